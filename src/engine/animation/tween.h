@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/animation/ease.h"
+#include "engine/scene/component.h"
+
+/// A running change of a value. It takes its start value when its delay ends, goes on while its object is inactive,
+/// and is dropped when the object is destroyed. Where several drive one property, the newest wins. It can be awaited.
+class Tween {
+public:
+    struct State;
+
+    Tween() = default;
+    explicit Tween(std::weak_ptr<State> state) : m_state(std::move(state)) {}
+
+    Tween Ease(::Ease ease) const;
+    Tween Delay(float seconds) const;
+    /// There and back, `times` times; for ever by default.
+    Tween PingPong(int times = -1) const;
+    /// Back and forth, `legs` legs in all.
+    Tween Yoyo(int legs = -1) const;
+    /// Starts again from the start value, `times` runs in all.
+    Tween Loop(int times = -1) const;
+    Tween OnComplete(Callback<> callback) const;
+    template <class Owner, class F>
+    Tween OnComplete(Owner* owner, F function) const {
+        return OnComplete(Callback<>(owner, std::move(function)));
+    }
+
+    bool running() const;
+    /// Stops where it is, without completing.
+    void Cancel() const;
+
+    bool await_ready() const { return !running(); }
+    void await_suspend(Routine::Frame frame) const;
+    void await_resume() const {}
+
+private:
+    std::weak_ptr<State> m_state;
+};
+
+enum class Axis { X, Y, Z };
+
+// A tween of an empty reference does nothing and never completes.
+Tween TweenMove(Node object, Vec3 to, float seconds);
+Tween TweenMove(Node object, Axis axis, float to, float seconds);
+Tween TweenMoveLocal(Node object, Vec3 to, float seconds);
+Tween TweenMoveLocal(Node object, Axis axis, float to, float seconds);
+/// Moves a UI rectangle's anchored position.
+Tween TweenAnchored(Node object, Vec2 to, float seconds);
+Tween TweenAnchored(Node object, Axis axis, float to, float seconds);
+Tween TweenScale(Node object, Vec3 to, float seconds);
+Tween TweenScale(Node object, float to, float seconds);
+Tween TweenScale(Node object, Axis axis, float to, float seconds);
+/// Each angle turns the short way round.
+Tween TweenRotate(Node object, Vec3 toDegrees, float seconds);
+Tween TweenRotateLocal(Node object, Vec3 toDegrees, float seconds);
+/// Turns by any number of degrees about the object's own axes.
+Tween TweenSpin(Node object, Vec3 byDegrees, float seconds);
+/// Fades the object and what is under it; a canvas group stands for everything under itself.
+Tween TweenAlpha(Node object, float to, float seconds);
+/// Tints the object alone.
+Tween TweenColor(Node object, Color to, float seconds);
+/// Calls `apply`, a method or a lambda with its owner, with each value. It counts among the tweens of `object`.
+Tween TweenValue(Node object, float from, float to, float seconds, Callback<float> apply);
+/// A delayed call that counts among the tweens of `object`, and is cancelled with them.
+Tween TweenDelay(Node object, float seconds, Callback<> call);
+
+void CancelTweens(Node object);
+bool IsTweening(Node object);
+
+namespace Tweens {
+/// Makes room ahead of need.
+void Reserve(int count);
+void CancelAll();
+void Update();
+}  // namespace Tweens

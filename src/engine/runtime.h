@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/scene/maths.h"
+
+struct RuntimeOptions {
+    std::filesystem::path pack;
+    /// Holds saves, settings, cache, logs and the gallery; empty for the user's own folders.
+    std::filesystem::path dataDir;
+    /// The settings file of the online services; empty for none.
+    std::filesystem::path config;
+    /// Where a headless run records its sound; empty for nowhere.
+    std::filesystem::path wav;
+    /// Selects a locale in place of the stored one.
+    std::string locale;
+    Vec2i size{1280, 720};
+    bool fullscreen = false;
+    /// No window and no audio device; loads, sound and video keep step with game time.
+    bool headless = false;
+    std::optional<uint32_t> seed;
+};
+
+/// The running engine: it starts every system and stops them again. There is one at a time.
+class Runtime {
+public:
+    /// Throws `std::runtime_error`, with a line for the user, when the engine cannot start.
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+
+private:
+    struct Systems;
+    std::unique_ptr<Systems> m_systems;
+};
