@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/transform.h"
+#include "render_fixture.h"
+
+namespace {
+
+class PixelFacts : public RenderFixture {
+protected:
+    /// An orthographic camera that shows 3.2 × 1.8 world units, one unit 100 pixels, on a black ground.
+    Camera& MakeCamera() {
+        auto& object = GameObject::Create("Camera");
+        object.transform().SetPosition({0, 0, -10});
+        auto& camera = object.Add<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(0.9f);
+        camera.SetBackgroundColor(Color{0, 0, 0, 1});
+        return camera;
+    }
+    static Shared<Sprite> Solid(Color color, int size = 100, Vec4 border = Vec4(0)) {
+        auto texture = Texture::Create(size, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) texture->SetPixel(x, y, color);
+        }
+        return Sprite::Create(texture, {Vec2(0), Vec2(float(size))}, Vec2(0.5f), 100, border);
+    }
+    static SpriteRenderer& Place(Shared<Sprite> sprite, Vec3 at, const char* name = "Sprite") {
+        auto& object = GameObject::Create(name);
+        object.transform().SetPosition(at);
+        auto& renderer = object.Add<SpriteRenderer>();
+        renderer.sprite = std::move(sprite);
+        return renderer;
+    }
+    static bool Near(Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    }
+};
+
+TEST_F(PixelFacts, RedSpriteCoversItsRectAndNothingElse) {
+    MakeCamera();
+    Place(Solid(Color{1, 0, 0, 1}), {0, 0, 0});
+    const auto frame = Draw();
+    ASSERT_EQ(frame.width, 320);
+    // The 1 × 1 unit sprite covers pixels 110..209 across and 40..139 down.
+    for (const auto& [x, y] : {std::pair{112, 42}, {207, 42}, {112, 137}, {207, 137}, {160, 90}}) {
+        EXPECT_TRUE(Near(frame.Pixel(x, y), Color{1, 0, 0, 1})) << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{106, 90}, {213, 90}, {160, 36}, {160, 143}, {5, 5}}) {
+        EXPECT_TRUE(Near(frame.Pixel(x, y), Color{0, 0, 0, 1})) << x << "," << y;
+    }
+}
+
+TEST_F(PixelFacts, HalfTransparentSpriteBlendsOnceOverTheBackground) {
+    MakeCamera().SetBackgroundColor(Color{0, 0, 1, 1});
+    Place(Solid(Color{1, 1, 1, 0.5f}), {0, 0, 0});
+    // Straight 50 % white over blue, not darkened by a second multiply by alpha.
+    EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{0.5f, 0.5f, 1, 1}));
+}
+
+TEST_F(PixelFacts, LayerMaskHidesALayer) {
+    Camera& camera = MakeCamera();
+    auto& hidden = Place(Solid(Color{0, 1, 0, 1}), {0, 0, 0});
+    hidden.gameObject().layer = 5;
+    camera.SetCullingMask(~(1u << 5));
+    EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{0, 0, 0, 1}));
+    camera.SetCullingMask(1u << 5);
+    EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{0, 1, 0, 1}));
+}
+
+TEST_F(PixelFacts, SortingLayerAndOrderBeatDistance) {
+    MakeCamera();
+    auto& back = Place(Solid(Color{1, 0, 0, 1}), {0, 0, -5}, "Near but behind");
+    auto& front = Place(Solid(Color{0, 0, 1, 1}), {0, 0, 5}, "Far but in front");
+    front.sortingOrder = 1;
+    EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{0, 0, 1, 1}));
+    back.sortingLayerName = "Foreground";
+    EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{1, 0, 0, 1}));
+}
+
+TEST_F(PixelFacts, SlicedSpriteKeepsItsCorners) {
+    MakeCamera();
+    // White with a 10-texel red frame, stretched to 3 × 1.6 units: the frame stays 10 pixels thick.
+    auto texture = Texture::Create(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool frame = x < 10 || y < 10 || x >= 30 || y >= 30;
+            texture->SetPixel(x, y, frame ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
+        }
+    }
+    auto& panel = Place(Sprite::Create(texture, {Vec2(0), Vec2(40)}, Vec2(0.5f), 100, Vec4(10)), {0, 0, 0});
+    panel.drawMode = SpriteDrawMode::Sliced;
+    panel.size = {3, 1.6f};
+    const auto frame = Draw();
+    // The panel spans x 10..309 and y 10..169.
+    EXPECT_TRUE(Near(frame.Pixel(14, 14), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(305, 165), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(40, 40), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(280, 140), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(160, 14), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(160, 90), Color{1, 1, 1, 1}));
+}
+
+TEST_F(PixelFacts, ZeroScaleDrawsNothingAndMakesNoNaN) {
+    Camera& camera = MakeCamera();
+    auto& flat = Place(Solid(Color{1, 1, 1, 1}), {0, 0, 0});
+    auto& cube = GameObject::Create("Cube");
+    auto& mesh = cube.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(1), 0.2f);
+    for (const Vec3 scale : {Vec3(0), Vec3(0, 1, 1), Vec3(1, 0, 1)}) {
+        flat.transform().SetLocalScale(scale);
+        cube.transform().SetLocalScale(scale);
+        const auto frame = Draw();
+        for (int x = 100; x < 220; x += 7) EXPECT_TRUE(Near(frame.Pixel(x, 90), Color{0, 0, 0, 1})) << x;
+        const Vec3 world = camera.ScreenToWorldPoint({160, 90, 10});
+        EXPECT_FALSE(glm::any(glm::isnan(world)));
+    }
+}
+
+TEST_F(PixelFacts, LitCubeIsLighterOnTopThanBelow) {
+    auto& object = GameObject::Create("Camera");
+    object.transform().SetPosition({0, 0, -5});
+    auto& camera = object.Add<Camera>();
+    camera.SetBackgroundColor(Color{0, 0, 0, 1});
+    auto& cube = GameObject::Create("Cube");
+    cube.transform().SetEuler({25, 30, 0});
+    auto& mesh = cube.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(1.5f), 0.25f);
+    mesh.color = Color::Hex(0x3aa0f0);
+    EXPECT_EQ(mesh.mesh->indices.size() / 3, 108u);
+    const auto frame = Draw();
+    const Color top = frame.Pixel(150, 62), bottom = frame.Pixel(170, 120);
+    EXPECT_GT(top.b, 0.3f);
+    EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b);
+}
+
+}  // namespace
