@@ -25,11 +25,12 @@ void Batcher::Begin(const Mat4& viewProjection) {
     m_indices.clear();
     m_texture = nullptr;
     m_stencil = {};
+    m_variant = SpriteVariant::Picture;
 }
 
 void Batcher::Flush() {
     if (!m_indices.empty() && m_texture) {
-        Gpu::DrawSprites(m_viewProjection, m_vertices, m_indices, *m_texture, m_stencil);
+        Gpu::DrawSprites(m_viewProjection, m_vertices, m_indices, *m_texture, m_stencil, m_variant);
         ++m_drawCalls;
     }
     m_vertices.clear();
@@ -49,6 +50,12 @@ void Batcher::SetStencil(StencilState stencil) {
     m_stencil = stencil;
 }
 
+void Batcher::SetVariant(SpriteVariant variant) {
+    if (variant == m_variant) return;
+    Flush();
+    m_variant = variant;
+}
+
 void Batcher::Quad(const SpriteVertex (&corners)[4]) {
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
@@ -62,6 +69,7 @@ void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
 }
 
 void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, const SpriteLook& look) {
+    SetVariant(look.outlineThickness > 0 ? SpriteVariant::Outline : SpriteVariant::Picture);
     const uint32_t packed = PackColor(color), outline = PackColor(look.outline);
     const Vec4 params(0, look.outlineThickness, look.greyScale, look.cutoff);
     const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

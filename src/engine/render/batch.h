@@ -29,6 +29,9 @@ struct StencilState {
     bool operator==(const StencilState&) const = default;
 };
 
+/// Which program draws a run: plain pictures, pictures with an outline, or distance-field text.
+enum class SpriteVariant : uint8_t { Picture, Outline, Field };
+
 /// What a run of vertices shares beyond its texture: a picture's look from its material.
 struct SpriteLook {
     Color outline{1, 1, 1, 1};
@@ -49,6 +52,7 @@ public:
 
     void SetTexture(Texture* texture);
     void SetStencil(StencilState stencil);
+    void SetVariant(SpriteVariant variant);
     /// A quad's corners from the bottom left, counter-clockwise.
     void Quad(const SpriteVertex (&corners)[4]);
     void Triangles(const SpriteVertex* vertices, size_t count);
@@ -63,6 +67,7 @@ private:
     Mat4 m_viewProjection{1};
     Texture* m_texture = nullptr;
     StencilState m_stencil;
+    SpriteVariant m_variant = SpriteVariant::Picture;
     std::vector<SpriteVertex> m_vertices;
     std::vector<uint32_t> m_indices;
     int m_drawCalls = 0;

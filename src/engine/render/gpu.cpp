@@ -9,7 +9,7 @@
 namespace Gpu {
 namespace {
 
-constexpr const char* kSpriteVertex = R"(#version 300 es
+constexpr const char* kSpriteVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -29,8 +29,9 @@ void main() {
 }
 )";
 
-// Textures hold premultiplied alpha and so does the output; vertex colours arrive straight.
-constexpr const char* kSpriteFragment = R"(#version 300 es
+// Textures hold premultiplied alpha and so does the output; vertex colours arrive straight. Each variant is its own
+// program, because a software rasteriser pays for both sides of a branch.
+constexpr const char* kSpriteFragment = R"(
 precision highp float;
 uniform sampler2D u_texture;
 uniform float u_cutoff;
@@ -48,39 +49,39 @@ float AlphaAt(vec2 uv) {
 }
 
 void main() {
-    vec4 color;
-    if (v_params.x > 0.5) {
-        float distance = texture(u_texture, v_uv).r;
-        float soft = max(fwidth(distance) * 0.75, v_params.w);
-        float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
-        float edge = 0.5 - v_params.y;
-        float outer = smoothstep(edge - soft, edge + soft, distance);
-        color = Premultiplied(v_color) * fill + Premultiplied(v_outline) * max(outer - fill, 0.0);
-    } else {
-        vec4 picture = texture(u_texture, v_uv);
-        if (v_params.y > 0.0) {
-            vec2 reach = v_params.y / vec2(textureSize(u_texture, 0));
-            float around = 0.0;
-            for (int i = 0; i < 16; ++i) {
-                float angle = float(i) * 0.3926991;
-                around = max(around, AlphaAt(v_uv + vec2(cos(angle), sin(angle)) * reach));
-                around = max(around, AlphaAt(v_uv + vec2(cos(angle), sin(angle)) * reach * 0.5));
-            }
-            picture += Premultiplied(v_outline) * around * (1.0 - picture.a);
-        }
-        if (v_params.z > 0.0) {
-            float grey = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
-            picture.rgb = mix(picture.rgb, vec3(grey), v_params.z);
-        }
-        color = picture * Premultiplied(v_color);
-        if (color.a <= v_params.w) discard;
+#ifdef FIELD
+    float distance = texture(u_texture, v_uv).r;
+    float soft = max(fwidth(distance) * 0.75, v_params.w);
+    float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
+    float edge = 0.5 - v_params.y;
+    float outer = smoothstep(edge - soft, edge + soft, distance);
+    vec4 color = Premultiplied(v_color) * fill + Premultiplied(v_outline) * max(outer - fill, 0.0);
+#else
+#ifdef OUTLINE
+    vec4 picture = vec4(0.0);
+    if (v_uv.x >= 0.0 && v_uv.y >= 0.0 && v_uv.x <= 1.0 && v_uv.y <= 1.0) picture = texture(u_texture, v_uv);
+    vec2 reach = v_params.y / vec2(textureSize(u_texture, 0));
+    float around = 0.0;
+    for (int i = 0; i < 16; ++i) {
+        float angle = float(i) * 0.3926991;
+        vec2 step = vec2(cos(angle), sin(angle)) * reach;
+        around = max(around, max(AlphaAt(v_uv + step), AlphaAt(v_uv + step * 0.5)));
     }
+    picture += Premultiplied(v_outline) * around * (1.0 - picture.a);
+#else
+    vec4 picture = texture(u_texture, v_uv);
+#endif
+    float grey = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
+    picture.rgb = mix(picture.rgb, vec3(grey), v_params.z);
+    vec4 color = picture * Premultiplied(v_color);
+    if (color.a <= v_params.w) discard;
+#endif
     if (color.a <= u_cutoff) discard;
     o_color = color;
 }
 )";
 
-constexpr const char* kMeshVertex = R"(#version 300 es
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 i_model0;
@@ -105,7 +106,7 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 300 es
+constexpr const char* kMeshFragment = R"(
 precision highp float;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_towardsLight;
@@ -137,9 +138,14 @@ void main() {
 }
 )";
 
+struct SpriteProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1, cutoff = -1;
+};
+
 struct Programs {
-    GLuint sprite = 0, mesh = 0;
-    GLint spriteViewProjection = -1, spriteCutoff = -1;
+    SpriteProgram sprites[3];
+    GLuint mesh = 0;
     GLint meshViewProjection = -1, meshCamera = -1, meshLight = -1, meshSky = -1, meshGround = -1;
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
@@ -149,9 +155,10 @@ Programs g_programs;
 unsigned g_generation = 0;
 int g_drawCalls = 0;
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* source, const char* defines = "") {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {"#version 300 es\n", defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -163,9 +170,9 @@ GLuint Compile(GLenum type, const char* source) {
     return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
+GLuint Link(const char* vertex, const char* fragment, const char* defines = "") {
     const GLuint program = glCreateProgram();
-    const GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
+    const GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment, defines);
     glAttachShader(program, v);
     glAttachShader(program, f);
     glLinkProgram(program);
@@ -183,12 +190,16 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 Programs& Ready() {
     Programs& p = g_programs;
-    if (p.sprite) return p;
-    p.sprite = Link(kSpriteVertex, kSpriteFragment);
-    p.spriteViewProjection = glGetUniformLocation(p.sprite, "u_viewProjection");
-    p.spriteCutoff = glGetUniformLocation(p.sprite, "u_cutoff");
-    glUseProgram(p.sprite);
-    glUniform1i(glGetUniformLocation(p.sprite, "u_texture"), 0);
+    if (p.mesh) return p;
+    const char* defines[3] = {"", "#define OUTLINE\n", "#define FIELD\n"};
+    for (int i = 0; i < 3; ++i) {
+        SpriteProgram& sprite = p.sprites[i];
+        sprite.program = Link(kSpriteVertex, kSpriteFragment, defines[i]);
+        sprite.viewProjection = glGetUniformLocation(sprite.program, "u_viewProjection");
+        sprite.cutoff = glGetUniformLocation(sprite.program, "u_cutoff");
+        glUseProgram(sprite.program);
+        glUniform1i(glGetUniformLocation(sprite.program, "u_texture"), 0);
+    }
     p.mesh = Link(kMeshVertex, kMeshFragment);
     p.meshViewProjection = glGetUniformLocation(p.mesh, "u_viewProjection");
     p.meshCamera = glGetUniformLocation(p.mesh, "u_cameraPosition");
@@ -268,12 +279,13 @@ int TakeDrawCalls() { return std::exchange(g_drawCalls, 0); }
 void CountDraw() { ++g_drawCalls; }
 
 void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
-                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil) {
+                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
     Programs& p = Ready();
-    glUseProgram(p.sprite);
-    glUniformMatrix4fv(p.spriteViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    const SpriteProgram& sprite = p.sprites[int(variant)];
+    glUseProgram(sprite.program);
+    glUniformMatrix4fv(sprite.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     const bool writes = stencil.op == StencilState::Op::Push || stencil.op == StencilState::Op::Pop;
-    glUniform1f(p.spriteCutoff, writes ? 0.05f : 0.0f);
+    glUniform1f(sprite.cutoff, writes ? 0.05f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     texture.Bind();
     ApplyStencil(stencil);

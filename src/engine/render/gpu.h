@@ -23,7 +23,7 @@ struct Light {
 };
 
 void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
-                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil);
+                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant);
 /// Equal meshes in one instanced draw, back faces culled, with depth.
 void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
                 const Light& light);

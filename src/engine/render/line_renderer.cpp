@@ -27,6 +27,7 @@ void LineRenderer::Emit(Batcher& batcher, const Camera&) {
         return PackColor(Lerp(startColor, endColor, total > 0 ? along[i] / total : 0));
     };
     batcher.SetTexture(nullptr);
+    batcher.SetVariant(SpriteVariant::Picture);
     const Vec4 params(0);
     const uint32_t none = 0;
     std::vector<SpriteVertex> triangles;

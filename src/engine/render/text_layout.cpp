@@ -150,6 +150,7 @@ void EmitText(Batcher& batcher, const Mat4& matrix, const TextLayout& layout, co
         const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (const PlacedGlyph& glyph : layout.glyphs) {
             batcher.SetTexture(&glyph.font->atlas());
+            batcher.SetVariant(SpriteVariant::Field);
             SpriteVertex quad[4];
             for (int i = 0; i < 4; ++i) {
                 const Vec2 at = glm::mix(glyph.box.min, glyph.box.max, corners[i]) + offset;

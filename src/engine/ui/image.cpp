@@ -71,6 +71,7 @@ void Image::EmitFilled(Batcher& batcher, const Mat4& matrix, Rect area, Color co
     if (amount <= 0 || area.empty()) return;
     const Rect uv = sprite ? sprite->uv() : Rect{Vec2(0), Vec2(1)};
     batcher.SetTexture(sprite ? sprite->texture().get() : nullptr);
+    batcher.SetVariant(SpriteVariant::Picture);
     const auto uvAt = [&](Vec2 point) { return glm::mix(uv.min, uv.max, (point - area.min) / area.size()); };
     if (fillMethod != FillMethod::Radial360) {
         const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
