@@ -129,7 +129,7 @@ void main() {
     vec3 n = length2 > 1e-12 ? v_normal * inversesqrt(length2) : toEye;
     float wrap = max(dot(n, u_towardsLight) * 0.6 + 0.4, 0.0);
     vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient * 0.55 + wrap * 0.6);
+    vec3 lit = base * (ambient * 0.62 + wrap * 0.55);
     vec3 halfway = normalize(u_towardsLight + toEye);
     float highlight = pow(max(dot(n, halfway), 0.0), 28.0) * 0.28;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * v_params.y;

@@ -9,8 +9,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "render_fixture.h"
 #include "support/paths.h"
+#include "support/render_fixture.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ Shared<Sprite> Cloud() {
         const Vec2 p = at * Vec2(2, 1);
         const float blobs =
             std::max({0.33f - glm::length(p - Vec2(0.7f, 0.4f)), 0.42f - glm::length(p - Vec2(1.05f, 0.5f)),
-                      0.3f - glm::length(p - Vec2(1.4f, 0.4f)), 0.2f - std::abs(p.y - 0.3f) * 3});
+                      0.3f - glm::length(p - Vec2(1.4f, 0.4f)),
+                      0.2f - glm::length(p - Vec2(std::clamp(p.x, 0.7f, 1.4f), 0.32f))});
         const float bar = std::min(blobs, p.y - 0.12f);
         const float shade = 1 - 0.1f * Clamp01(0.45f - at.y);
         return Color{shade * 0.97f, shade * 0.98f, 1, Cover(bar, texel.y * 2)};
@@ -105,7 +106,7 @@ Shared<Sprite> Panel(Color fill, Color lip) {
 Shared<Sprite> Shadow() {
     return SpriteOf(Painted(128, 64, [](Vec2 at, Vec2) {
         const float r = glm::length((at - Vec2(0.5f)) * Vec2(2, 2));
-        return Color{0.1f, 0.1f, 0.25f, 0.35f * Clamp01(1 - r) * Clamp01(1 - r) * 1.6f};
+        return Color{0.1f, 0.12f, 0.2f, 0.55f * Clamp01(1 - r * r)};
     }));
 }
 
@@ -136,7 +137,7 @@ void Character(const Shared<Mesh>& cube, const Shared<Font>& font, Vec3 feet, in
     auto& shade = shadow.Add<SpriteRenderer>();
     shade.sprite = Shadow();
     shade.drawMode = SpriteDrawMode::Sliced;
-    shade.size = {1.9f, 1.2f};
+    shade.size = {2.0f, 1.5f};
 
     auto& label = GameObject::Create("Number");
     label.layer = 8;
@@ -164,8 +165,8 @@ void BuildScene(const Shared<Font>& round, const Shared<Font>& numerals) {
     Backdrop("Sun", Disc(Color::Hex(0xfff2a8), 0.45f), {4.2f, 2.3f, 4}, {2.2f, 2.2f}, 1);
     Backdrop("Cloud", Cloud(), {-4.6f, 2.5f, 4}, {2.6f, 1.3f}, 2);
     Backdrop("Cloud", Cloud(), {2.2f, 2.9f, 4}, {1.8f, 0.9f}, 2);
-    Backdrop("Far hills", Hills(Color::Hex(0x9ee3a0), 0.5f, 0.55f), {0, -1.2f, 3}, {20, 3.0f}, 3);
-    Backdrop("Near hills", Hills(Color::Hex(0x5fcf6f), 2.0f, 0.45f), {0, -3.6f, 2}, {20, 3.4f}, 4);
+    Backdrop("Far hills", Hills(Color::Hex(0x9ee3a0), 0.5f, 0.62f), {0, -3.6f, 3}, {20, 5.0f}, 3);
+    Backdrop("Near hills", Hills(Color::Hex(0x5fcf6f), 2.0f, 0.5f), {0, -3.6f, 2}, {20, 3.0f}, 4);
 
     auto& path = GameObject::Create("Path");
     auto& line = path.Add<LineRenderer>();
@@ -185,6 +186,7 @@ void BuildScene(const Shared<Font>& round, const Shared<Font>& numerals) {
     burst.sprite = Disc(Color{1, 1, 1, 1}, 0.0f);
     burst.playOnAwake = false;
     burst.burstCount = 40;
+    burst.startSize = {0.12f, 0.3f};
     burst.gravity = {0, -3, 0};
     burst.startColor = kSun;
     burst.endColor = kCoral.WithAlpha(0.4f);
@@ -245,7 +247,7 @@ void BuildScene(const Shared<Font>& round, const Shared<Font>& numerals) {
     greetingText.SetColor(kInk);
 
     auto& play = GameObject::CreateRect("Play", canvasObject);
-    play.rect()->SetAnchoredPosition({-40, 10});
+    play.rect()->SetAnchoredPosition({-500, -250});
     play.rect()->SetSizeDelta({190, 190});
     auto& playImage = play.Add<Image>();
     playImage.sprite = Disc(kCoral, 0);

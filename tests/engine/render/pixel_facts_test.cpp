@@ -4,7 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 
