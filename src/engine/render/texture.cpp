@@ -162,30 +162,30 @@ Shared<Texture> DecodeWebp(std::string_view bytes) {
     return Texture::FromPixels(width, height, std::move(pixels));
 }
 
-/// "sprite <ppu> <pivotX> <pivotY> <left> <bottom> <right> <top> <repeat>\n" then the picture.
-Shared<Asset> DecodeSprite(std::string bytes) {
+}  // namespace
+
+Shared<Texture> DecodeImage(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") return DecodeWebp(bytes);
+    return DecodePng(bytes);
+}
+
+Shared<Sprite> DecodeSprite(std::string_view bytes) {
     const size_t end = bytes.find('\n');
     if (end == std::string::npos) throw std::runtime_error("[Sprite] no header line");
-    std::istringstream header(bytes.substr(0, end));
+    std::istringstream header{std::string(bytes.substr(0, end))};
     std::string word;
     float ppu = 0;
     Vec2 pivot{0};
     Vec4 border{0};
     int repeat = 0;
     header >> word >> ppu >> pivot.x >> pivot.y >> border.x >> border.y >> border.z >> border.w >> repeat;
-    if (!header || word != "sprite") throw std::runtime_error("[Sprite] bad header '" + bytes.substr(0, end) + "'");
-    auto texture = DecodeImage(std::string_view(bytes).substr(end + 1));
+    if (!header || word != "sprite")
+        throw std::runtime_error("[Sprite] bad header '" + std::string(bytes.substr(0, end)) + "'");
+    auto texture = DecodeImage(bytes.substr(end + 1));
     if (repeat) texture->SetWrap(Texture::Wrap::Repeat);
     auto sprite = Sprite::Create(texture, {Vec2(0), texture->size()}, pivot, ppu, border);
     sprite->SetRepeat(repeat != 0);
     return sprite;
-}
-
-}  // namespace
-
-Shared<Texture> DecodeImage(std::string_view bytes) {
-    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") return DecodeWebp(bytes);
-    return DecodePng(bytes);
 }
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaTopDown) {
@@ -203,6 +203,6 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 void RegisterRenderKinds() {
     Registry::AddKind("texture", [](std::string bytes) -> Shared<Asset> { return DecodeImage(bytes); });
     Registry::AddKind("webp", [](std::string bytes) -> Shared<Asset> { return DecodeImage(bytes); });
-    Registry::AddKind("sprite", DecodeSprite);
+    Registry::AddKind("sprite", [](std::string bytes) -> Shared<Asset> { return DecodeSprite(bytes); });
     Registry::AddKind("font", [](std::string bytes) -> Shared<Asset> { return Font::FromBytes(std::move(bytes)); });
 }

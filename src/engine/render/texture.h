@@ -82,5 +82,8 @@ private:
 void RegisterRenderKinds();
 /// Decodes a PNG or WebP file; throws `std::runtime_error` when the bytes are no good.
 Shared<Texture> DecodeImage(std::string_view bytes);
+/// A packed sprite: "sprite <pixelsPerUnit> <pivotX> <pivotY> <left> <bottom> <right> <top> <repeat 0|1>\n" and then
+/// the picture's file. Throws `std::runtime_error` when the bytes are no good.
+Shared<Sprite> DecodeSprite(std::string_view bytes);
 /// Writes rows from the top down, as a screenshot has them; false when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaTopDown);
