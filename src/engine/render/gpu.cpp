@@ -273,7 +273,11 @@ void NewContext() {
     ++g_generation;
     g_programs = {};
 }
-void ReleaseContext() { g_programs = {}; }
+void ReleaseContext() {
+    // Names from the context that is going must not be deleted in whichever comes next.
+    ++g_generation;
+    g_programs = {};
+}
 
 int TakeDrawCalls() { return std::exchange(g_drawCalls, 0); }
 void CountDraw() { ++g_drawCalls; }

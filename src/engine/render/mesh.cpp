@@ -91,7 +91,10 @@ void Mesh::BindBuffers() {
                  GL_STATIC_DRAW);
 }
 
-void MeshRenderer::Bind(Fields& fields) { FIELDS(mesh, color, rim, emission); }
+void MeshRenderer::Bind(Fields& fields) {
+    FIELDS(mesh, rim, emission);
+    fields("color", m_color);
+}
 
 const Shared<Material>& MeshRenderer::material() const {
     if (!m_material) m_material = Material::Find("Lit");

@@ -38,21 +38,24 @@ private:
 };
 
 /// Draws a mesh, lit or unlit, in one colour. Equal meshes draw together.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public ITintable {
 public:
     void Bind(Fields& fields) override;
 
     Shared<Mesh> mesh;
-    Color color{1, 1, 1, 1};
     /// A glow at the silhouette, 0..1.
     float rim = 0;
     /// Light of its own, 0..1.
     float emission = 0;
+
+    Color color() const override { return m_color; }
+    void SetColor(Color color) override { m_color = color; }
 
     /// "Lit" unless set; "Unlit" draws the flat colour.
     const Shared<Material>& material() const;
     void SetMaterial(Shared<Material> material) { m_material = std::move(material); }
 
 private:
+    Color m_color{1, 1, 1, 1};
     mutable Shared<Material> m_material;
 };

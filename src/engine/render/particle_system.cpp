@@ -13,7 +13,7 @@ void ParticleSystem::Bind(Fields& fields) {
            startRotation, spin, gravity, startColor, endColor, endSize);
 }
 
-void ParticleSystem::OnWake() {
+void ParticleSystem::OnStart() {
     if (playOnAwake) Play();
 }
 

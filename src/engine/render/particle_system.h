@@ -16,6 +16,7 @@ public:
     void Bind(Fields& fields) override;
 
     Shared<Sprite> sprite;
+    /// Plays by itself before its first update.
     bool playOnAwake = true;
     bool loop = false;
     /// Seconds that one run of emission lasts.
@@ -52,7 +53,7 @@ private:
         float age, lifetime, size, rotation, spin;
     };
 
-    void OnWake() override;
+    void OnStart() override;
     void OnUpdate() override;
     float Pick(Range range);
 

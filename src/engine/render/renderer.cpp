@@ -102,9 +102,9 @@ void DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
     std::map<Mesh*, Shared<Mesh>> keep;
     for (const auto& renderer : World::FindAll<MeshRenderer>()) {
         if (!renderer->running() || !renderer->mesh || !Sees(camera, renderer->gameObject())) continue;
-        if (renderer->color.a <= 0) continue;
+        if (renderer->color().a <= 0) continue;
         const bool unlit = renderer->material()->shader() == Material::Shader::Unlit;
-        const Color c = renderer->color;
+        const Color c = renderer->color();
         groups[renderer->mesh.get()].push_back({renderer->transform().localToWorld(), Vec4(c.r, c.g, c.b, c.a),
                                                 Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
         keep[renderer->mesh.get()] = renderer->mesh;
@@ -191,6 +191,8 @@ Color Frame::Pixel(int x, int yFromTop) const {
 }
 
 void Draw() {
+    // Without a window there is no context to draw with; headless runs that want pictures open an offscreen one.
+    if (!Window::current()) return;
     const auto began = std::chrono::steady_clock::now();
     const Vec2i size = glm::max(Vec2i(Screen::size()), Vec2i(1));
     MakeTargets(size);

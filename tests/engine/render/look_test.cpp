@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -103,6 +104,18 @@ Shared<Sprite> Panel(Color fill, Color lip) {
     return SpriteOf(texture, Vec2(0.5f), 100, Vec4(radius + 2));
 }
 
+/// A five-pointed star with rounded tips, filling most of its square.
+Shared<Sprite> Star(Color color) {
+    return SpriteOf(Painted(128, 128, [=](Vec2 at, Vec2 texel) {
+        const Vec2 p = (at - Vec2(0.5f)) * 2.0f;
+        const float angle = std::atan2(p.x, p.y), radius = glm::length(p);
+        const float wave = std::cos(angle * 5) * 0.5f + 0.5f;
+        const float edge = Lerp(0.42f, 0.8f, std::pow(wave, 1.6f));
+        const float shade = 1 - 0.15f * Clamp01(-p.y);
+        return Color{color.r * shade, color.g * shade, color.b * shade, Cover(edge - radius, texel.x * 3)};
+    }));
+}
+
 Shared<Sprite> Shadow() {
     return SpriteOf(Painted(128, 64, [](Vec2 at, Vec2) {
         const float r = glm::length((at - Vec2(0.5f)) * Vec2(2, 2));
@@ -118,6 +131,8 @@ Shared<Font> LoadFont(const char* file) {
 
 /// A character of stacked lit cubes, with a soft shadow below and its number above.
 void Character(const Shared<Mesh>& cube, const Shared<Font>& font, Vec3 feet, int cubes, Color color, float turn) {
+    static Shared<Sprite> shadowSprite;
+    if (!shadowSprite) shadowSprite = Shadow();
     auto& body = GameObject::Create("Character");
     body.transform().SetPosition(feet);
     body.transform().SetEuler({0, turn, 0});
@@ -127,7 +142,7 @@ void Character(const Shared<Mesh>& cube, const Shared<Font>& font, Vec3 feet, in
         block.transform().SetLocalPosition({0, 0.5f + 1.02f * float(i), 0});
         auto& renderer = block.Add<MeshRenderer>();
         renderer.mesh = cube;
-        renderer.color = color;
+        renderer.SetColor(color);
         renderer.rim = 0.12f;
     }
     auto& shadow = GameObject::Create("Shadow");
@@ -135,7 +150,7 @@ void Character(const Shared<Mesh>& cube, const Shared<Font>& font, Vec3 feet, in
     shadow.transform().SetPosition(feet + Vec3(0, 0.02f, 0));
     shadow.transform().SetEuler({90, 0, 0});
     auto& shade = shadow.Add<SpriteRenderer>();
-    shade.sprite = Shadow();
+    shade.sprite = shadowSprite;
     shade.drawMode = SpriteDrawMode::Sliced;
     shade.size = {2.0f, 1.5f};
 
@@ -149,6 +164,21 @@ void Character(const Shared<Mesh>& cube, const Shared<Font>& font, Vec3 feet, in
     text.style.color = kCream;
     text.style.outlineColor = kInk;
     text.style.outlineWidth = 0.07f;
+}
+
+/// A sticker on the canvas, outlined in white, or greyed as one not yet won.
+void Sticker(GameObject& canvas, Vec2 at, Color color, bool won) {
+    auto& object = GameObject::CreateRect(won ? "Sticker" : "Locked sticker", canvas);
+    object.rect()->SetAnchors({1, 1}, {1, 1});
+    object.rect()->SetAnchoredPosition(at);
+    object.rect()->SetSizeDelta({110, 110});
+    auto& image = object.Add<Image>();
+    image.sprite = Star(color);
+    auto material = Material::Copy(*Material::Find("OutlineSpriteMaterial"));
+    material->EnableKeyword("OUTLINE_ON");
+    material->SetFloat("_OutlineThickness", 6);
+    if (!won) material->EnableKeyword("DESATURATION_ON");
+    image.SetMaterial(material);
 }
 
 void BuildScene(const Shared<Font>& round, const Shared<Font>& numerals) {
@@ -245,6 +275,9 @@ void BuildScene(const Shared<Font>& round, const Shared<Font>& numerals) {
     greetingText.style.outlineColor = Color{1, 1, 1, 1};
     greetingText.style.outlineWidth = 3;
     greetingText.SetColor(kInk);
+
+    Sticker(canvasObject, {-90, -90}, kSun, true);
+    Sticker(canvasObject, {-220, -90}, kViolet, false);
 
     auto& play = GameObject::CreateRect("Play", canvasObject);
     play.rect()->SetAnchoredPosition({-500, -250});

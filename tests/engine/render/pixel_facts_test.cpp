@@ -128,12 +128,50 @@ TEST_F(PixelFacts, LitCubeIsLighterOnTopThanBelow) {
     cube.transform().SetEuler({25, 30, 0});
     auto& mesh = cube.Add<MeshRenderer>();
     mesh.mesh = Mesh::RoundedBox(Vec3(1.5f), 0.25f);
-    mesh.color = Color::Hex(0x3aa0f0);
+    mesh.SetColor(Color::Hex(0x3aa0f0));
     EXPECT_EQ(mesh.mesh->indices.size() / 3, 108u);
     const auto frame = Draw();
     const Color top = frame.Pixel(150, 62), bottom = frame.Pixel(170, 120);
     EXPECT_GT(top.b, 0.3f);
     EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b);
+}
+
+TEST_F(PixelFacts, SpriteMaskShowsInsideAndHidesOutside) {
+    MakeCamera();
+    auto& mask = GameObject::Create("Window");
+    mask.transform().SetPosition({-0.5f, 0, 0});
+    mask.Add<SpriteMask>().sprite = Solid(Color{1, 1, 1, 1});
+    auto& inside = Place(Solid(Color{1, 0, 0, 1}, 100), {0, 0, 0}, "Inside");
+    inside.maskInteraction = Drawable::MaskInteraction::VisibleInsideMask;
+    inside.drawMode = SpriteDrawMode::Sliced;
+    inside.size = {3, 0.4f};
+    auto& outside = Place(Solid(Color{0, 0, 1, 1}, 100), {0, -0.6f, 0}, "Outside");
+    outside.maskInteraction = Drawable::MaskInteraction::VisibleOutsideMask;
+    outside.drawMode = SpriteDrawMode::Sliced;
+    outside.size = {3, 0.4f};
+    const auto frame = Draw();
+    // The mask covers x 60..159 and y 40..139; the red band crosses it at y 70..109, the blue one at y 130..169.
+    EXPECT_TRUE(Near(frame.Pixel(100, 90), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(200, 90), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(100, 135), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(200, 135), Color{0, 0, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(100, 160), Color{0, 0, 1, 1}));
+}
+
+TEST_F(PixelFacts, FlippedSpriteMirrorsItsPicture) {
+    MakeCamera();
+    auto texture = Texture::Create(2, 1);
+    texture->SetPixel(0, 0, Color{1, 0, 0, 1});
+    texture->SetPixel(1, 0, Color{0, 1, 0, 1});
+    auto& renderer = Place(Sprite::Create(texture, {Vec2(0), Vec2(2, 1)}, Vec2(0.5f), 1), {0, 0, 0});
+    auto frame = Draw();
+    // Two texels at one a unit: the sprite spans x 60..259.
+    EXPECT_GT(frame.Pixel(100, 90).r, 0.9f);
+    EXPECT_GT(frame.Pixel(220, 90).g, 0.9f);
+    renderer.flipX = true;
+    frame = Draw();
+    EXPECT_GT(frame.Pixel(100, 90).g, 0.9f);
+    EXPECT_GT(frame.Pixel(220, 90).r, 0.9f);
 }
 
 }  // namespace
