@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <fstream>
 #include <mutex>
@@ -33,7 +35,11 @@ PerRun<std::vector<Shared<Font>>> g_fallbacks;
 
 struct Font::Face {
     FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = nullptr;
     ~Face() {
+        if (buffer) hb_buffer_destroy(buffer);
+        if (shaper) hb_font_destroy(shaper);
         std::lock_guard lock(g_libraryMutex);
         if (face) FT_Done_Face(face);
     }
@@ -86,11 +92,47 @@ float Font::descender() const { return float(m_face->face->size->metrics.descend
 float Font::lineHeight() const { return float(m_face->face->size->metrics.height) / 64; }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-    FT_Face face = m_face->face;
-    if (!FT_HAS_KERNING(face)) return 0;
-    FT_Vector kerning{};
-    FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &kerning);
-    return float(kerning.x) / 64;
+    auto& self = const_cast<Font&>(*this);
+    const char32_t pair[] = {left, right};
+    const auto together = self.Shape({pair, 2}), alone = self.Shape({pair, 1});
+    return together.size() == 2 && alone.size() == 1 ? together[0].advance - alone[0].advance : 0;
+}
+
+std::vector<Font::Shaped> Font::Shape(std::u32string_view run) {
+    std::vector<Shaped> shaped;
+    if (run.empty()) return shaped;
+    if (!m_face->shaper) {
+        // Shaping reads the face at the field size; hinting would bend advances away from what scales.
+        m_face->shaper = hb_ft_font_create_referenced(m_face->face);
+        hb_ft_font_set_load_flags(m_face->shaper, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING);
+        m_face->buffer = hb_buffer_create();
+    }
+    hb_buffer_t* buffer = m_face->buffer;
+    hb_buffer_reset(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), int(run.size()), 0, int(run.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    // One glyph a character keeps line breaking simple; ligatures are not worth that here.
+    static const hb_feature_t features[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                            {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}};
+    hb_shape(m_face->shaper, buffer, features, 2);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+    shaped.reserve(run.size());
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned cluster = std::min<unsigned>(info[i].cluster, unsigned(run.size() - 1));
+        const Glyph* glyph = FindIndex(info[i].codepoint);
+        if (!glyph) continue;
+        const float advance = float(position[i].x_advance) / 64;
+        // A character that became several glyphs keeps the first; the others only add their advance.
+        if (!shaped.empty() && shaped.back().character == run[cluster] && i > 0 &&
+            info[i - 1].cluster == info[i].cluster) {
+            shaped.back().advance += advance;
+            continue;
+        }
+        shaped.push_back({run[cluster], glyph, advance});
+    }
+    return shaped;
 }
 
 bool Font::Place(int width, int height, Vec2i& at) {
@@ -106,14 +148,18 @@ bool Font::Place(int width, int height, Vec2i& at) {
 }
 
 const Font::Glyph* Font::Find(char32_t character) {
-    if (const auto found = m_glyphs.find(character); found != m_glyphs.end()) return &found->second;
-    FT_Face face = m_face->face;
-    const FT_UInt index = FT_Get_Char_Index(face, character);
+    const FT_UInt index = FT_Get_Char_Index(m_face->face, character);
     if (index == 0 && character != ' ') return nullptr;
+    return FindIndex(index);
+}
+
+const Font::Glyph* Font::FindIndex(unsigned index) {
+    if (const auto found = m_glyphs.find(index); found != m_glyphs.end()) return &found->second;
+    FT_Face face = m_face->face;
 
     Glyph glyph;
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) != 0) {
-        Log::Error("[Font] cannot load the glyph of U+{:04X}", unsigned(character));
+        Log::Error("[Font] cannot load glyph {}", index);
         return nullptr;
     }
     glyph.advance = float(face->glyph->advance.x) / 64;
@@ -134,8 +180,8 @@ const Font::Glyph* Font::Find(char32_t character) {
             glyph.empty = false;
             m_atlas->Apply();
         } else if (width > 0) {
-            Log::Error("[Font] the atlas is full; U+{:04X} is left out", unsigned(character));
+            Log::Error("[Font] the atlas is full; glyph {} is left out", index);
         }
     }
-    return &m_glyphs.emplace(character, glyph).first->second;
+    return &m_glyphs.emplace(index, glyph).first->second;
 }

@@ -36,7 +36,16 @@ public:
     static void SetFallbacks(std::vector<Shared<Font>> fonts);
     static const std::vector<Shared<Font>>& fallbacks();
 
+    /// A character as shaped in its run: the glyph, and how far the pen moves after it, kerning included.
+    struct Shaped {
+        char32_t character;
+        const Glyph* glyph;
+        float advance;  // pixels at `kFieldSize`
+    };
+
     bool Has(char32_t character) const;
+    /// Shapes a run of characters that this font has, in order, one entry a character.
+    std::vector<Shaped> Shape(std::u32string_view run);
     /// Draws the glyph into the atlas the first time. Null when this font lacks it.
     const Glyph* Find(char32_t character);
     /// Pixels at `kFieldSize` to add between the two.
@@ -51,10 +60,11 @@ public:
 private:
     struct Face;
     bool Place(int width, int height, Vec2i& at);
+    const Glyph* FindIndex(unsigned index);
 
     std::string m_bytes;
     std::unique_ptr<Face> m_face;
-    std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::unordered_map<unsigned, Glyph> m_glyphs;  // by glyph index
     Shared<Texture> m_atlas;
     Vec2i m_pen{1, 1};
     int m_rowHeight = 0;

@@ -8,6 +8,7 @@ struct Item {
     char32_t character;
     Font* font;
     const Font::Glyph* glyph;
+    float advance;
     float x;
 };
 
@@ -15,24 +16,48 @@ using Line = std::vector<Item>;
 
 float Width(const Line& line, float scale) {
     for (auto it = line.rbegin(); it != line.rend(); ++it) {
-        if (it->character != ' ') return it->x + it->glyph->advance * scale;
+        if (it->character != ' ') return it->x + it->advance * scale;
     }
     return 0;
 }
 
-/// The font that has the character: the style's own, else the first fallback that does, else the own font's blank.
-std::pair<Font*, const Font::Glyph*> Resolve(Font& own, char32_t character) {
-    if (const auto* glyph = own.Has(character) ? own.Find(character) : nullptr) return {&own, glyph};
+/// The font for a character: the style's own when it has it, else the first fallback that does.
+Font* Choose(Font& own, char32_t character) {
+    if (character == ' ' || character == '\n' || own.Has(character)) return &own;
     for (const auto& fallback : Font::fallbacks()) {
-        if (fallback->Has(character)) {
-            if (const auto* glyph = fallback->Find(character)) return {fallback.get(), glyph};
-        }
+        if (fallback->Has(character)) return fallback.get();
     }
-    if (const auto* glyph = own.Find(U'\uFFFD')) return {&own, glyph};
-    return {&own, own.Find(U' ')};
+    return &own;
 }
 
-TextLayout LayOutAt(const std::u32string& text, const TextStyle& style, Rect box, float size) {
+/// Shapes the text a run of one font at a time, so that kerning applies within each run.
+std::vector<Item> ShapeText(const std::u32string& text, Font& own) {
+    std::vector<Item> items;
+    for (size_t start = 0; start < text.size();) {
+        if (text[start] == '\n') {
+            items.push_back({'\n', &own, nullptr, 0, 0});
+            ++start;
+            continue;
+        }
+        Font* font = Choose(own, text[start]);
+        size_t end = start + 1;
+        while (end < text.size() && text[end] != '\n' && Choose(own, text[end]) == font) ++end;
+        std::u32string run = text.substr(start, end - start);
+        // What no font has shows as the own font's replacement mark.
+        if (font == &own) {
+            for (char32_t& character : run) {
+                if (character != ' ' && !own.Has(character)) character = own.Has(U'\uFFFD') ? U'\uFFFD' : U'?';
+            }
+        }
+        for (const auto& shaped : font->Shape(run)) {
+            items.push_back({shaped.character, font, shaped.glyph, shaped.advance, 0});
+        }
+        start = end;
+    }
+    return items;
+}
+
+TextLayout LayOutAt(const std::vector<Item>& shaped, const TextStyle& style, Rect box, float size) {
     TextLayout layout;
     layout.size = size;
     Font& font = *style.font;
@@ -41,31 +66,31 @@ TextLayout LayOutAt(const std::u32string& text, const TextStyle& style, Rect box
     std::vector<Line> lines(1);
     int lastSpace = -1;
     float pen = 0;
-    for (const char32_t character : text) {
-        if (character == '\n') {
+    for (Item item : shaped) {
+        if (item.character == '\n') {
             lines.emplace_back();
             pen = 0;
             lastSpace = -1;
             continue;
         }
-        const auto [face, glyph] = Resolve(font, character);
-        if (!glyph) continue;
         Line& line = lines.back();
-        if (!line.empty() && line.back().font == face) pen += face->Kerning(line.back().character, character) * scale;
-        const float advance = glyph->advance * scale;
-        if (pen + advance > limit + 1e-3f && !line.empty() && character != ' ') {
+        const float advance = item.advance * scale;
+        if (pen + advance > limit + 1e-3f && !line.empty() && item.character != ' ') {
             Line next;
-            if (lastSpace >= 0) next.assign(line.begin() + lastSpace + 1, line.end());
-            if (lastSpace >= 0) line.resize(size_t(lastSpace + 1));
+            if (lastSpace >= 0) {
+                next.assign(line.begin() + lastSpace + 1, line.end());
+                line.resize(size_t(lastSpace + 1));
+            }
             const float shift = next.empty() ? pen : next.front().x;
-            for (Item& item : next) item.x -= shift;
+            for (Item& moved : next) moved.x -= shift;
             pen -= shift;
             lines.push_back(std::move(next));
             lastSpace = -1;
         }
         Line& current = lines.back();
-        if (character == ' ') lastSpace = int(current.size());
-        current.push_back({character, face, glyph, pen});
+        if (item.character == ' ') lastSpace = int(current.size());
+        item.x = pen;
+        current.push_back(item);
         pen += advance;
     }
 
@@ -120,7 +145,7 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Rect box) {
     if (!style.font) return {};
-    const std::u32string text = DecodeUtf8(utf8);
+    const std::vector<Item> text = ShapeText(DecodeUtf8(utf8), *style.font);
     if (!style.bestFit) return LayOutAt(text, style, box, std::max(style.fontSize, 0.0f));
     float low = std::max(style.minSize, 0.01f), high = std::max(style.maxSize, low);
     TextLayout best = LayOutAt(text, style, box, high);

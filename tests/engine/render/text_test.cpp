@@ -90,11 +90,9 @@ TEST_F(TextLayoutTest, BadUtf8BecomesReplacementCharacters) {
 }
 
 TEST_F(TextLayoutTest, KerningPullsPairsTogether) {
-    // Of the fonts at hand, Nanum keeps its kerning in the table that the layout reads.
-    style.font = s_korean;
     style.fontSize = 100;
     const auto width = [&](const char* text) { return LayOutText(text, style, {{0, 0}, {2000, 200}}).bounds.size().x; };
-    EXPECT_LT(s_korean->Kerning('A', 'V'), 0);
+    EXPECT_LT(s_latin->Kerning('A', 'V'), 0);
     EXPECT_LT(width("AV"), width("A") + width("V") - 1);
 }
 
