@@ -163,7 +163,11 @@ const Font::Glyph* Font::FindIndex(unsigned index) {
         return nullptr;
     }
     glyph.advance = float(face->glyph->advance.x) / 64;
-    if (face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0) {
+    // Through a coverage bitmap first: fields made straight from outlines crack where contours overlap, as they do
+    // in many Hangul glyphs.
+    const bool drawn = face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
+                       FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
+    if (drawn) {
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         const int width = int(bitmap.width), height = int(bitmap.rows);
         Vec2i at{0};
