@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -104,6 +105,28 @@ TEST_F(CanvasDrawing, FlatRectangleDrawsNothingAndTakesNoHit) {
     Image& box = Box(*canvas, {0, 0}, {200, 200}, Color{1, 1, 1, 1});
     box.transform().SetLocalScale({1, 0, 1});
     EXPECT_TRUE(Near(Draw().Pixel(640, 360), Color{0, 0, 0, 1}));
+    EXPECT_FALSE(box.Hit({640, 360}));
+}
+
+TEST_F(CanvasDrawing, WorldCanvasStandsWhereItsCameraSeesIt) {
+    auto& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    auto& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(3.6f);
+    camera.SetBackgroundColor(Color{0, 0, 0, 1});
+    auto& board = GameObject::CreateRect("Board");
+    auto& world = board.Add<Canvas>();
+    world.SetMode(Canvas::Mode::World);
+    world.SetCamera(camera);
+    // One canvas unit a hundredth of a world unit: a 100-unit box is one world unit, 100 pixels here.
+    board.transform().SetLocalScale(Vec3(0.01f));
+    board.transform().SetPosition({2, 0, 0});
+    Image& box = Box(board, {0, 0}, {100, 100}, Color{0, 1, 0, 1});
+    const auto frame = Draw();
+    EXPECT_TRUE(Near(frame.Pixel(840, 360), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(840 + 60, 360), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(box.Hit({840, 360}));
     EXPECT_FALSE(box.Hit({640, 360}));
 }
 
