@@ -65,7 +65,7 @@ void ParticleSystem::Simulate(float seconds) {
     if (!m_playing) return;
     m_elapsed += seconds;
     if (rate > 0) {
-        m_owed += rate * seconds;
+        m_owed = std::min(m_owed + rate * seconds, float(std::max(maxParticles, 0)) + 1);
         const int due = int(m_owed);
         m_owed -= float(due);
         Emit(due);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
@@ -172,6 +173,49 @@ TEST_F(PixelFacts, FlippedSpriteMirrorsItsPicture) {
     frame = Draw();
     EXPECT_GT(frame.Pixel(100, 90).g, 0.9f);
     EXPECT_GT(frame.Pixel(220, 90).r, 0.9f);
+}
+
+TEST_F(PixelFacts, SortingGroupSortsItsChildrenAsOne) {
+    MakeCamera();
+    const auto group = [&](const char* name, int order, Color color, int childOrder) {
+        auto& root = GameObject::Create(name);
+        root.Add<SortingGroup>().sortingOrder = order;
+        auto& child = Place(Solid(color), {0, 0, 0});
+        child.gameObject().SetParent(root);
+        child.sortingOrder = childOrder;
+    };
+    group("Front", 2, Color{0, 1, 0, 1}, -50);
+    group("Back", 1, Color{1, 0, 0, 1}, 50);
+    EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{0, 1, 0, 1}));
+}
+
+TEST_F(PixelFacts, EqualMeshesDrawInOneCall) {
+    auto& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({0, 0, -20});
+    eye.Add<Camera>();
+    const auto cube = Mesh::RoundedBox(Vec3(1), 0.2f);
+    for (int i = 0; i < 10; ++i) {
+        auto& object = GameObject::Create("Cube");
+        object.transform().SetPosition({float(i) - 4.5f, 0, 0});
+        object.Add<MeshRenderer>().mesh = cube;
+    }
+    Draw();
+    EXPECT_EQ(Renderer::lastFrame().drawCalls, 1);
+}
+
+TEST_F(PixelFacts, LineHasItsWidthAndRoundEnds) {
+    MakeCamera();
+    auto& line = GameObject::Create("Line").Add<LineRenderer>();
+    line.points = {{-1, 0, 0}, {1, 0, 0}};
+    line.width = 0.4f;
+    line.SetColor(Color{1, 1, 1, 1});
+    const auto frame = Draw();
+    // From x 60 to 260 at y 90, 40 pixels thick, with a half-disc past each end.
+    EXPECT_TRUE(Near(frame.Pixel(160, 90 - 17), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(160, 90 - 23), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(60 - 15, 90), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(60 - 15, 90 - 17), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(260 + 15, 90), Color{1, 1, 1, 1}));
 }
 
 }  // namespace
