@@ -43,6 +43,9 @@ out vec4 o_color;
 
 vec4 Premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }
 
+// Half a step of noise breaks the bands that 8-bit gradients show across a wide sky.
+float Dither() { return (fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) / 255.0; }
+
 float AlphaAt(vec2 uv) {
     if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) return 0.0;
     return texture(u_texture, uv).a;
@@ -77,7 +80,7 @@ void main() {
     if (color.a <= v_params.w) discard;
 #endif
     if (color.a <= u_cutoff) discard;
-    o_color = color;
+    o_color = vec4(color.rgb + Dither() * color.a, color.a);
 }
 )";
 
@@ -134,7 +137,8 @@ void main() {
     float highlight = pow(max(dot(n, halfway), 0.0), 28.0) * 0.28;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * v_params.y;
     vec3 color = lit + vec3(highlight) + vec3(rim) + base * v_params.z;
-    o_color = vec4(min(color, vec3(1.0)) * v_color.a, v_color.a);
+    float dither = (fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) / 255.0;
+    o_color = vec4((min(color, vec3(1.0)) + dither) * v_color.a, v_color.a);
 }
 )";
 

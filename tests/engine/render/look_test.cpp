@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -315,16 +317,18 @@ TEST_F(Look, TheTestSceneDrawsAtTwoSizes) {
         // The sky, a character's coral and the cream panel are all there.
         EXPECT_GT(frame.Pixel(size.x / 2, 5).b, 0.8f);
     }
+    // A frame is issued and then read back, so that the software rasteriser has finished it when the clock stops.
     Resize({1280, 720});
     double best = 1e9;
     for (int i = 0; i < 5; ++i) {
+        const auto began = std::chrono::steady_clock::now();
         Renderer::Draw();
         Renderer::ReadPixels();
-        best = std::min(best, Renderer::lastFrame().seconds);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
     RecordProperty("frame_ms", fmt::format("{:.2f}", best * 1000));
     RecordProperty("draw_calls", Renderer::lastFrame().drawCalls);
-    std::printf("one frame of the test scene at 1280x720: %.2f ms, %d draw calls\n", best * 1000,
+    std::printf("one frame of the test scene at 1280x720, drawn and read back: %.2f ms, %d draw calls\n", best * 1000,
                 Renderer::lastFrame().drawCalls);
 }
 
