@@ -45,6 +45,7 @@ public:
     }
     template <class Owner, class Class, class Result, class... Arg>
     void Action(std::string_view name, Owner* owner, Result (Class::*method)(Arg...)) {
+        if (m_actionNames) m_actionNames->push_back(name);
         if (name != m_wantedAction) return;
         m_foundAction = {owner, [owner, method]([[maybe_unused]] const Data& value) {
                              (owner->*method)(Converted<std::decay_t<Arg>>(value)...);
@@ -164,4 +165,6 @@ private:
     std::vector<std::string_view> m_declared;
     std::string_view m_wantedAction;
     ActionCall m_foundAction;
+    /// Gathers every action's name, for suggesting one.
+    std::vector<std::string_view>* m_actionNames = nullptr;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
+#include "engine/content/asset.h"
 #include "engine/content/data.h"
 #include "engine/scene/game_object.h"
 
@@ -21,11 +23,17 @@ public:
 
 private:
     void Create(const Data& data, GameObject& parent);
-    void Bind(const Data& data, GameObject& object) const;
+    void Bind(const Data& data, Component& component, GameObject& object) const;
+    /// The entry with its template's tree beneath it, or the entry itself when it names none.
+    const Data& Expand(const Data& entry, int depth);
+    GameObject* Nearest(GameObject& scope, std::string_view name, bool (*fits)(const GameObject&)) const;
 
     GameObject& m_parent;
     /// Holds the objects, asleep, until they wake.
     std::unique_ptr<GameObject> m_nursery;
     std::vector<std::pair<const Data*, GameObject*>> m_objects;
-    std::unordered_multimap<std::string_view, GameObject*> m_byName;
+    std::vector<std::pair<const Data*, Component*>> m_components;
+    /// Entries merged with their templates, which the objects' data points into.
+    std::deque<Data> m_expanded;
+    std::vector<Shared<Template>> m_templates;
 };
