@@ -35,6 +35,9 @@ class Bakery {
 public:
     Bakery(std::filesystem::path root, std::filesystem::path cache);
 
+    /// Shown before each line of progress, such as "[3/5]".
+    void SetStep(std::string label) { m_step = std::move(label); }
+
     /// The project's folder.
     const std::filesystem::path& root() const { return m_root; }
     /// The sources whose path starts and ends so, in order of path.
@@ -68,11 +71,13 @@ private:
     std::filesystem::path CacheFile(const Job& job) const;
     std::vector<const Job*> Missing(const std::vector<Job>& jobs) const;
     std::vector<Pack::Item> Cached(const Job& job) const;
+    void Progress(std::string_view title, size_t done, size_t total, bool last) const;
 
     std::filesystem::path m_root, m_cache, m_scratch;
     std::map<std::string, Source> m_sources;
     std::vector<Pack::Item> m_items;
     std::vector<std::string> m_problems;
+    std::string m_step;
 };
 
 /// These throw `std::runtime_error` when they fail.

@@ -44,7 +44,8 @@ public:
         copy.key.clear();
         Put(std::move(copy), 0);
     }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& value) override {
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string& value) override {
         Data node = Node(Data::Kind::Scalar, mark);
         node.text = value;
         Put(std::move(node), anchor);
@@ -75,8 +76,9 @@ private:
         node.line = mark.line + 1;
         return node;
     }
-    [[noreturn]] void Fail(const YAML::Mark& mark, const std::string& why) const {
-        throw std::runtime_error(std::string(m_file) + ":" + std::to_string(mark.line + 1) + ": " + why);
+    [[noreturn]] void Fail(const YAML::Mark& mark, const std::string& why) const { Fail(mark.line + 1, why); }
+    [[noreturn]] void Fail(int line, const std::string& why) const {
+        throw std::runtime_error(std::string(m_file) + ":" + std::to_string(line) + ": " + why);
     }
     void Open(Data node, YAML::anchor_t anchor) { m_open.push_back({std::move(node), anchor, std::nullopt}); }
     void Close() {
@@ -94,11 +96,11 @@ private:
         if (parent.node.isList()) {
             parent.node.items.push_back(std::move(node));
         } else if (!parent.key) {
-            if (!node.isScalar()) Fail({0, node.line - 1, 0}, "a key must be plain text");
+            if (!node.isScalar()) Fail(node.line, "a key must be plain text");
             for (const Data& entry : parent.node.items) {
                 if (entry.key == node.text) {
-                    Fail({0, node.line - 1, 0}, "'" + node.text + "' is repeated (first at line " +
-                                                    std::to_string(entry.line) + ")");
+                    Fail(node.line,
+                         "'" + node.text + "' is repeated (first at line " + std::to_string(entry.line) + ")");
                 }
             }
             parent.key = std::move(node);
@@ -121,7 +123,7 @@ constexpr int kDeepest = 200;
 
 void PutNumber(std::string& out, uint64_t value) {
     while (value >= 0x80) {
-        out += char(value & 0x7f | 0x80);
+        out += char((value & 0x7f) | 0x80);
         value >>= 7;
     }
     out += char(value);

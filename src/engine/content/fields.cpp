@@ -56,8 +56,8 @@ void Fields::RefuseLeftovers() const {
 
 bool Fields::Expect(const Data& data, Data::Kind kind) {
     if (data.kind == kind) return true;
-    Refuse(data, Named(data) + (kind == Data::Kind::List ? "expected a list" : "expected a map") + ", not " +
-                     Shown(data));
+    Refuse(data,
+           Named(data) + (kind == Data::Kind::List ? "expected a list" : "expected a map") + ", not " + Shown(data));
     return false;
 }
 
@@ -148,7 +148,8 @@ void Fields::Read(const Data& data, Color& value) {
 }
 
 void Fields::Read(const Data& data, AssetReference& value) {
-    if (!data.isScalar() && !data.isNull()) return Refuse(data, Named(data) + "expected an address, not " + Shown(data));
+    if (!data.isScalar() && !data.isNull())
+        return Refuse(data, Named(data) + "expected an address, not " + Shown(data));
     if (!data.text.empty() && Content::Mounted() && !Content::Exists(data.text)) {
         return Refuse(data, Named(data) + "there is no content at '" + data.text + "'");
     }
@@ -219,7 +220,8 @@ std::vector<std::pair<Fields::ActionCall, Data>> Fields::ReadActions(const Data&
             continue;
         }
         std::string why;
-        GameObject* found = m_builder->Resolve(*m_object, target, [](const GameObject&) { return true; }, why);
+        GameObject* found = m_builder->Resolve(
+            *m_object, target, [](const GameObject&) { return true; }, why);
         if (!found) {
             Refuse(entry["target"].isNull() ? entry : entry["target"], why);
             continue;

@@ -73,7 +73,7 @@ public:
     void Read(const Data& data, Data& value) { value = data; }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Read(const Data& data, E& value) {
         if (const auto found = EnumFromName<E>(data.text)) {
             value = *found;
@@ -82,7 +82,7 @@ public:
         }
     }
     template <class T>
-        requires requires(T& record, Fields& fields) { record.Bind(fields); }
+    requires requires(T& record, Fields& fields) { record.Bind(fields); }
     void Read(const Data& data, T& record) {
         Fields inner(data, m_builder, m_object);
         if constexpr (std::derived_from<T, DataAsset>) inner.Take("type");
@@ -108,9 +108,8 @@ public:
     template <class... Arg>
     void Read(const Data& data, Event<Arg...>& event) {
         for (const auto& [call, fixed] : ReadActions(data)) {
-            event.Add(m_object, [call = call, fixed = fixed](Arg... arg) {
-                call(fixed.isNull() ? AsData(arg...) : fixed);
-            });
+            event.Add(m_object,
+                      [call = call, fixed = fixed](Arg... arg) { call(fixed.isNull() ? AsData(arg...) : fixed); });
         }
     }
     template <class T>

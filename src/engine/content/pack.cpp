@@ -57,7 +57,9 @@ public:
         return count;
     }
     bool finished() const { return m_at == m_bytes.size(); }
-    [[noreturn]] void Fail() const { throw std::runtime_error("[Pack] " + m_file + " is damaged: its catalogue is torn"); }
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error("[Pack] " + m_file + " is damaged: its catalogue is torn");
+    }
 
 private:
     void Need(uint64_t size) const {

@@ -253,7 +253,8 @@ GameObject* SceneBuilder::Resolve(GameObject& from, std::string_view path, bool 
         if (at == top) at = nullptr;
     } else {
         const auto first = names.size() == 1 ? fits : AnyObject;
-        for (GameObject* scope = &from; scope && !at; scope = scope == top ? nullptr : scope->parent()) {
+        // The hidden parent of the file's top objects is searched last, so that they can name one another.
+        for (GameObject* scope = &from; scope && !at; scope = scope == top ? nullptr : scope->m_parent) {
             at = Nearest(*scope, names[0], first);
         }
     }

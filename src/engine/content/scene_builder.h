@@ -19,7 +19,8 @@ public:
     /// The object that a path names, as seen from `from`. "." is `from`, ".." its parent, and a leading "/" the top of
     /// the file. Any other first name means the nearest object of that name that `fits`: under `from`, else under its
     /// parent, and so on up. `why` tells of a failure.
-    GameObject* Resolve(GameObject& from, std::string_view path, bool (*fits)(const GameObject&), std::string& why) const;
+    GameObject* Resolve(GameObject& from, std::string_view path, bool (*fits)(const GameObject&),
+                        std::string& why) const;
 
 private:
     void Create(const Data& data, GameObject& parent);
