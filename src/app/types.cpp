@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
 #include "engine/scene/display_object.h"
@@ -9,5 +10,5 @@ void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    REGISTER_TYPES(StateMachine, DisplayObject, Sway);
+    REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
@@ -106,6 +107,7 @@ void World::Step(float seconds, const std::function<void()>& draw) {
     Scheduler::RunCalls();
     Scheduler::Resume(Wait::Moment::Update);
     Tweens::Update();
+    Animator::UpdateAll();
     RunSystems(Phase::Animate);
     RunStarts();
     Run(&Component::OnLateUpdate);

@@ -72,6 +72,7 @@ TEST_F(Lifetime, AListenerThatDestroysItselfInsideTheEventIsSkippedAfterwards) {
     ring(1);
     ring(2);
     EXPECT_EQ(second->heard, 2);
+    World::ClearScene();  // before the event that the listeners hold on to goes
 }
 
 TEST_F(Lifetime, ACallbackWhoseOwnerIsGoneIsNotCalled) {
