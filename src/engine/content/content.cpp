@@ -12,6 +12,7 @@
 #include "engine/content/registry.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/scenes.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -157,6 +158,12 @@ void Mount(std::shared_ptr<const Pack> pack, bool lockstep) {
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
     for (unsigned i = 0; i < count; ++i) all.threads.emplace_back(Work, all.pack);
+    // Sounds in memory arrive in the frame that asked for them, once input and the updates have had their say.
+    static PerRun<bool> joined;
+    if (!*joined) {
+        joined = true;
+        World::AddSystem(World::Phase::Layout, [] { Deliver(true); });
+    }
 }
 
 void Unmount() {

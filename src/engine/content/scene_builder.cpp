@@ -202,10 +202,26 @@ void SceneBuilder::Bind(const Data& data, Component& component, GameObject& obje
 
 Ref<GameObject> SceneBuilder::Wake() {
     if (!m_nursery) return {};
-    Ref<GameObject> first = m_nursery->childCount() ? m_nursery->Child(0) : nullptr;
-    while (m_nursery->childCount()) GameObject::Attach(m_nursery->m_children.front()->Detach(), m_parent);
+    std::vector<GameObject*> tops;
+    while (m_nursery->childCount()) {
+        std::unique_ptr<GameObject> top = m_nursery->m_children.front()->Detach();
+        top->m_parent = &m_parent;
+        top->m_transform->Invalidate();
+        tops.push_back(top.get());
+        m_parent.m_children.push_back(std::move(top));
+    }
     m_nursery.reset();
-    return first;
+    // The file's objects become active together: all of them wake before any is enabled.
+    std::vector<Ref<Component>> changed;
+    for (GameObject* top : tops) top->MarkActive(changed);
+    for (const auto& each : changed) {
+        Component* component = each.get();
+        if (component && !component->m_woken && component->m_object->m_activeInHierarchy) component->Wake();
+    }
+    for (const auto& each : changed) {
+        if (Component* component = each.get()) component->Reconcile();
+    }
+    return tops.empty() ? Ref<GameObject>() : Ref<GameObject>(tops.front());
 }
 
 GameObject* SceneBuilder::Nearest(GameObject& scope, std::string_view name, bool (*fits)(const GameObject&)) const {

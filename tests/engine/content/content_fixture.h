@@ -20,6 +20,8 @@ public:
     /// What `m_friend` named at the moment each probe woke, empty for none.
     static inline std::vector<std::string> friendAtWake;
     static inline std::vector<std::string> rung;
+    /// Wakes and enables, in order.
+    static inline std::vector<std::string> steps;
 
     void Bind(Fields& fields) override {
         FIELDS(m_speed, m_count, m_label, m_friend, m_mood, m_tint, m_note, m_chime, m_steps);
@@ -45,7 +47,9 @@ private:
     void OnWake() override {
         woke.push_back(name());
         friendAtWake.push_back(m_friend ? m_friend->name() : "");
+        steps.push_back(name() + " woke");
     }
+    void OnEnable() override { steps.push_back(name() + " enabled"); }
 };
 
 /// A world with a pack of the test's own, mounted in lockstep.
@@ -57,6 +61,7 @@ protected:
         Probe::woke.clear();
         Probe::friendAtWake.clear();
         Probe::rung.clear();
+        Probe::steps.clear();
         m_folder =
             std::filesystem::temp_directory_path() / ("tallycubes-test-" + std::to_string(getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -1,4 +1,5 @@
 #include "engine/content/content_fixture.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -108,6 +109,43 @@ TEST_F(ContentLoading, InstantiatesByAddressAndReleasingDestroysTheInstance) {
     instance.Release();
     Step();
     EXPECT_FALSE(bell);
+}
+
+}  // namespace
+
+namespace {
+
+/// Stands for a sound: in memory, it is delivered within the frame.
+class Beep : public Asset {
+public:
+    bool Urgent() const override { return true; }
+};
+
+/// Asks for the beep in its first update, and notes the frames of asking and of hearing.
+class Tapper : public Component {
+public:
+    uint64_t asked = 0, heard = 0;
+
+private:
+    void OnUpdate() override {
+        if (asked) return;
+        asked = Time::frame();
+        Content::Load<Beep>("sfx/beep").Then(this, [this] { heard = Time::frame(); });
+        EXPECT_EQ(heard, 0u) << "never inside the call";
+    }
+};
+
+TEST_F(ContentLoading, ASoundInMemoryArrivesWithinTheFrame) {
+    Registry::AddKind("beep", [](std::string) -> Shared<Asset> { return std::make_shared<Beep>(); });
+    Mount({{"sfx/beep", "beep", "", {}}});
+    const auto first = Content::Load<Beep>("sfx/beep");
+    Step();
+    ASSERT_TRUE(first.succeeded());
+    auto& tapper = GameObject::Create("Tapper").Add<Tapper>();
+    Step();
+    Step();
+    ASSERT_NE(tapper.asked, 0u);
+    EXPECT_EQ(tapper.heard, tapper.asked);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST_F(SceneBuilding, BindsReferencesAcrossObjectsBeforeAnyWakes) {
     // Each awake object woke once, and saw its friend already bound; the inactive icon has not woken.
     EXPECT_EQ(Probe::woke, (std::vector<std::string>{"Bell", "Holder", "Label"}));
     EXPECT_EQ(Probe::friendAtWake, (std::vector<std::string>{"Holder", "Bell", "Bell"}));
+    EXPECT_EQ(Probe::steps, (std::vector<std::string>{"Bell woke", "Holder woke", "Label woke", "Bell enabled",
+                                                      "Holder enabled", "Label enabled"}));
     EXPECT_EQ(ProbeOf("Holder/Icon").m_friend->name(), "Holder");
     EXPECT_EQ(first->transform().localPosition(), Vec3(120, -40, 0));
     EXPECT_NEAR(first->transform().localEuler().z, 30, 1e-3);
