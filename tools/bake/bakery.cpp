@@ -268,5 +268,6 @@ std::filesystem::path Bakery::Scratch() {
 void Bakery::Refuse(std::string problem) {
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
-    m_problems.push_back(std::move(problem));
+    // A template's problem shows again in each scene that uses it; once is enough.
+    if (std::ranges::find(m_problems, problem) == m_problems.end()) m_problems.push_back(std::move(problem));
 }

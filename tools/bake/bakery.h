@@ -37,6 +37,8 @@ public:
 
     /// Shown before each line of progress, such as "[3/5]".
     void SetStep(std::string label) { m_step = std::move(label); }
+    /// "[3/5] pictures 120/400"; on a terminal the line is rewritten until the last.
+    void Progress(std::string_view title, size_t done, size_t total, bool last) const;
 
     /// The project's folder.
     const std::filesystem::path& root() const { return m_root; }
@@ -71,7 +73,6 @@ private:
     std::filesystem::path CacheFile(const Job& job) const;
     std::vector<const Job*> Missing(const std::vector<Job>& jobs) const;
     std::vector<Pack::Item> Cached(const Job& job) const;
-    void Progress(std::string_view title, size_t done, size_t total, bool last) const;
 
     std::filesystem::path m_root, m_cache, m_scratch;
     std::map<std::string, Source> m_sources;

@@ -15,4 +15,5 @@ void BakeFonts(Bakery& bakery) {
             bakery.Refuse(std::string(address) + ": " + error.what() + " (is its font package installed?)");
         }
     }
+    bakery.Progress("fonts", kFonts.size(), kFonts.size(), true);
 }

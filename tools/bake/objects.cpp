@@ -100,6 +100,8 @@ void BakeObjects(Bakery& bakery) {
     Content::Watch([&needs](const std::string& address) { needs.insert(address); });
     TakeProblems();
 
+    size_t checked = 0;
+    bakery.Progress("objects", 0, authored.size(), authored.empty());
     for (const Authored& each : authored) {
         Pack::Item& item = bakery.items()[each.item];
         needs.clear();
@@ -124,6 +126,8 @@ void BakeObjects(Bakery& bakery) {
         for (auto& problem : TakeProblems()) bakery.Refuse(std::move(problem));
         needs.erase(item.address);
         item.needs.assign(needs.begin(), needs.end());
+        ++checked;
+        bakery.Progress("objects", checked, authored.size(), checked == authored.size());
     }
 
     Content::Watch(nullptr);
