@@ -42,6 +42,7 @@ struct Authored {
 // Records, templates and scenes are packed as data, then checked by building them against the pack as it will be:
 // every component, field, reference and address that they name must exist.
 void BakeObjects(Bakery& bakery) {
+    const size_t problemsBefore = bakery.problems().size();
     std::vector<Authored> authored;
     const auto add = [&](Pack::Item item, Data data, bool record) {
         authored.push_back({bakery.items().size(), std::move(data), record});
@@ -90,7 +91,8 @@ void BakeObjects(Bakery& bakery) {
     for (const auto& item : bakery.items()) {
         if (++seen[item.address] == 2) bakery.Refuse("'" + item.address + "' is made twice");
     }
-    if (!bakery.problems().empty()) return;
+    // Files that do not read, or addresses made twice, would only muddle what the check finds.
+    if (bakery.problems().size() != problemsBefore) return;
 
     // Checked against a pack of everything, so that addresses and templates resolve as they will in the game.
     const auto pack = bakery.Scratch() / "check.pack";

@@ -132,6 +132,11 @@ void Pack::Write(const std::filesystem::path& file, const std::vector<Item>& ite
             throw std::runtime_error("[Pack] cannot write " + temporary + ": " + std::strerror(errno));
         }
     }
+    // On disk before it takes the old pack's name, so that a crash leaves one or the other whole.
+    if (const int descriptor = open(temporary.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) {
