@@ -90,6 +90,9 @@ Shared<Asset> LoadEntry(const Pack& pack, const std::string& address, int depth)
     } catch (const std::exception& error) {
         Log::Error("[Content] cannot decode '{}': {}", address, error.what());
         return nullptr;
+    } catch (...) {
+        Log::Error("[Content] cannot decode '{}'", address);
+        return nullptr;
     }
     if (!asset) return nullptr;
     asset->SetAddress(entry->address);

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "bake/bake.h"
 #include "bake/bakery.h"
 #include "bake/item_file.h"
 #include "bake/steps.h"
 #include "engine/content/content_fixture.h"
+#include "support/paths.h"
 
 namespace {
 
-class Bake : public ContentFixture {
+class Baking : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
@@ -25,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Bake, RefusesABadSceneWithFileAndLine) {
+TEST_F(Baking, RefusesABadSceneWithFileAndLine) {
     const auto bakery = Fresh();
     bakery->AddSource({"hub/Menu.scene.yaml", R"(
 - name: Bell
@@ -66,7 +68,7 @@ TEST_F(Bake, RefusesABadSceneWithFileAndLine) {
     for (const auto& each : expected) EXPECT_TRUE(Has(second->problems(), each)) << each;
 }
 
-TEST_F(Bake, PacksScenesWithTheirAliasAndNeeds) {
+TEST_F(Baking, PacksScenesWithTheirAliasAndNeeds) {
     const auto bakery = Fresh();
     bakery->Add({"words/hello", "text", "hello", {}});
     bakery->AddSource({"ui/bell.template.yaml", "name: Bell\ncomponents: {Probe: {m_note: words/hello}}\n"});
@@ -84,7 +86,7 @@ TEST_F(Bake, PacksScenesWithTheirAliasAndNeeds) {
     EXPECT_TRUE(Probe::woke.empty()) << "checking builds objects but never wakes them";
 }
 
-TEST_F(Bake, ASecondRunWithNothingChangedReusesTheCache) {
+TEST_F(Baking, ASecondRunWithNothingChangedReusesTheCache) {
     int made = 0;
     const auto jobs = [&](const std::string& input) {
         return std::vector<Job>{{"count", input,
@@ -111,7 +113,7 @@ TEST_F(Bake, ASecondRunWithNothingChangedReusesTheCache) {
     EXPECT_EQ(made, 2) << "a changed input runs the job again";
 }
 
-TEST_F(Bake, RasterisesPicturesWithTheirSettings) {
+TEST_F(Baking, RasterisesPicturesWithTheirSettings) {
     const auto bakery = Fresh();
     bakery->AddSource({"common/panel.svg",
                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20" )"
@@ -147,6 +149,43 @@ TEST(BakeTools, RunToolReturnsWhatItPrintedAndFailsLoudly) {
         EXPECT_NE(std::string(error.what()).find("trouble"), std::string::npos);
     }
     EXPECT_EQ(DecodeItems(EncodeItems({{"a", "b", std::string("\0\1", 2), {"n"}}}))[0].bytes, std::string("\0\1", 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Baking, ASecondWholeBakeWithNothingChangedRunsNothingAgain) {
+    const auto root = m_folder / "root";
+    const auto pack = m_folder / "out.pack";
+    WriteFile(root / "tools/art/kit.py", ReadFile(ProjectFolder() / "tools/art/kit.py"));
+    // The generator leaves a mark beside itself each time it runs.
+    const auto generator = [&](const char* sound) {
+        WriteFile(root / "content/art/dots.gen.py", fmt::format(R"(
+from pathlib import Path
+from kit import save, circle, write
+with open(Path(__file__).parent / "runs.txt", "a") as runs:
+    runs.write("ran\n")
+save("dot", 20, 20, circle(10, 10, 8, "#37c26b"), pivot=(0.5, 0))
+write("Dots.scene.yaml", "- name: Dot\n  components: {{Probe: {{m_chime: {}}}}}\n")
+)",
+                                                                sound));
+    };
+    generator("art/nothing");
+    EXPECT_EQ(Bake(root, pack, m_folder / "cache"), 1) << "the scene names content that does not exist";
+    EXPECT_FALSE(std::filesystem::exists(pack));
+    Log::TakeErrors();
+
+    generator("art/dot");
+    ASSERT_EQ(Bake(root, pack, m_folder / "cache"), 0);
+    ASSERT_EQ(Bake(root, pack, m_folder / "cache"), 0);
+    EXPECT_EQ(ReadFile(root / "content/art/runs.txt"), "ran\nran\n") << "the unchanged generator ran again";
+    const Pack baked(pack);
+    ASSERT_NE(baked.Find("scene/dots"), nullptr);
+    EXPECT_EQ(baked.Find("scene/dots")->address, "art/Dots");
+    ASSERT_NE(baked.Find("art/dot"), nullptr);
+    EXPECT_EQ(baked.Read(*baked.Find("art/dot")).substr(0, 28), "sprite 200 0.5 0 0 0 0 0 0\n\x89");
+    EXPECT_NE(baked.Find("font/andika"), nullptr);
 }
 
 }  // namespace
