@@ -9,9 +9,6 @@
 
 namespace {
 
-/// "'m_speed': ", so that a complaint about a value names its field.
-std::string Named(const Data& at) { return at.key.empty() ? "" : "'" + at.key + "': "; }
-
 std::string Shown(const Data& at) {
     switch (at.kind) {
         case Data::Kind::Null:
@@ -54,14 +51,21 @@ void Fields::RefuseLeftovers() const {
     }
 }
 
-bool Fields::Expect(const Data& data, Data::Kind kind) {
+std::string Fields::Named(const Data& at) const {
+    const Data& type = m_data["type"];
+    const std::string owner = type.isScalar() && &at != &type ? type.text : m_data.key;
+    if (at.key.empty() || &at == &m_data) return owner.empty() ? "" : "'" + owner + "': ";
+    return "'" + (owner.empty() ? "" : owner + ".") + at.key + "': ";
+}
+
+bool Fields::Expect(const Data& data, Data::Kind kind) const {
     if (data.kind == kind) return true;
     Refuse(data,
            Named(data) + (kind == Data::Kind::List ? "expected a list" : "expected a map") + ", not " + Shown(data));
     return false;
 }
 
-void Fields::RefuseChoice(const Data& data, const std::string_view* names, int count) {
+void Fields::RefuseChoice(const Data& data, const std::string_view* names, int count) const {
     std::vector<std::string_view> choices;
     std::string all;
     for (int i = 0; i < count; ++i) {

@@ -151,8 +151,10 @@ private:
         }
     }
 
-    static bool Expect(const Data& data, Data::Kind kind);
-    static void RefuseChoice(const Data& data, const std::string_view* names, int count);
+    bool Expect(const Data& data, Data::Kind kind) const;
+    void RefuseChoice(const Data& data, const std::string_view* names, int count) const;
+    /// "'Bell.m_chime': ", the owner and field that a complaint is about.
+    std::string Named(const Data& at) const;
     void ReadFloats(const Data& data, float* values, size_t fewest, size_t most);
     Shared<Asset> ReadAsset(const Data& data);
     std::vector<std::pair<ActionCall, Data>> ReadActions(const Data& data) const;

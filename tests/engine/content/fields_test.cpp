@@ -58,15 +58,16 @@ TEST_F(FieldBinding, BadValuesAreRefusedAndLeaveTheFieldAsItWas) {
         const char* fields;
         const char* expected;
     } cases[] = {
-        {"m_speed: fast", "'m_speed': expected a number, not 'fast'"},
-        {"m_count: 1.5", "'m_count': expected a whole number"},
-        {"m_mood: Grumpy", "'m_mood': 'Grumpy' is not one of Calm, Cheerful, Sleepy"},
-        {"m_mood: Cheerfull", "'m_mood': 'Cheerfull' is not one of Calm, Cheerful, Sleepy; did you mean Cheerful?"},
-        {"m_tint: mauve", "'m_tint': expected a colour"},
-        {"m_note: words/missing", "'m_note': there is no content at 'words/missing'"},
-        {"m_chime: sfx/missing", "'m_chime': there is no content at 'sfx/missing'"},
-        {"m_steps: 3", "'m_steps': expected a list, not '3'"},
-        {"m_friend: Nobody", "'m_friend': no object 'Nobody' as seen from 'Bell'"},
+        {"m_speed: fast", "'Probe.m_speed': expected a number, not 'fast'"},
+        {"m_count: 1.5", "'Probe.m_count': expected a whole number"},
+        {"m_mood: Grumpy", "'Probe.m_mood': 'Grumpy' is not one of Calm, Cheerful, Sleepy"},
+        {"m_mood: Cheerfull",
+         "'Probe.m_mood': 'Cheerfull' is not one of Calm, Cheerful, Sleepy; did you mean Cheerful?"},
+        {"m_tint: mauve", "'Probe.m_tint': expected a colour"},
+        {"m_note: words/missing", "'Probe.m_note': there is no content at 'words/missing'"},
+        {"m_chime: sfx/missing", "'Probe.m_chime': there is no content at 'sfx/missing'"},
+        {"m_steps: 3", "'Probe.m_steps': expected a list, not '3'"},
+        {"m_friend: Nobody", "'Probe.m_friend': no object 'Nobody' as seen from 'Bell'"},
     };
     for (const auto& each : cases) {
         World::ClearScene();

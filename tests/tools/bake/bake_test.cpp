@@ -59,8 +59,8 @@ TEST_F(Baking, RefusesABadSceneWithFileAndLine) {
     BakeObjects(*second);
     const std::vector<std::string> expected = {
         "content/hub/Menu.scene.yaml:4: Probe has no field 'm_sped'; did you mean m_speed?",
-        "content/hub/Menu.scene.yaml:4: 'm_friend': no object 'Nobody'",
-        "content/hub/Menu.scene.yaml:4: 'm_chime': there is no content at 'sfx/none'",
+        "content/hub/Menu.scene.yaml:4: 'Probe.m_friend': no object 'Nobody'",
+        "content/hub/Menu.scene.yaml:4: 'Probe.m_chime': there is no content at 'sfx/none'",
         "content/hub/Menu.scene.yaml:5: there is no component 'Porbe'; did you mean Probe?",
         "content/hub/Menu.scene.yaml:7: there is no template at 'ui/missing'",
         "content/hub/games.assets.yaml:1: there is no record type 'Orchard'",
