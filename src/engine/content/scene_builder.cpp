@@ -20,8 +20,22 @@ Data* ChildNamed(Data& children, const std::string& name) {
     return nullptr;
 }
 
-/// `over` laid on `base`: its settings replace the base's, its components' fields replace theirs one by one, and a
-/// child that has the name of one of the base's children (and no template of its own) is laid on that child.
+/// The entry replaces the map's entry of the same name, or joins the map.
+void Put(Data& map, const Data& entry) {
+    if (Data* same = map.Find(entry.key)) {
+        *same = entry;
+    } else {
+        map.items.push_back(entry);
+    }
+}
+
+void Overlay(Data& mine, const Data& over) {
+    for (const Data& entry : over.items) Put(mine, entry);
+}
+
+/// `over` laid on `base`: its settings replace the base's, its components' fields and its rectangle's values replace
+/// theirs one by one, and a child that has the name of one of the base's children (and no template of its own) is
+/// laid on that child.
 Data Merge(const Data& base, const Data& over) {
     Data merged = base;
     merged.key = over.key;
@@ -32,28 +46,20 @@ Data Merge(const Data& base, const Data& over) {
     for (const Data& entry : over.items) {
         if (entry.key == "template") continue;
         Data* mine = merged.Find(entry.key);
-        if (!mine) {
-            merged.items.push_back(entry);
-        } else if (entry.key == "components" && mine->isMap() && entry.isMap()) {
+        if (!mine || mine->kind != entry.kind) {
+            Put(merged, entry);
+        } else if (entry.key == "components") {
             for (const Data& component : entry.items) {
                 Data* fields = mine->Find(component.key);
-                if (!fields || !fields->isMap() || !component.isMap()) {
-                    if (fields) {
-                        *fields = component;
-                    } else {
-                        mine->items.push_back(component);
-                    }
-                    continue;
-                }
-                for (const Data& field : component.items) {
-                    if (Data* same = fields->Find(field.key)) {
-                        *same = field;
-                    } else {
-                        fields->items.push_back(field);
-                    }
+                if (fields && fields->isMap() && component.isMap()) {
+                    Overlay(*fields, component);
+                } else {
+                    Put(*mine, component);
                 }
             }
-        } else if (entry.key == "children" && mine->isList() && entry.isList()) {
+        } else if (entry.key == "rect" && entry.isMap()) {
+            Overlay(*mine, entry);
+        } else if (entry.key == "children" && entry.isList()) {
             for (const Data& child : entry.items) {
                 Data* same = child.Find("template") ? nullptr : ChildNamed(*mine, child["name"].text);
                 if (same && !child["name"].text.empty()) {

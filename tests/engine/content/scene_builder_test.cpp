@@ -71,6 +71,7 @@ TEST_F(SceneBuilding, TemplatesTakeOverrides) {
     Mount({TemplateItem("ui/button", R"(
 name: Button
 tag: Clickable
+rect: {anchorMin: [0, 1], anchorMax: [0, 1], sizeDelta: [90, 90]}
 components:
   Probe: {m_speed: 3, m_label: plain}
 children:
@@ -87,7 +88,7 @@ components:
     Build(Yaml(R"(
 - name: Play
   template: ui/big_button
-  position: [5, 6]
+  rect: {anchoredPosition: [5, 6]}
   components:
     Probe: {m_count: 7}
   children:
@@ -99,7 +100,10 @@ components:
     ASSERT_TRUE(play);
     EXPECT_EQ(play->tag, "Clickable");
     EXPECT_EQ(play->transform().localScale(), Vec3(2));
-    EXPECT_EQ(play->transform().localPosition(), Vec3(5, 6, 0));
+    ASSERT_TRUE(play->rect());
+    EXPECT_EQ(play->rect()->anchoredPosition(), Vec2(5, 6));
+    EXPECT_EQ(play->rect()->anchorMin(), Vec2(0, 1));
+    EXPECT_EQ(play->rect()->sizeDelta(), Vec2(90, 90));
     const Probe& probe = ProbeOf("Play");
     EXPECT_EQ(probe.m_speed, 3);
     EXPECT_EQ(probe.m_label, "big");
