@@ -8,6 +8,8 @@ class Bakery;
 void BakeGenerators(Bakery& bakery);
 void BakePictures(Bakery& bakery);
 void BakeFonts(Bakery& bakery);
+/// JSON files, as text.
+void BakeTexts(Bakery& bakery);
 /// Records, templates and scenes: checked last, against everything else that the pack holds.
 void BakeObjects(Bakery& bakery);
 
@@ -21,5 +23,6 @@ inline constexpr std::array kBakeSteps{
     BakeStep{"generators", BakeGenerators},
     BakeStep{"pictures", BakePictures},
     BakeStep{"fonts", BakeFonts},
+    BakeStep{"texts", BakeTexts},
     BakeStep{"objects", BakeObjects},
 };
