@@ -149,3 +149,35 @@ TEST_F(ContentLoading, ASoundInMemoryArrivesWithinTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A record as the game's would be.
+class Orchard : public DataAsset {
+public:
+    std::string label;
+    int trees = 0;
+    Shared<TextAsset> song;
+    void Bind(Fields& fields) override { FIELDS(label, trees, song); }
+};
+
+TEST_F(ContentLoading, RecordsArriveBoundAndBringWhatTheyName) {
+    Registry::Add<Orchard>("Orchard");
+    const Data apples = Yaml("apples: {type: Orchard, label: Apples, trees: 4, song: songs/apple}\n")["apples"];
+    Mount({{"games/apples", "record", apples.Encode(), {"songs/apple"}},
+           {"games/pears", "record", Yaml("type: Orchard\nlabel: Pears\n").Encode(), {}},
+           Text("songs/apple", "la la")});
+    const auto all = Content::LoadAll<Orchard>("games");
+    Step();
+    ASSERT_TRUE(all.succeeded());
+    ASSERT_EQ(all.result().size(), 2u);
+    const Orchard& first = *all.result()[0];
+    EXPECT_EQ(first.address(), "games/apples");
+    EXPECT_EQ(first.label, "Apples");
+    EXPECT_EQ(first.trees, 4);
+    ASSERT_TRUE(first.song);
+    EXPECT_EQ(first.song->text, "la la");
+    EXPECT_EQ(all.result()[1]->label, "Pears");
+}
+
+}  // namespace
