@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/registry.h"
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
 
@@ -55,6 +57,21 @@ TEST(SpriteAsset, WrongPixelCountsChangeNothing) {
     EXPECT_EQ(texture->GetPixel(0, 0).r, 1);
     EXPECT_EQ(texture->GetPixel(-1, 0).a, 0);
     Log::TakeErrors();
+}
+
+TEST(SpriteAsset, PictureAndFontKindsAreKnownToContent) {
+    RegisterRenderKinds();
+    std::ifstream in("/usr/share/fonts/truetype/andika/Andika-Regular.ttf", std::ios::binary);
+    std::stringstream font;
+    font << in.rdbuf();
+    const std::pair<const char*, std::string> kinds[] = {
+        {"texture", RedOverBlue()}, {"sprite", "sprite 100 0.5 0.5 0 0 0 0 0\n" + RedOverBlue()}, {"font", font.str()}};
+    for (const auto& [kind, bytes] : kinds) {
+        const auto decode = Registry::FindKind(kind);
+        ASSERT_TRUE(decode) << kind;
+        EXPECT_TRUE(decode(bytes)) << kind;
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<Font>(Registry::FindKind("font")(font.str())));
 }
 
 }  // namespace
