@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/log.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas_drawing.h"
 
 struct Window::Native {
     SDL_Window* window = nullptr;
@@ -119,4 +120,8 @@ void Window::Present() {
     if (!m_headless) SDL_GL_SwapWindow(m_native->window);
 }
 
-void Window::ReportSize() { Screen::SetSize(drawableSize()); }
+void Window::ReportSize() {
+    Screen::SetSize(drawableSize());
+    // At once, so that taps in the frame of a resize meet the rectangles they see.
+    UiDrawing::FitCanvases();
+}
