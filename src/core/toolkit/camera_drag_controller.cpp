@@ -24,6 +24,15 @@ void CameraDragController::Bind(Fields& fields) {
     fields("_cameraZ", m_cameraZ);
 }
 
+void CameraDragController::Configure(Ref<Camera> camera, Ref<BoxCollider2D> bounds, bool dragX, bool dragY,
+                                     bool useBounds) {
+    m_camera = camera;
+    m_boxColliderBounds = bounds;
+    m_dragX = dragX;
+    m_dragY = dragY;
+    m_useBounds = useBounds;
+}
+
 void CameraDragController::OnEnable() {
     if (!m_camera) {
         Log::Error("[CameraDragController] {}: has no camera to drag", gameObject().Path());

@@ -12,6 +12,9 @@ namespace Fernwick {
 class CameraDragController : public Component {
 public:
     void Bind(Fields& fields) override;
+    /// What a scene sets, for objects built in code; it takes effect when the component is next enabled.
+    void Configure(Ref<Camera> camera, Ref<BoxCollider2D> bounds, bool dragX = true, bool dragY = true,
+                   bool useBounds = true);
 
 private:
     void OnEnable() override;

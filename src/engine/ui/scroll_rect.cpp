@@ -48,6 +48,14 @@ void ScrollRect::OnWake() {
     if (m_content) m_previous = m_content->anchoredPosition();
 }
 
+void ScrollRect::SetContent(Ref<RectTransform> content, bool horizontal, bool vertical) {
+    m_content = content;
+    m_horizontal = horizontal;
+    m_vertical = vertical;
+    m_velocity = Vec2(0);
+    if (m_content) m_previous = m_content->anchoredPosition();
+}
+
 void ScrollRect::OnDisable() {
     m_dragging = false;
     m_velocity = Vec2(0);

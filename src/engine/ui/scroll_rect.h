@@ -21,6 +21,8 @@ public:
     void SetVelocity(Vec2 velocity) { m_velocity = velocity; }
     void StopMovement() { m_velocity = Vec2(0); }
     bool dragging() const { return m_dragging; }
+    /// The content moves inside this object's own rectangle along the axes allowed.
+    void SetContent(Ref<RectTransform> content, bool horizontal, bool vertical);
 
 protected:
     void OnWake() override;

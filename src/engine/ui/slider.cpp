@@ -26,6 +26,12 @@ void Slider::SetWholeNumbers(bool whole) {
     Set(m_value, true);
 }
 
+void Slider::SetParts(Ref<RectTransform> fill, Ref<RectTransform> handle) {
+    m_fillRect = fill;
+    m_handleRect = handle;
+    ShowValue();
+}
+
 void Slider::OnWake() {
     Selectable::OnWake();
     if (m_maxValue < m_minValue) {

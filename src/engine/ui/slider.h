@@ -22,6 +22,8 @@ public:
     void SetRange(float min, float max);
     bool wholeNumbers() const { return m_wholeNumbers; }
     void SetWholeNumbers(bool whole);
+    /// The fill grows from the start, and the handle slides within its parent; either may be empty.
+    void SetParts(Ref<RectTransform> fill, Ref<RectTransform> handle);
 
 protected:
     void OnWake() override;
