@@ -44,6 +44,12 @@ void SplineTest::Bind(Fields& fields) {
     ACTIONS(DoPosition);
 }
 
+void SplineTest::Configure(std::vector<Vec2> path, std::vector<Ref<Transform>> transforms, float step) {
+    m_path = std::move(path);
+    m_transforms = std::move(transforms);
+    dist = step;
+}
+
 void SplineTest::DoPosition() {
     const auto line = Trace(m_path);
     std::optional<Vec2> previous;

@@ -9,6 +9,8 @@ public:
 
     /// Puts transform i at the point of the curve `dist` × i along it, in the world at z = 0.
     void DoPosition();
+    /// What a scene sets, for objects built in code.
+    void Configure(std::vector<Vec2> path, std::vector<Ref<Transform>> transforms, float step);
 
 private:
     /// The curve runs smoothly through these points, world units.

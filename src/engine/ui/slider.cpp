@@ -7,6 +7,7 @@
 void Slider::Bind(Fields& fields) {
     Selectable::Bind(fields);
     FIELDS(m_fillRect, m_handleRect, m_direction, m_minValue, m_maxValue, m_wholeNumbers, m_value, onValueChanged);
+    ACTIONS(SetValue);
 }
 
 void Slider::SetValue(float value) { Set(value, true); }

@@ -6,6 +6,7 @@
 void Toggle::Bind(Fields& fields) {
     Selectable::Bind(fields);
     FIELDS(m_isOn, m_graphic, m_group, onValueChanged);
+    ACTIONS(SetIsOn);
 }
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -67,6 +68,23 @@ TEST_F(ScrollAndLayoutTest, ContentPulledPastItsEdgeGivesLessThanTheFingerAndSpr
     Step(1);
     EXPECT_NEAR(ContentAt(scroll).y, 0, 0.5f);
     EXPECT_NEAR(scroll.normalizedPosition().y, 1, 1e-3f) << "the top is showing";
+}
+
+TEST_F(ScrollAndLayoutTest, DraggingFromAButtonInTheListScrollsAndDoesNotClick) {
+    ScrollRect& scroll = MakeScroll({2000, 300}, true, false);
+    GameObject& content = *scroll.gameObject().Find("Content");
+    Button& button = Panel("Item", {200, -150}, {120, 120}, content).Add<Button>();
+    button.rect()->SetAnchors(Vec2(0, 1), Vec2(0, 1));
+    int clicks = 0;
+    button.onClick.Add(&button, [&] { ++clicks; });
+    const Vec2 pixel = PixelOf(button.gameObject());
+    Swipe(pixel, pixel - Vec2(100, 0) * canvas->scaleFactor(), 4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(ContentAt(scroll).x, -40);
+    Step(1);
+    EXPECT_NEAR(button.transform().localScale().x, 1, 1e-3f) << "the squash let go when the drag took over";
+    Tap(PixelOf(button.gameObject()));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScrollAndLayoutTest, NormalizedPositionMovesTheContentAcrossItsRoom) {
