@@ -136,6 +136,24 @@ TEST_F(PointerEventsTest, ASmallWobbleIsStillAClickAndALongerMoveIsADrag) {
     EXPECT_EQ(std::ranges::count(heard, "A:end"), 1);
 }
 
+TEST_F(PointerEventsTest, TwoFingersPressTwoThingsAtOnce) {
+    GameObject& a = Panel("A", {200, 200}, {100, 100});
+    a.Add<Recorder>();
+    GameObject& b = Panel("B", {600, 200}, {100, 100});
+    b.Add<Recorder>();
+    Input::InjectDown(1, PixelOf(a));
+    Input::InjectDown(2, PixelOf(b));
+    Step();
+    Input::InjectUp(2);
+    Step();
+    Input::InjectUp(1);
+    Step();
+    const Heard heard = Take();
+    EXPECT_EQ(std::ranges::count(heard, "A:click"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "B:click"), 1);
+    EXPECT_LT(std::ranges::find(heard, "B:click"), std::ranges::find(heard, "A:click"));
+}
+
 TEST_F(PointerEventsTest, ACanceledTouchReleasesWithoutAClick) {
     GameObject& a = Panel("A", {200, 200}, {100, 100});
     a.Add<Recorder>();
