@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/pointer_fixture.h"
@@ -122,6 +124,16 @@ TEST_F(ScrollAndLayoutTest, AHorizontalGroupLinesChildrenUpFromItsAlignment) {
     group.childControlHeight = group.childForceExpandHeight = true;
     Layout::Rebuild();
     EXPECT_NEAR(items[0]->rect()->size().y, 90, 1e-4f);
+
+    // Controlled widths come from what the children would like, and the spare room is shared out when asked.
+    group.childControlWidth = true;
+    items[0]->Add<LayoutElement>().preferredSize = {120, -1};
+    Layout::Rebuild();
+    EXPECT_NEAR(items[0]->rect()->size().x, 120, 1e-4f);
+    group.childForceExpandWidth = true;
+    Layout::Rebuild();
+    EXPECT_NEAR(items[0]->rect()->size().x, 120 + 155, 1e-4f);
+    EXPECT_NEAR(items[2]->rect()->size().x, 30 + 155, 1e-4f);
 }
 
 TEST_F(ScrollAndLayoutTest, AVerticalGroupWithAFitterGrowsToItsChildren) {
