@@ -8,6 +8,7 @@
 #include "engine/scene/per_run.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 
 namespace {
 
@@ -190,9 +191,92 @@ void Process(Pointer& pointer, const Touch& touch) {
     if (touch.id != 0 || !Input::hasMouse() || touch.phase == TouchPhase::Canceled) Hover(pointer, nullptr, event);
 }
 
+/// The nearest object at or above `object` with an enabled pointer handler of any kind.
+GameObject* AnyHandlerOf(GameObject* object) {
+    for (GameObject* at = object; at; at = at->parent()) {
+        for (const auto& component : at->components()) {
+            Component* each = component.get();
+            if (!each->running()) continue;
+            if (dynamic_cast<IPointerDown*>(each) || dynamic_cast<IPointerUp*>(each) ||
+                dynamic_cast<IPointerClick*>(each) || dynamic_cast<IBeginDrag*>(each) || dynamic_cast<IDrag*>(each) ||
+                dynamic_cast<IDrop*>(each)) {
+                return at;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Usable(const GameObject& object) {
+    if (!CanvasGroup::InteractableAt(object)) return false;
+    const Selectable* control = object.FindComponent<Selectable>();
+    return !control || control->IsInteractable();
+}
+
+Rect PixelRect(const std::vector<Vec2>& points) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 point : points) {
+        rect.min = glm::min(rect.min, point);
+        rect.max = glm::max(rect.max, point);
+    }
+    return rect;
+}
+
+/// A UI rectangle in window pixels.
+Rect PixelRect(const Canvas& canvas, const RectTransform& rect) {
+    const Bounds bounds = rect.worldBounds();
+    std::vector<Vec2> corners;
+    for (int i = 0; i < 4; ++i) corners.push_back(canvas.WorldToScreen(bounds.Corner(i)));
+    return PixelRect(corners);
+}
+
 }  // namespace
 
 namespace EventSystem {
+
+std::vector<Target> Targets() {
+    struct Shown {
+        GameObject* object;
+        Rect rect;
+        const Canvas* canvas;
+    };
+    std::vector<Shown> shown;
+    const auto canvases = Canvas::All();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (!*canvas) continue;
+        std::vector<Graphic*> graphics;
+        Collect((*canvas)->gameObject(), **canvas, graphics);
+        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
+            const Graphic& each = **graphic;
+            const Ref<RectTransform> rect = each.rect();
+            if (!each.raycastTarget || !rect || !CanvasGroup::BlocksRaycastsAt(each.gameObject())) continue;
+            shown.push_back({&each.gameObject(), PixelRect(**canvas, *rect), canvas->get()});
+        }
+    }
+    const Ref<Camera> camera = Camera::main();
+    for (const Ref<Collider>& collider : Collider::All()) {
+        if (!camera || !collider || !collider->running()) continue;
+        const Bounds bounds = collider->bounds();
+        std::vector<Vec2> corners;
+        for (int i = 0; i < 8; ++i) corners.push_back(Vec2(camera->WorldToScreenPoint(bounds.Corner(i))));
+        shown.push_back({&collider->gameObject(), PixelRect(corners), nullptr});
+    }
+    std::vector<Target> targets;
+    const Rect screen{Vec2(0), Screen::size()};
+    for (const Shown& each : shown) {
+        GameObject* handler = AnyHandlerOf(each.object);
+        if (!handler || !Usable(*handler)) continue;
+        if (std::ranges::any_of(targets, [&](const Target& other) { return other.object.get() == handler; })) continue;
+        // A control is the whole of its own rectangle, however small the picture on top of it.
+        const Ref<RectTransform> own = handler->rect();
+        const Rect rect = each.canvas && own ? PixelRect(*each.canvas, *own) : each.rect;
+        if (!screen.Contains(rect.center())) continue;
+        // Covered at its middle by something else, or off the screen, it cannot be reached.
+        if (AnyHandlerOf(Raycast(rect.center()).object.get()) != handler) continue;
+        targets.push_back({handler, rect});
+    }
+    return targets;
+}
 
 void Update() {
     auto& pointers = *s_pointers;

@@ -3,6 +3,7 @@
 #include "engine/input/event_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "support/pointer_fixture.h"
 
 namespace {
@@ -162,6 +163,23 @@ TEST_F(PointerEventsTest, ACanceledTouchReleasesWithoutAClick) {
     Input::InjectFocus(false);
     Step();
     EXPECT_EQ(Take(), (Heard{"A:enter", "A:down", "A:up", "A:exit"}));
+}
+
+TEST_F(PointerEventsTest, TargetsAreWhatAFingerCanReachNow) {
+    GameObject& open = Panel("Open", {200, 200}, {100, 100});
+    open.Add<Button>();
+    Panel("Icon", {0, 0}, {40, 40}, open).rect()->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    Panel("Covered", {600, 200}, {100, 100}).Add<Button>();
+    Panel("Cover", {600, 200}, {300, 300});  // a plain picture on top takes the tap and does nothing with it
+    Panel("Off", {1000, 200}, {100, 100}).Add<Button>().SetInteractable(false);
+    Panel("Gone", {-500, 200}, {100, 100}).Add<Button>();
+
+    const auto targets = EventSystem::Targets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].object.get(), &open);
+    const Vec2 middle = PixelOf(open);
+    EXPECT_TRUE(targets[0].rect.Contains(middle));
+    EXPECT_NEAR(targets[0].rect.size().x, 100 * canvas->scaleFactor(), 1e-3f);
 }
 
 TEST_F(PointerEventsTest, WithoutUIThePressGoesToTheNearestColliderThatTheCameraSees) {
