@@ -31,7 +31,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::OnWake() {
     if (!m_targetGraphic) m_targetGraphic = Get<Graphic>();
-    if (m_targetGraphic) m_baseColor = m_targetGraphic->color();
+    if (m_targetGraphic) m_baseColor = m_applied = m_targetGraphic->color();
 }
 
 void Selectable::OnEnable() { Refresh(true); }
@@ -82,6 +82,8 @@ void Selectable::Refresh(bool instant) {
 
 void Selectable::ShowLook(Look look, bool instant) {
     if (m_transition != Transition::ColorTint || !m_targetGraphic) return;
+    // Whoever set the graphic's colour since it was last tinted chose a new colour to tint.
+    if (!m_fade.running() && m_targetGraphic->color() != m_applied) m_baseColor = m_targetGraphic->color();
     Color tint = m_normalColor;
     Color base = m_baseColor;
     switch (look) {
@@ -99,6 +101,7 @@ void Selectable::ShowLook(Look look, bool instant) {
             break;
     }
     const Color color = base * tint;
+    m_applied = color;
     if (instant || m_fadeDuration <= 0) {
         m_fade.Cancel();
         m_targetGraphic->SetColor(color);

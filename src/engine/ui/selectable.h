@@ -51,6 +51,6 @@ private:
 
     bool m_interactable = true, m_pressed = false, m_hovered = false;
     Look m_look = Look::Normal;
-    Color m_baseColor{1, 1, 1, 1};
+    Color m_baseColor{1, 1, 1, 1}, m_applied{1, 1, 1, 1};
     Tween m_fade;
 };

@@ -72,6 +72,13 @@ TEST_F(ControlsTest, AButtonThatCannotBeUsedTakesNoClickAndGreys) {
     EXPECT_EQ(blocked.Get<Graphic>()->color(), (Color{1, 1, 1, 1})) << "its own colour again";
     Tap(PixelOf(blocked.gameObject()));
     EXPECT_EQ(counter().count, 1);
+
+    // A colour that the game gives it later is the one it tints from then on.
+    const Color coral = Color::Hex(0xff5d73);
+    off.Get<Graphic>()->SetColor(coral);
+    off.SetInteractable(true);
+    Step(0.3f);
+    EXPECT_EQ(off.Get<Graphic>()->color(), coral);
 }
 
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
