@@ -3,6 +3,7 @@
 #include <opusfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 OpusReader::OpusReader(const std::string& bytes) {
@@ -10,11 +11,16 @@ OpusReader::OpusReader(const std::string& bytes) {
     m_file = op_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &error);
     if (!m_file) throw std::runtime_error("[OpusReader] not an opus file (error " + std::to_string(error) + ")");
     m_channels = op_channel_count(m_file, -1);
-    m_frames = std::max<int64_t>(0, op_pcm_total(m_file, -1));
+    const int64_t total = std::max<int64_t>(0, op_pcm_total(m_file, -1));
+    if (const char* start = opus_tags_query(op_tags(m_file, -1), "LOOP_START", 0)) {
+        m_start = std::clamp<int64_t>(std::atoll(start), 0, total);
+    }
+    m_frames = total - m_start;
     if (m_channels < 1 || m_channels > 2) {
         op_free(m_file);
         throw std::runtime_error("[OpusReader] " + std::to_string(m_channels) + " channels; only mono and stereo play");
     }
+    if (m_start > 0) Seek(0);
 }
 
 OpusReader::~OpusReader() { op_free(m_file); }
@@ -39,4 +45,4 @@ int OpusReader::ReadStereo(float* samples, int maxFrames) {
     return total;
 }
 
-void OpusReader::Seek(int64_t frame) { op_pcm_seek(m_file, std::clamp<int64_t>(frame, 0, m_frames)); }
+void OpusReader::Seek(int64_t frame) { op_pcm_seek(m_file, m_start + std::clamp<int64_t>(frame, 0, m_frames)); }
