@@ -73,10 +73,16 @@ double MidiSeconds(const std::string& midi) {
 
 Sound RenderScore(const std::string& abc, const std::filesystem::path& folder, bool loop) {
     WriteFile(folder / "score.abc", abc);
-    RunTool({"abc2midi", "score.abc", "1", "-o", "score.mid", "-silent"}, folder);
     const auto midiFile = folder / "score.mid";
+    std::filesystem::remove(midiFile);
+    const std::string said = RunTool({"abc2midi", "score.abc", "1", "-o", "score.mid", "-silent"}, folder);
+    // It reports mistakes as "Error in line-char 3-14 : ..." and goes on regardless.
+    if (const size_t error = said.find("Error in line"); error != std::string::npos) {
+        throw std::runtime_error(said.substr(error, said.find('\n', error) - error));
+    }
     const std::string midi = ReadFile(midiFile);
     const double seconds = MidiSeconds(midi);
+    if (seconds <= 0) throw std::runtime_error("the score has no notes");
 
     const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
                                                                                        delete_fluid_settings);
