@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/scene/maths.h"
 
@@ -29,6 +30,16 @@ public:
     /// Throws `std::runtime_error`, with a line for the user, when the engine cannot start.
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
+
+    /// Opens the first scene: `scene` when it is given and exists, else the start-up scene.
+    void Start(const std::string& scene);
+    /// One frame of `seconds` of game time, drawn and shown when `draw` is set.
+    void Frame(float seconds, bool draw);
+    /// Frames on the clock until the window is closed.
+    void Run();
+    bool quitRequested() const;
+    /// Draws the current frame and writes it as a PNG.
+    void SaveScreenshot(const std::filesystem::path& file);
 
 private:
     struct Systems;

@@ -35,8 +35,11 @@ public:
     void await_resume() const {}
 
 private:
+    friend Tween TweenDelay(Node object, float seconds, Callback<> call);
     std::weak_ptr<State> m_state;
 };
+
+Tween TweenDelay(Node object, float seconds, Callback<> call);
 
 enum class Axis { X, Y, Z };
 

@@ -16,7 +16,8 @@ struct PointerEvent {
 
 // Components take pointer events by deriving from these. An event goes to the top-most UI graphic under the pointer,
 // else to the nearest collider, and rises to the first ancestor with an enabled component that handles it. The object
-// pressed receives the drag and the release wherever the pointer goes. On lifting: up, then click or drop, then end drag.
+// pressed receives the drag and the release wherever the pointer goes. On lifting: up, then click or drop, then end
+// drag.
 class IPointerDown {
 public:
     virtual void OnPointerDown(const PointerEvent& event) = 0;

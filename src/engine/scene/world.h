@@ -43,6 +43,7 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+    friend void Destroy(Node);
     friend void DestroyNow(Node);
     friend void DestroyComponent(Component&);
 
@@ -52,7 +53,9 @@ private:
     static void Run(void (Component::*step)());
     static void RunStarts();
     static void EndFrame();
+    static void QueueDestroy(GameObject& object);
     static void DestroyTogether(const std::vector<Ref<GameObject>>& objects);
+    static void DestroyComponentNow(Component& component);
     static void Retire(const std::vector<Ref<Component>>& components);
     static void Remove(Component& component);
 };
