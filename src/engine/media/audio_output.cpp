@@ -92,7 +92,7 @@ void Close() {
     CloseDevice();
     s.wav.reset();
     s.open = false;
-    Mixer::Instance().StopAll();
+    Mixer::Instance().Clear();
 }
 
 bool onDevice() { return state().device != 0; }

@@ -106,6 +106,11 @@ void Mixer::StopAll() {
     }
 }
 
+void Mixer::Clear() {
+    const std::lock_guard lock(m_mutex);
+    m_voices.clear();
+}
+
 void Mixer::SetPaused(VoiceId id, bool paused) {
     const std::lock_guard lock(m_mutex);
     if (Voice* voice = Find(id)) voice->paused = paused;

@@ -36,6 +36,8 @@ public:
     /// Ends the voice at once, with a few milliseconds of fade so that it does not click.
     void Stop(VoiceId voice);
     void StopAll();
+    /// Drops every voice at once, for when nothing is listening.
+    void Clear();
     void SetPaused(VoiceId voice, bool paused);
     /// Ramps the volume linearly over `seconds`.
     void SetVolume(VoiceId voice, float volume, float seconds = 0);

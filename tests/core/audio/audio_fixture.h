@@ -14,6 +14,7 @@
 #include "engine/content/registry.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_output.h"
+#include "engine/media/audio_source.h"
 #include "engine/media/mixer.h"
 #include "support/world_fixture.h"
 

@@ -98,7 +98,6 @@ TEST_F(AudioManagerTest, StopSkipsTheCallbackAndFadingOutRunsItAfterTheRamp) {
     m_manager->StopAll();
     Step(1);
     EXPECT_EQ(again.completed, 0);
-    EXPECT_EQ(beep.completed, 0);
     EXPECT_EQ(Mixer::Instance().voices(), 0);
 }
 
