@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
+#include "core/locale/language_buttons.h"
 #include "core/locale/localization.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
@@ -16,7 +17,7 @@ void RegisterTypes() {
     if (done) return;
     done = true;
     REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
-    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus);
+    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
     RegisterMediaKinds();
     RegisterLocaleKinds();
 }

@@ -258,3 +258,11 @@ bool AudioManager::IsPlaying(AudioGroup group, Ref<AudioChannel>& channel) const
     channel = FirstOfGroup(group);
     return channel && channel->isPlaying();
 }
+
+std::vector<std::string> AudioManager::PlayingKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& channel : m_channels) {
+        if (channel && channel->settings() && channel->isPlaying()) keys.push_back(channel->key());
+    }
+    return keys;
+}

@@ -72,6 +72,9 @@ public:
     bool IsPlayingVO() const { return IsPlaying(AudioGroup::VO); }
     bool IsPlayingVO(Ref<AudioChannel>& channel) const { return IsPlaying(AudioGroup::VO, channel); }
 
+    /// The keys of the channels that are sounding, in pool order, for tools that watch a run.
+    std::vector<std::string> PlayingKeys() const;
+
     Ref<AudioChannel> GetAvailableChannel();
     const std::vector<Ref<AudioChannel>>& channels() const { return m_channels; }
 
