@@ -51,6 +51,12 @@ Pack::Item TextTable(const std::string& locale, const LineTable& table) {
     return {"text/" + locale, "texttable", data.Encode(), {}};
 }
 
+Pack::Item LineConfig(const std::string& key) {
+    const Data data = Data::ParseYaml(fmt::format("type: AudioConfig\n_group: VO\n_audioReferences: [{{key: {}}}]\n", key),
+                                      "the voice lines");
+    return {"vo/" + key, "record", data.Encode(), {}};
+}
+
 }  // namespace
 
 void BakeVoices(Bakery& bakery) {
@@ -110,6 +116,8 @@ void BakeVoices(Bakery& bakery) {
     if (!problems.empty()) return;
 
     for (const auto& [locale, table] : locales) bakery.Add(TextTable(locale, table));
+    // Every line can be played as it is: "vo/<key>". A line that needs other settings gets a configuration of its own.
+    for (const auto& [key, line] : locales.at(kLocales.front())) bakery.Add(LineConfig(key));
 
     const auto scratch = bakery.Scratch();
     auto counter = std::make_shared<std::atomic<int>>(0);
