@@ -52,14 +52,16 @@ Pack::Item TextTable(const std::string& locale, const LineTable& table) {
 }
 
 Pack::Item LineConfig(const std::string& key) {
-    const Data data = Data::ParseYaml(fmt::format("type: AudioConfig\n_group: VO\n_audioReferences: [{{key: {}}}]\n", key),
-                                      "the voice lines");
+    const Data data = Data::ParseYaml(
+        fmt::format("type: AudioConfig\n_group: VO\n_audioReferences: [{{key: {}}}]\n", key), "the voice lines");
     return {"vo/" + key, "record", data.Encode(), {}};
 }
 
 }  // namespace
 
 void BakeVoices(Bakery& bakery) {
+    // A project without lines says nothing, not even its numbers.
+    if (bakery.Sources(".yaml", "lines/").empty()) return;
     std::map<std::string, LineTable> locales;
     std::vector<std::string> problems;
     for (const auto& locale : kLocales) {
