@@ -1,5 +1,9 @@
 #include "app/types.h"
 
+#include "core/audio/audio_bus.h"
+#include "core/audio/audio_manager.h"
+#include "core/locale/language_buttons.h"
+#include "core/locale/localization.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
 #include "core/toolkit/camera_drag_controller.h"
@@ -9,6 +13,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -31,7 +37,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
-
 void RegisterTypes() {
     static bool done = false;
     if (done) return;
@@ -49,4 +54,8 @@ void RegisterTypes() {
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");
     Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
+    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
+    RegisterMediaKinds();
+    RegisterLocaleKinds();
 }
+
