@@ -58,4 +58,3 @@ void RegisterTypes() {
     RegisterMediaKinds();
     RegisterLocaleKinds();
 }
-
