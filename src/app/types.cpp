@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_shape.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -43,8 +44,8 @@ void RegisterTypes() {
     done = true;
     REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
     RegisterRenderKinds();
-    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem,
-                   TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
+    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, MeshShape, LineRenderer,
+                   ParticleSystem, TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
     REGISTER_TYPES(OutlineImage, OutlineSprite);
     REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, Button, Toggle, ToggleGroup, Slider,
                    ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
