@@ -155,6 +155,28 @@ TEST_F(PointerEventsTest, TwoFingersPressTwoThingsAtOnce) {
     EXPECT_LT(std::ranges::find(heard, "B:click"), std::ranges::find(heard, "A:click"));
 }
 
+TEST_F(PointerEventsTest, TheMouseHoversInAndOutAndStaysAfterAClick) {
+    GameObject& a = Panel("A", {200, 200}, {100, 100});
+    a.Add<Recorder>();
+    const Vec2 pixel = PixelOf(a);
+    Input::InjectMouseMove(pixel - Vec2(200, 0));
+    Step();
+    Input::InjectMouseMove(pixel);
+    Step();
+    EXPECT_EQ(Take(), (Heard{"A:enter"}));
+    Input::InjectMouseButton(0, true, pixel);
+    Input::InjectMouseButton(0, false, pixel);
+    Step();
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Heard{"A:down", "A:up", "A:click"})) << "still hovering";
+    EXPECT_TRUE(Input::IsPointerOverUI(0));
+    Input::InjectMouseMove(pixel + Vec2(300, 0));
+    Step();
+    EXPECT_EQ(Take(), (Heard{"A:exit"}));
+    EXPECT_FALSE(Input::IsPointerOverUI(0));
+}
+
 TEST_F(PointerEventsTest, ACanceledTouchReleasesWithoutAClick) {
     GameObject& a = Panel("A", {200, 200}, {100, 100});
     a.Add<Recorder>();
