@@ -14,8 +14,6 @@ protected:
         Input::Install();
         GameObject& root = GameObject::CreateRect("Canvas");
         canvas = &root.Add<Canvas>();
-        root.rect()->SetPivot(Vec2(0));
-        root.rect()->SetSizeDelta(Screen::size());
     }
 
     /// A rectangle that takes taps, centred at `center` in canvas units from the canvas's bottom left.
