@@ -204,6 +204,30 @@ TEST_F(PointerEventsTest, TargetsAreWhatAFingerCanReachNow) {
     EXPECT_NEAR(targets[0].rect.size().x, 100 * canvas->scaleFactor(), 1e-3f);
 }
 
+TEST_F(PointerEventsTest, ACanvasStandingInTheWorldTakesTapsWhereTheCameraSeesIt) {
+    GameObject& eye = GameObject::Create("Camera");
+    auto& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    eye.transform().SetPosition({0, 0, -10});
+    GameObject& board = GameObject::CreateRect("Board");
+    auto& sign = board.Add<Canvas>();
+    sign.SetMode(Canvas::Mode::World);
+    sign.SetCamera(&camera);
+    board.rect()->SetSizeDelta({400, 400});
+    board.transform().SetLocalScale(Vec3(0.01f, 0.01f, 1));
+    board.transform().SetPosition({2, 1, 0});
+    GameObject& a = GameObject::CreateRect("A", board);
+    a.rect()->SetSizeDelta({100, 100});
+    a.Add<Graphic>();
+    a.Add<Recorder>();
+
+    const Vec2 middle = Vec2(camera.WorldToScreenPoint({2, 1, 0}));
+    Tap(middle);
+    EXPECT_EQ(std::ranges::count(Take(), "A:click"), 1);
+    Tap(Vec2(camera.WorldToScreenPoint({2.6f, 1, 0})));
+    EXPECT_TRUE(Take().empty()) << "beside it, on the world canvas but off the graphic";
+}
+
 TEST_F(PointerEventsTest, WithoutUIThePressGoesToTheNearestColliderThatTheCameraSees) {
     GameObject& eye = GameObject::Create("Camera");
     eye.tag = "MainCamera";
