@@ -11,6 +11,7 @@ class PointerFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        Input::Reset();  // a window that an earlier test left open may still have news of its size
         Input::Install();
         GameObject& root = GameObject::CreateRect("Canvas");
         canvas = &root.Add<Canvas>();

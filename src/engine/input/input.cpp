@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/event_system.h"
+#include "engine/platform/window.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
@@ -310,6 +311,7 @@ void Pump() {
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (Window* window = Window::current()) window->HandleEvent(event);
             if (state.listener) state.listener(event);
             Translate(event);
         }
@@ -348,6 +350,10 @@ void InjectFocus(bool focused) {
 }
 
 void Reset() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
     const bool installed = s_state->installed;
     auto listener = std::move(s_state->listener);
     *s_state = State{};

@@ -29,7 +29,7 @@ namespace Input {
 void Pump();
 /// Makes the frame pump input and deliver pointer events; more calls change nothing.
 void Install();
-/// Is told every event that the pump reads, such as the window's resizes, focus changes and quit.
+/// Is told every event that the pump reads, after the open window has seen it.
 void SetEventListener(std::function<void(const SDL_Event&)> listener);
 
 // Fingers for tests and headless runs, taken through the same path as real ones. Window pixels from the bottom left.
@@ -42,7 +42,7 @@ void InjectMouseButton(int button, bool down, Vec2 pixel);
 void InjectKey(Key key, bool down);
 void InjectText(const std::string& text);
 void InjectFocus(bool focused);
-/// Forgets every touch, key and queued event.
+/// Forgets every touch and key, and drops every event not yet read, the window's own too.
 void Reset();
 
 int touchCount();
