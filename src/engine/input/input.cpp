@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/input/event_system.h"
-#include "engine/platform/window.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
@@ -311,7 +310,6 @@ void Pump() {
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (Window* window = Window::current()) window->HandleEvent(event);
             if (state.listener) state.listener(event);
             Translate(event);
         }

@@ -29,7 +29,7 @@ namespace Input {
 void Pump();
 /// Makes the frame pump input and deliver pointer events; more calls change nothing.
 void Install();
-/// Is told every event that the pump reads, after the open window has seen it.
+/// Is told every event that the pump reads, such as the window's resizes, focus changes and quit.
 void SetEventListener(std::function<void(const SDL_Event&)> listener);
 
 // Fingers for tests and headless runs, taken through the same path as real ones. Window pixels from the bottom left.
