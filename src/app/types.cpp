@@ -36,8 +36,10 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
+
 void RegisterTypes() {
     static bool done = false;
     if (done) return;
@@ -49,8 +51,8 @@ void RegisterTypes() {
     REGISTER_TYPES(OutlineImage, OutlineSprite);
     REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, Button, Toggle, ToggleGroup, Slider,
                    ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
-                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, MeshSpriteSorting, SimpleSpriteCombine,
-                   TestCompression, SplineTest);
+                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, TextField, MeshSpriteSorting,
+                   SimpleSpriteCombine, TestCompression, SplineTest);
     // The maker's toolkit goes by its names without the namespace.
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");
