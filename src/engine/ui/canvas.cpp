@@ -18,10 +18,7 @@ void Canvas::Bind(Fields& fields) {
     fields("match", m_match);
 }
 
-void Canvas::OnWake() {
-    m_wakeOrder = ++g_wakes;
-    Fit();
-}
+void Canvas::OnWake() { m_wakeOrder = ++g_wakes; }
 
 std::vector<Ref<Canvas>> Canvas::All() {
     auto all = World::FindAll<Canvas>();
@@ -52,9 +49,8 @@ void Canvas::Fit() {
     const Vec2 screen = Screen::size();
     const float scale = scaleFactor();
     rectangle->SetAnchors(Vec2(0), Vec2(0));
-    rectangle->SetPivot(Vec2(0.5f));
     rectangle->SetSizeDelta(screen / scale);
-    rectangle->SetAnchoredPosition(screen * 0.5f);
+    rectangle->SetAnchoredPosition(screen * rectangle->pivot());
     rectangle->SetLocalRotation(Quat(1, 0, 0, 0));
     rectangle->SetLocalScale(Vec3(scale, scale, 1));
 }
