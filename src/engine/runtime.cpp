@@ -85,7 +85,6 @@ void Runtime::Start(const std::string& scene) {
 }
 
 void Runtime::Frame(float seconds, bool draw) {
-    AudioOutput::Update(seconds);
     if (!draw) return World::Step(seconds);
     World::Step(seconds, [this] {
         Renderer::Draw();
