@@ -18,7 +18,11 @@ void Canvas::Bind(Fields& fields) {
     fields("match", m_match);
 }
 
-void Canvas::OnWake() { m_wakeOrder = ++g_wakes; }
+void Canvas::OnWake() {
+    m_wakeOrder = ++g_wakes;
+    // Fitted at once, so that a canvas made between frames takes taps where it will be drawn.
+    Fit();
+}
 
 std::vector<Ref<Canvas>> Canvas::All() {
     auto all = World::FindAll<Canvas>();
