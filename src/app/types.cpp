@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/learning/tracing/tracing_types.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
 #include "core/locale/language_buttons.h"
@@ -60,4 +61,5 @@ void RegisterTypes() {
     REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
     RegisterMediaKinds();
     RegisterLocaleKinds();
+    RegisterTracingTypes();
 }

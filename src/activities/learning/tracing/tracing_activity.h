@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+
+class ParticleSystem;
+class SpriteRenderer;
+class StateMachine;
+class TraceObjectConfig;
+class TracingNumberContainer;
+class TracingTallycube;
+
+/// The tracing scene's controller: it binds the numerals to the row, covers the scene until it is ready, and moves
+/// the scene's state machine from state to state by name.
+class TracingActivity : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void ContinueToTraceIntro();
+    void ContinueToTraceTutorial();
+    void ContinueToTraceReset();
+    void ContinueToTraceInteraction();
+    void ContinueToTraceComplete();
+    void ContinueToReward();
+    /// For the back button: leaves the scene.
+    void BackToMenu();
+    /// The current numeral's line on how it is written.
+    void PlayWritingRhyme();
+
+    const std::vector<Shared<TraceObjectConfig>>& traceConfigs() const { return m_traceConfigs; }
+
+    Ref<StateMachine> m_stateMachine;
+    Ref<GameObject> m_overlayImage;
+    Ref<GameObject> m_tracingContainer;
+    Ref<TracingNumberContainer> m_numberContainer;
+    Ref<TracingTallycube> m_targetTallycube;
+    Ref<ParticleSystem> m_followingParticles;
+    Ref<SpriteRenderer> m_feather;
+    /// The numerals of the number traced, in writing order.
+    std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
+    /// The scene that the back button goes to.
+    std::string m_menuScene = "hub_main_menu";
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine Load();
+    void ChangeState(std::string_view name);
+};

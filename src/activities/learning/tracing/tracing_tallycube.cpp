@@ -1,0 +1,77 @@
+#include "activities/learning/tracing/tracing_tallycube.h"
+
+#include "activities/learning/tracing/tracing_sound.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+
+void TracingTallycube::Bind(Fields& fields) { FIELDS(m_faceCamera, m_showWhenReady, m_targetCamera, m_sfxPopIn); }
+
+void TracingTallycube::OnWake() {
+    m_defaultPosition = transform().position();
+    transform().SetLocalScale(0);
+}
+
+void TracingTallycube::OnStart() {
+    if (m_showWhenReady) Show(0);
+}
+
+void TracingTallycube::OnDestroy() { CancelInvoke(&TracingTallycube::DoWave); }
+
+void TracingTallycube::Show(float delay) {
+    transform().SetPosition(m_defaultPosition);
+    transform().SetLocalScale(0);
+    SetActive(true);
+    m_showing = true;
+    TweenScale(gameObject(), 1, 0.5f).Delay(delay).Ease(Ease::OutBack);
+    TracingSound::PlaySFX(m_sfxPopIn, delay);
+}
+
+void TracingTallycube::Hide() {
+    if (!m_showing) return;
+    m_showing = false;
+    TweenScale(gameObject(), 0, 0.25f).Ease(Ease::InOutSine).OnComplete(this, &TracingTallycube::ForceHide);
+}
+
+void TracingTallycube::ForceHide() {
+    SetActive(false);
+    transform().SetPosition(m_defaultPosition);
+    transform().SetLocalScale(0);
+}
+
+void TracingTallycube::UpdatePosition(Vec3 position) {
+    m_defaultPosition = position;
+    transform().SetPosition(position);
+}
+
+void TracingTallycube::Trigger(std::string_view name) {
+    for (const auto& animator : gameObject().GetAllInChildren<Animator>()) {
+        const auto names = animator->parameters();
+        if (std::ranges::find(names, name) != names.end()) animator->SetTrigger(name);
+    }
+}
+
+void TracingTallycube::Celebrate() {
+    CancelInvoke(&TracingTallycube::DoWave);
+    Trigger("TriggerCelebration");
+    TweenMoveLocal(gameObject(), Axis::Y, m_defaultPosition.y + 0.35f, 0.22f).Ease(Ease::OutQuad).PingPong(2);
+    Invoke(&TracingTallycube::DoWave, float(Random::Range(6, 10)));
+}
+
+void TracingTallycube::DoWave() {
+    Trigger("TriggerWave");
+    Invoke(&TracingTallycube::DoWave, float(Random::Range(2, 8)));
+}
+
+void TracingTallycube::StopWaving() { CancelInvoke(&TracingTallycube::DoWave); }
+
+void TracingTallycube::OnUpdate() {
+    if (!m_targetCamera || !m_faceCamera || !m_showing) return;
+    const Vec3 at = transform().position(), camera = m_targetCamera->position();
+    const Vec3 look(camera.x - at.x, 0, camera.z - at.z);
+    if (glm::length(look) < 1e-4f) return;
+    // The figure's face is on its -z side: it turns its back on the point it looks at, and so faces the camera.
+    const float yaw = std::atan2(look.x, look.z) * 180 / kPi + 180;
+    transform().SetEuler(Vec3(0, yaw, 0));
+}
+
+Ref<BoxCollider> TracingTallycube::collider() const { return Get<BoxCollider>(); }
