@@ -89,8 +89,9 @@ void TracingStateTraceComplete::OnEnable() {
     }
 }
 
+// The line may end after the state has been left another way; it then leads nowhere.
 void TracingStateTraceComplete::WellDoneOver() {
-    if (m_tracingActivity) m_tracingActivity->ContinueToReward();
+    if (running() && m_tracingActivity) m_tracingActivity->ContinueToReward();
 }
 
 void TracingStateTraceComplete::OnDisable() {
