@@ -69,7 +69,7 @@ Options ParseOptions(int argc, char** argv, Program program) {
             options.runtime.config = value();
         } else if (game && option == "--fullscreen") {
             options.runtime.fullscreen = true;
-        } else if (game && option == "--scene") {
+        } else if (option == "--scene") {
             options.scene = value();
         } else if (!game && option == "--seed") {
             options.runtime.seed = ParseSeed(value());

@@ -31,13 +31,16 @@ void TracingStateTraceIntro::OnEnable() {
         Ref<BoxCollider> box = m_tracingContainer->Get<BoxCollider>();
         if (!box) box = &m_tracingContainer->Add<BoxCollider>();
         if (rowBox) box->size = rowBox->size;
+        Transform& place = m_tracingContainer->transform();
         if (m_targetTallycube) {
             const Ref<BoxCollider> holderBox = m_targetTallycube->collider();
-            const float holderWidth = holderBox ? holderBox->bounds().size().x : 0;
-            const float holderMiddle = holderBox ? holderBox->bounds().center().y : 0;
+            // Taken at the holder's resting size: it may still be popping in from nothing.
             const Vec3 holder = m_targetTallycube->transform().position();
-            Transform& place = m_tracingContainer->transform();
-            place.SetLocalPosition(Vec3(m_spacing + holder.x + holderWidth / 2 + box->size.x / 2,
+            const float holderWidth = holderBox ? holderBox->size.x : 0;
+            const float holderMiddle = holder.y + (holderBox ? holderBox->center.y : 0);
+            // The row's width as drawn, scale and all, so that three numerals stand clear of the character.
+            const float rowWidth = box->size.x * std::abs(place.localScale().x);
+            place.SetLocalPosition(Vec3(m_spacing + holder.x + holderWidth / 2 + rowWidth / 2,
                                         holder.y + holderMiddle + m_tracingYOffset, place.localPosition().z));
         }
     }
