@@ -9,7 +9,9 @@
 #include "core/utils/algebra.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/log.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
@@ -237,6 +239,43 @@ TEST_F(FingerPath, StillnessBringsTheDemonstrationBackAndAPressEndsIt) {
     Input::InjectDown(0, Pixel(Vec2(0)));
     Step(0.05f);
     EXPECT_EQ(State(), "StateTraceReset");
+}
+
+TEST_F(FingerPath, TheRowShowsOnlyTheSlotsItHasDigitsForAndGivesTheLeftOneTheUnitLook) {
+    const auto container = World::Find<TracingActivity>()->m_numberContainer;
+    Begin({4});
+    ASSERT_EQ(container->activeNumbers().size(), 1u);
+    EXPECT_FALSE(container->m_numbers[1]->gameObject().activeSelf());
+    EXPECT_FALSE(container->m_numbers[2]->gameObject().activeSelf());
+    EXPECT_EQ(container->collider()->size, Vec3(2.5f, 4, 1));
+    EXPECT_EQ(container->m_numbers[0]->transform().localPosition().x, 0) << "a lone numeral stands in the middle";
+
+    Begin({2, 3});
+    const auto& row = container->activeNumbers();
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0]->type(), TracingNumberType::Unit);
+    EXPECT_EQ(row[1]->type(), TracingNumberType::Ten);
+    EXPECT_EQ(row[0]->m_filledSpriteRenderer->sprite, row[0]->config()->filledSpriteUnit());
+    EXPECT_EQ(row[1]->m_filledSpriteRenderer->sprite, row[1]->config()->filledSpriteTen());
+    const float gap = row[1]->transform().localPosition().x - row[0]->transform().localPosition().x;
+    EXPECT_FLOAT_EQ(gap, row[0]->width() + container->m_spacing + row[1]->width());
+    EXPECT_NEAR(row[0]->transform().localPosition().x, -gap / 2, 1e-5) << "the row is centred";
+    // The dots and strokes follow the numeral to its place in the row.
+    const auto strokes = row[1]->traceActions();
+    EXPECT_NEAR(strokes.front().startPosition.x, row[1]->config()->TraceActions().front().startPosition.x + gap / 2,
+                1e-5);
+}
+
+TEST_F(FingerPath, EveryDigitHasADotForEachPointItsFingerMustReach) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        SCOPED_TRACE("digit " + std::to_string(digit));
+        Begin({digit});
+        const auto number = World::Find<TracingActivity>()->m_numberContainer->currentNumber();
+        size_t points = 0;
+        for (const TraceAction& action : number->config()->TraceActions())
+            points += action.SubsectionPositions().size();
+        EXPECT_EQ(number->dots().size(), points);
+    }
 }
 
 }  // namespace
