@@ -1,10 +1,14 @@
 #include "activities/learning/tracing/tracing_tallycube.h"
 
+#include "activities/learning/tracing/tracing_draggable_object.h"
 #include "activities/learning/tracing/tracing_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 
-void TracingTallycube::Bind(Fields& fields) { FIELDS(m_faceCamera, m_showWhenReady, m_targetCamera, m_sfxPopIn); }
+void TracingTallycube::Bind(Fields& fields) {
+    FIELDS(m_faceCamera, m_showWhenReady, m_enableDraggingWhenReady, m_targetCamera, m_draggableTarget, m_sfxPopIn,
+           m_sfxPickup, m_sfxDrop);
+}
 
 void TracingTallycube::OnWake() {
     m_defaultPosition = transform().position();
@@ -13,9 +17,47 @@ void TracingTallycube::OnWake() {
 
 void TracingTallycube::OnStart() {
     if (m_showWhenReady) Show(0);
+    if (m_enableDraggingWhenReady) Unlock();
 }
 
-void TracingTallycube::OnDestroy() { CancelInvoke(&TracingTallycube::DoWave); }
+void TracingTallycube::OnDestroy() {
+    EVENT_DROPPED.Clear();
+    EVENT_DRAG_STARTED.Clear();
+    CancelInvoke(&TracingTallycube::DoWave);
+}
+
+void TracingTallycube::Lock() {
+    if (m_draggingController) m_draggingController->SetEnabled(false);
+}
+
+void TracingTallycube::Unlock() {
+    if (!m_draggingController) {
+        m_draggingController = &gameObject().Add<TracingDraggableObject>();
+        m_draggingController->EVENT_STARTED.Add(this, &TracingTallycube::HandleDragStarted);
+        m_draggingController->EVENT_DROPPED.Add(this, &TracingTallycube::HandleDropped);
+    } else {
+        m_draggingController->SetEnabled(true);
+    }
+    m_draggingController->m_target = m_draggableTarget;
+}
+
+// Lifted towards the camera, so that it is drawn over what it is carried across.
+void TracingTallycube::HandleDragStarted() {
+    transform().Translate(Vec3(0, 0, -0.5f));
+    EVENT_DRAG_STARTED(*this);
+    CancelInvoke(&TracingTallycube::DoWave);
+    TracingSound::PlaySFX(m_sfxPickup);
+}
+
+void TracingTallycube::HandleDropped(bool onTarget) {
+    ForceHide();
+    if (onTarget) {
+        TracingSound::PlaySFX(m_sfxDrop);
+        EVENT_DROPPED(*this, true);
+    } else {
+        Show(0);
+    }
+}
 
 void TracingTallycube::Show(float delay) {
     transform().SetPosition(m_defaultPosition);

@@ -3,11 +3,16 @@
 #include "engine/engine.h"
 
 class BoxCollider;
+class TracingDraggableObject;
 
-/// Holds the character that stands beside the numeral: pops it in and out at its home, turns it to the camera, and
-/// has it celebrate and wave now and then.
+/// Holds the character that stands beside the numeral: pops it in and out at its home, turns it to the camera, has it
+/// celebrate and wave now and then, and, once unlocked, lets the child carry it onto a target.
 class TracingTallycube : public Component {
 public:
+    /// Raised only for a drop over the target, always with true.
+    Event<TracingTallycube&, bool> EVENT_DROPPED;
+    Event<TracingTallycube&> EVENT_DRAG_STARTED;
+
     void Bind(Fields& fields) override;
 
     void Show(float delay);
@@ -17,14 +22,18 @@ public:
     void Celebrate();
     void DoWave();
     void StopWaving();
+    void Lock();
+    void Unlock();
 
     Ref<BoxCollider> collider() const;
     bool showing() const { return m_showing; }
 
     bool m_faceCamera = false;
     bool m_showWhenReady = false;
+    bool m_enableDraggingWhenReady = false;
     Ref<Transform> m_targetCamera;
-    AssetReference m_sfxPopIn;
+    Ref<BoxCollider> m_draggableTarget;
+    AssetReference m_sfxPopIn, m_sfxPickup, m_sfxDrop;
 
 private:
     void OnWake() override;
@@ -33,7 +42,10 @@ private:
     void OnDestroy() override;
     /// Sets a trigger on every animator of the figure that knows it.
     void Trigger(std::string_view name);
+    void HandleDragStarted();
+    void HandleDropped(bool onTarget);
 
     bool m_showing = false;
     Vec3 m_defaultPosition{0};
+    Ref<TracingDraggableObject> m_draggingController;
 };

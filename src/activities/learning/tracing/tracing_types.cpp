@@ -4,6 +4,7 @@
 #include "activities/learning/tracing/trace_object_config.h"
 #include "activities/learning/tracing/tracing_activity.h"
 #include "activities/learning/tracing/tracing_camera_focus.h"
+#include "activities/learning/tracing/tracing_draggable_object.h"
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_state_reward.h"
 #include "activities/learning/tracing/tracing_state_trace_interaction.h"
@@ -15,7 +16,7 @@
 
 void RegisterTracingTypes() {
     REGISTER_TYPES(TraceObjectConfig, TraceDot, TracingNumber, TracingNumberContainer, TracingActivity,
-                   TracingCameraFocus, TracingTallycube, TracingTutorialFinger, TracingStateTraceIntro,
-                   TracingStateTraceTutorial, TracingStateTraceReset, TracingStateTraceInteraction,
-                   TracingStateTraceComplete, TracingStateReward);
+                   TracingCameraFocus, TracingTallycube, TracingDraggableObject, TracingTutorialFinger,
+                   TracingStateTraceIntro, TracingStateTraceTutorial, TracingStateTraceReset,
+                   TracingStateTraceInteraction, TracingStateTraceComplete, TracingStateReward);
 }

@@ -2,6 +2,7 @@
 
 #include "activities/learning/tracing/trace_action.h"
 #include "activities/learning/tracing/trace_object_config.h"
+#include "engine/scene/log.h"
 
 namespace {
 
@@ -86,6 +87,15 @@ TEST(TraceAction, CopyResamplesFromTheAuthoredFields) {
     line.subsectionPositions.clear();  // stale derived data must not travel with a copy
     const TraceAction copy(line);
     EXPECT_EQ(copy.SubsectionPositions().size(), 4u);
+}
+
+TEST(TraceAction, OutOfRangeSubsectionsLogAnErrorAndSampleOnlyTheEnds) {
+    Log::TakeErrors();
+    for (int subsections : {-3, 100000}) {
+        const TraceAction curve = Segment(true, subsections, {0, 0}, {1, 0}, {0, 1}, {1, 1});
+        EXPECT_EQ(curve.SubsectionPositions().size(), 2u);
+        EXPECT_EQ(Log::TakeErrors().size(), 1u) << subsections;
+    }
 }
 
 TEST(TraceObjectConfig, TotalsAndBoundsCoverEverySegment) {
