@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "activities/learning/tracing/trace_dot.h"
 #include "activities/learning/tracing/trace_object_config.h"
 #include "activities/learning/tracing/tracing_activity.h"
 #include "activities/learning/tracing/tracing_number.h"
@@ -54,16 +55,25 @@ protected:
         return current ? current->name : "";
     }
 
-    /// Puts the digits on the row and waits, past the demonstration, for the child's turn.
+    /// Puts the digits on the row, shows them as the activity does, and cuts the demonstration short.
     static void Begin(const std::vector<int>& digits) {
-        const auto activity = World::Find<TracingActivity>();
-        ASSERT_TRUE(activity);
         std::vector<Shared<TraceObjectConfig>> configs;
         for (int digit : digits) {
             configs.push_back(Content::LoadNow<TraceObjectConfig>("activities/tracing/digit_" + std::to_string(digit)));
         }
+        BeginWith(configs);
+    }
+    static void BeginWith(const std::vector<Shared<TraceObjectConfig>>& configs) {
+        const auto activity = World::Find<TracingActivity>();
+        ASSERT_TRUE(activity);
         activity->m_numberContainer->Setup(configs);
-        activity->ContinueToTraceReset();
+        activity->ContinueToTraceIntro();
+        Step(1.2f);
+        ASSERT_EQ(State(), "StateTraceTutorial");
+        // A press anywhere ends the demonstration.
+        Input::InjectDown(0, Vec2(640, 4));
+        Step(1.0f / 60);
+        Input::InjectUp(0);
         Step(0.3f);
         ASSERT_EQ(State(), "StateTraceInteraction");
     }
@@ -276,6 +286,42 @@ TEST_F(FingerPath, EveryDigitHasADotForEachPointItsFingerMustReach) {
             points += action.SubsectionPositions().size();
         EXPECT_EQ(number->dots().size(), points);
     }
+}
+
+TEST_F(FingerPath, ASegmentWithoutDotsIsTracedButNotDotted) {
+    const auto config = std::make_shared<TraceObjectConfig>();
+    config->m_tracingMinDistance = 0.3f;
+    config->m_tracingMaxDistance = 0.7f;
+    for (const bool dotted : {true, false, true}) {
+        TraceAction line;
+        line.hasStartPoint = config->traceActions.empty();
+        line.displayDots = dotted;
+        line.subsections = 2;
+        const float x = float(config->traceActions.size()) * 0.6f - 0.9f;
+        line.startPosition = {x, 1};
+        line.endPosition = {x + 0.6f, -1};
+        line.UpdateValues();
+        config->traceActions.push_back(line);
+    }
+    BeginWith({config});
+    const auto dots = World::Find<TracingActivity>()->m_numberContainer->currentNumber()->dots();
+    ASSERT_EQ(dots.size(), 8u);
+    // Through the undotted middle and just past the third segment's start: its second dot is the one to reach.
+    const auto stroke = Strokes(0.06f).front();
+    const size_t third = stroke.size() * 2 / 3 + 1;
+    Input::InjectDown(0, Pixel(stroke.front()));
+    Step(1.0f / 60);
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        Input::InjectMove(0, Pixel(stroke[i]));
+        Step(1.0f / 60);
+        if (i == third) {
+            EXPECT_EQ(dots[4]->State(), TraceDot::eState::Completed);
+            EXPECT_EQ(dots[5]->State(), TraceDot::eState::Active);
+        }
+    }
+    Input::InjectUp(0);
+    Step(1.0f / 60);
+    EXPECT_TRUE(Written());
 }
 
 }  // namespace
