@@ -9,7 +9,7 @@
 
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
-           m_followingParticles, m_feather, m_traceConfigs, m_menuScene);
+           m_followingParticles, m_feather, m_tallycubeID, m_traceConfigs, m_menuScene);
     ACTIONS(BackToMenu);
 }
 
@@ -33,8 +33,7 @@ void TracingActivity::OnDestroy() {
 Routine TracingActivity::Load() {
     co_await NextFrame();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
-    if (m_targetTallycube) m_targetTallycube->Show(0.2f);
-    ContinueToTraceIntro();
+    ContinueToMeetNew();
     if (m_overlayImage) {
         const Ref<GameObject> overlay = m_overlayImage;
         TweenAlpha(overlay, 0, 0.2f).OnComplete(this, [overlay] {
@@ -51,12 +50,16 @@ void TracingActivity::ChangeState(std::string_view name) {
     m_stateMachine->ChangeState(name);
 }
 
+void TracingActivity::ContinueToMeetNew() { ChangeState("StateMeetNew"); }
+void TracingActivity::ContinueToMeetTap() { ChangeState("StateMeetTap"); }
 void TracingActivity::ContinueToTraceIntro() { ChangeState("StateTraceIntro"); }
 void TracingActivity::ContinueToTraceTutorial() { ChangeState("StateTraceTutorial"); }
 void TracingActivity::ContinueToTraceReset() { ChangeState("StateTraceReset"); }
 void TracingActivity::ContinueToTraceInteraction() { ChangeState("StateTraceInteraction"); }
 void TracingActivity::ContinueToTraceComplete() { ChangeState("StateTraceComplete"); }
 void TracingActivity::ContinueToReward() { ChangeState("StateReward"); }
+
+AssetReference TracingActivity::GetNumber(int num) { return AssetReference("vo/number_" + std::to_string(num)); }
 
 void TracingActivity::BackToMenu() { Scenes::Load(m_menuScene); }
 

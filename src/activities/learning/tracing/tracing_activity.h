@@ -17,6 +17,8 @@ class TracingActivity : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    void ContinueToMeetNew();
+    void ContinueToMeetTap();
     void ContinueToTraceIntro();
     void ContinueToTraceTutorial();
     void ContinueToTraceReset();
@@ -28,7 +30,11 @@ public:
     /// The current numeral's line on how it is written.
     void PlayWritingRhyme();
 
+    /// The spoken name of a number.
+    static AssetReference GetNumber(int num);
+
     const std::vector<Shared<TraceObjectConfig>>& traceConfigs() const { return m_traceConfigs; }
+    int tallycubeID() const { return m_tallycubeID; }
 
     Ref<StateMachine> m_stateMachine;
     Ref<GameObject> m_overlayImage;
@@ -37,7 +43,8 @@ public:
     Ref<TracingTallycube> m_targetTallycube;
     Ref<ParticleSystem> m_followingParticles;
     Ref<SpriteRenderer> m_feather;
-    /// The numerals of the number traced, in writing order.
+    /// The number met and traced, and its numerals in writing order.
+    int m_tallycubeID = 1;
     std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
     /// The scene that the back button goes to.
     std::string m_menuScene = "hub_main_menu";

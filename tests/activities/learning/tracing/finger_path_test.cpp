@@ -7,8 +7,10 @@
 #include "activities/learning/tracing/tracing_activity.h"
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_state_trace_interaction.h"
+#include "core/audio/audio_manager.h"
 #include "core/utils/algebra.h"
 #include "engine/content/content.h"
+#include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -322,6 +324,29 @@ TEST_F(FingerPath, ASegmentWithoutDotsIsTracedButNotDotted) {
     Input::InjectUp(0);
     Step(1.0f / 60);
     EXPECT_TRUE(Written());
+}
+
+TEST_F(FingerPath, OpensByIntroducingTheCharacterAndThenShowsHowToWriteIt) {
+    Scenes::Load("tracing");
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 60 * 20 && State() != "StateTraceTutorial"; ++frame) {
+        Step(1.0f / 60);
+        for (const auto& key : AudioManager::Instance()->PlayingKeys()) {
+            if (heard.empty() || heard.back() != key) heard.push_back(key);
+        }
+    }
+    EXPECT_EQ(State(), "StateTraceTutorial");
+    const std::vector<std::string> lines = {"tracing_this_is", "number_1", "tracing_made_of", "number_1",
+                                            "tracing_cube"};
+    auto at = heard.begin();
+    for (const auto& line : lines) {
+        at = std::find(at, heard.end(), line);
+        ASSERT_NE(at, heard.end()) << line << " was not heard in its place";
+    }
+    Step(0.5f);
+    const auto playing = AudioManager::Instance()->PlayingKeys();
+    EXPECT_NE(std::ranges::find(playing, "tracing_digit_1"), playing.end())
+        << "the demonstration comes with the digit's writing line";
 }
 
 }  // namespace

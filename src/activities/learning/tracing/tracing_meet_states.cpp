@@ -1,0 +1,55 @@
+#include "activities/learning/tracing/tracing_meet_states.h"
+
+#include "activities/learning/tracing/tracing_activity.h"
+#include "activities/learning/tracing/tracing_camera_focus.h"
+#include "activities/learning/tracing/tracing_sound.h"
+#include "activities/learning/tracing/tracing_tallycube.h"
+
+void TracingStateMeetNew::Bind(Fields& fields) {
+    FIELDS(m_tracingActivity, m_tallycube, m_cameraFocusController, m_cameraFocusDistance, m_voThisIsTallycube,
+           m_voThisTallycubeIsMadeUpOf, m_voBlocks, m_voBlock);
+}
+
+int TracingStateMeetNew::Number() const { return m_tracingActivity ? m_tracingActivity->tallycubeID() : 1; }
+
+// Each line starts when the one before it ends; a line that cannot be had ends the chain where it stands.
+void TracingStateMeetNew::OnEnable() {
+    if (m_tallycube) {
+        m_tallycube->Show(0.5f);
+        if (m_cameraFocusController) {
+            m_cameraFocusController->PositionCamera(Ref<Transform>(&m_tallycube->transform()), m_cameraFocusDistance,
+                                                    1);
+        }
+    }
+    TracingSound::PlayVO(m_voThisIsTallycube, 0.5f, {this, &TracingStateMeetNew::SayName});
+}
+
+void TracingStateMeetNew::SayName() {
+    if (!running() || !m_tracingActivity) return;
+    TracingSound::PlayVO(m_tracingActivity->GetNumber(Number()), 0, {this, &TracingStateMeetNew::SayMadeOf});
+}
+
+void TracingStateMeetNew::SayMadeOf() {
+    if (running()) TracingSound::PlayVO(m_voThisTallycubeIsMadeUpOf, 0, {this, &TracingStateMeetNew::SayCount});
+}
+
+void TracingStateMeetNew::SayCount() {
+    if (!running() || !m_tracingActivity) return;
+    TracingSound::PlayVO(m_tracingActivity->GetNumber(Number()), 0, {this, &TracingStateMeetNew::SayBlocks});
+}
+
+void TracingStateMeetNew::SayBlocks() {
+    if (!running()) return;
+    if (m_tallycube) m_tallycube->Celebrate();
+    TracingSound::PlayVO(Number() > 1 ? m_voBlocks : m_voBlock, 0, {this, &TracingStateMeetNew::Done});
+}
+
+void TracingStateMeetNew::Done() {
+    if (running() && m_tracingActivity) m_tracingActivity->ContinueToMeetTap();
+}
+
+void TracingStateMeetTap::Bind(Fields& fields) { FIELDS(m_tracingActivity); }
+
+void TracingStateMeetTap::OnEnable() {
+    if (m_tracingActivity) m_tracingActivity->ContinueToTraceIntro();
+}
