@@ -14,11 +14,13 @@ namespace {
 
 struct Statement {
     sqlite3_stmt* handle = nullptr;
+    bool prepared = false;
     int status = SQLITE_OK;
 
-    Statement(sqlite3* db, const char* sql) { status = sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+    Statement(sqlite3* db, const char* sql)
+        : prepared(sqlite3_prepare_v2(db, sql, -1, &handle, nullptr) == SQLITE_OK) {}
     ~Statement() { sqlite3_finalize(handle); }
-    bool ready() const { return status == SQLITE_OK && handle; }
+    bool ready() const { return prepared && handle; }
     void Bind(int index, const std::string& text) {
         sqlite3_bind_text(handle, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
     }
