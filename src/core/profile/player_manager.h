@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/profile/player_records.h"
-#include "core/services/service.h"
+#include "core/service.h"
 #include "engine/scene/event.h"
 
 namespace Player {

@@ -218,12 +218,17 @@ std::filesystem::path& ChosenFolder() {
 }
 
 PerRun<std::shared_ptr<KeyValueFile>> s_saves, s_settings;
+/// Set by `StoredSettings::Open` and `Close`: ":memory:" after a close.
+std::filesystem::path s_settingsFile;
 
 }  // namespace
 
 namespace StoreFolder {
 
-void Set(const std::filesystem::path& folder) { ChosenFolder() = folder; }
+void Set(const std::filesystem::path& folder) {
+    ChosenFolder() = folder;
+    s_settingsFile.clear();
+}
 std::filesystem::path Get() { return ChosenFolder().empty() ? UserDataFolder() : ChosenFolder(); }
 void CloseAll() {
     s_saves->reset();

@@ -1,4 +1,4 @@
-#include "core/services/service.h"
+#include "core/service.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ protected:
 
 class Scoreboard : public Service<Scoreboard> {
 public:
-    Scoreboard() { m_dontDestroyOnLoad = false; }
+    Scoreboard() { _dontDestroyOnLoad = false; }
 };
 
 class Modal : public Fernwick::Singleton<Modal> {};
@@ -44,7 +44,6 @@ TEST_F(ServiceTest, ASecondPersistingServiceDestroysItselfAndTheFirstStays) {
     GameObject& again = GameObject::Create("Audio again");
     Jukebox& second = again.Add<Jukebox>();
     const Ref<GameObject> secondObject = again;
-    EXPECT_TRUE(second.duplicate());
     EXPECT_EQ(second.registrations, 0);
     Step();
     EXPECT_FALSE(secondObject);
@@ -60,7 +59,8 @@ TEST_F(ServiceTest, ANonPersistingServiceReplacesTheRegisteredOneAndStaysInItsSc
     Scoreboard& first = GameObject::Create("Board").Add<Scoreboard>();
     Scoreboard& second = GameObject::Create("Board").Add<Scoreboard>();
     EXPECT_EQ(Scoreboard::Instance(), &second);
-    EXPECT_FALSE(first.duplicate());
+    EXPECT_EQ(first.gameObject().parent(), nullptr);
+    EXPECT_FALSE(first.gameObject().IsAtOrUnder(World::keptRoot()));
     World::ClearScene();
     EXPECT_FALSE(Scoreboard::HasInstance());
 }
