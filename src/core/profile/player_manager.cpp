@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/fields.h"
 #include "engine/platform/store.h"
 
 namespace Player {
@@ -9,6 +10,8 @@ namespace Player {
 namespace {
 constexpr const char* kNoData = "[PlayerManager] No Player profile data available";
 }
+
+void PlayerManager::Bind(Fields& fields) { fields("_dontDestroyOnLoad", _dontDestroyOnLoad); }
 
 void PlayerManager::Init() {
     SaveStore::File();

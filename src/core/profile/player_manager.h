@@ -16,6 +16,8 @@ public:
 
     Event<> activeProfileChangeEvent;
 
+    void Bind(Fields& fields) override;
+
     int PathwayLevel() const;
     /// Not saved until the next save.
     void SetPathwayLevel(int level);
