@@ -9,8 +9,7 @@ namespace {
 Vec2i ParseSize(const std::string& text) {
     const size_t x = text.find('x');
     int width = 0, height = 0;
-    const bool ok = x != std::string::npos &&
-                    std::from_chars(text.data(), text.data() + x, width).ec == std::errc() &&
+    const bool ok = x != std::string::npos && std::from_chars(text.data(), text.data() + x, width).ec == std::errc() &&
                     std::from_chars(text.data() + x + 1, text.data() + text.size(), height).ec == std::errc();
     if (!ok || width < 320 || height < 240 || width > 8192 || height > 8192) {
         throw std::invalid_argument("--size wants WIDTHxHEIGHT, such as 1280x720, from 320x240 up to 8192x8192");
@@ -35,7 +34,8 @@ std::string Usage(Program program) {
     if (program == Program::Playtest) {
         return "Usage: playtest [--data-dir DIR] [--config FILE] [--size WxH] [--seed N] [--locale CODE] [--wav FILE]\n"
                "Plays the game with no window at a fixed step, reading one command a line from standard input\n"
-               "(step SECONDS, down ID X Y, move ID X Y, up ID, tap X Y, shot FILE, records, launch LABEL, state, quit)\n"
+               "(step SECONDS, down ID X Y, move ID X Y, up ID, tap X Y, shot FILE, records, launch LABEL, state, "
+               "quit)\n"
                "and answering each with one line of JSON.\n";
     }
     return "Usage: tallycubes [options]\n"

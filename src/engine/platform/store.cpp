@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/paths.h"
 #include "engine/scene/log.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/time.h"
@@ -204,14 +205,6 @@ bool KeyValueFile::Write(const Entries& entries, const std::vector<std::string>&
 
 namespace {
 
-std::filesystem::path UserDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tallycubes";
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "tallycubes";
-    }
-    return "tallycubes-data";
-}
-
 std::filesystem::path& ChosenFolder() {
     static std::filesystem::path folder;
     return folder;
@@ -229,7 +222,7 @@ void Set(const std::filesystem::path& folder) {
     ChosenFolder() = folder;
     s_settingsFile.clear();
 }
-std::filesystem::path Get() { return ChosenFolder().empty() ? UserDataFolder() : ChosenFolder(); }
+std::filesystem::path Get() { return ChosenFolder().empty() ? Paths::Data() : ChosenFolder(); }
 void CloseAll() {
     s_saves->reset();
     s_settings->reset();
@@ -238,10 +231,26 @@ void CloseAll() {
 }  // namespace StoreFolder
 
 KeyValueFile& SettingsFile() {
-    if (!*s_settings)
-        *s_settings = std::make_shared<KeyValueFile>(StoreFolder::Get() / "settings.db", "StoredSettings");
+    if (!*s_settings) {
+        const auto file = s_settingsFile.empty() ? StoreFolder::Get() / "settings.db" : s_settingsFile;
+        *s_settings = std::make_shared<KeyValueFile>(file, "StoredSettings");
+    }
     return **s_settings;
 }
+
+namespace StoredSettings {
+
+void Open(const std::filesystem::path& file) {
+    s_settings->reset();
+    s_settingsFile = file;
+}
+
+void Close() {
+    s_settings->reset();
+    s_settingsFile = ":memory:";
+}
+
+}  // namespace StoredSettings
 
 namespace SaveStore {
 

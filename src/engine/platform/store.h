@@ -53,7 +53,7 @@ private:
 /// Where the save store and the stored settings keep their files.
 namespace StoreFolder {
 
-/// An empty folder is the user's own data folder. Files already open stay where they are until `CloseAll`.
+/// An empty folder is the game's data folder (`Paths::Data`). Files already open stay where they are until `CloseAll`.
 void Set(const std::filesystem::path& folder);
 std::filesystem::path Get();
 /// Closes the save store and the stored settings, so that the next use opens them afresh.

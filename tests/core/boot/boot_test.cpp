@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/profile/player_manager.h"
 #include "engine/platform/store.h"
@@ -24,6 +25,7 @@ protected:
         WorldFixture::SetUp();
         StoreFolder::Set(m_folder.path());
         StoreFolder::CloseAll();
+        Localization::Initialise("en");
     }
     void TearDown() override {
         Log::TakeLines();
@@ -57,6 +59,7 @@ TEST_F(BootTest, TheFirstRunResetsProgressOnceThenOpensTheMainMenuAfterTheIntro)
     EXPECT_TRUE(watcher.requested.empty()) << "the extra delay comes first";
     Step(0.6f);
     EXPECT_EQ(watcher.requested, (std::vector<std::string>{"hub_main_menu"}));
+    Log::TakeErrors();  // this test has no main menu to open
 
     World::Shutdown();
     Player::PlayerManager& player = GameObject::Create("PlayerManager").Add<Player::PlayerManager>();

@@ -54,6 +54,7 @@ TEST_F(HubGlobalsTest, BackToMenuOpensTheSceneOfTheCurrentMenuKind) {
         const std::vector<std::string> expected =
             *each.scene ? std::vector<std::string>{each.scene} : std::vector<std::string>{};
         EXPECT_EQ(m_watcher->requested, expected) << EnumName(each.menu);
+        Log::TakeErrors();  // this test has no scenes to open
     }
     EXPECT_FALSE(HubGlobals::ProceedToNextActivity());
     HubGlobals::BackToMenu(true);
