@@ -16,7 +16,7 @@
 namespace Hub {
 
 void Boot::Bind(Fields& fields) {
-    FIELDS(m_firstMenu, m_videoPlayer, m_camera, m_targetColor, m_targetDelay, m_extraDelay, m_localisationWait);
+    FIELDS(m_firstMenu, m_videoPlayer, m_camera, m_targetColor, m_targetDelay, m_extraDelay);
 }
 
 void Boot::OnWake() {
@@ -28,9 +28,8 @@ void Boot::OnStart() { Start(StartRoutine()); }
 
 Routine Boot::StartRoutine() {
 #ifdef TALLY_HAS_LOCALES
-    const double giveUpAt = Time::now() + m_localisationWait;
-    co_await Until([giveUpAt] { return Localization::initialised() || Time::now() >= giveUpAt; });
-    if (!Localization::initialised()) Log::Warning("[Boot] The languages are not ready; start-up goes on");
+    // Whoever starts the game may have chosen a language already; otherwise the stored or the system's is taken.
+    if (!Localization::initialised()) Localization::Initialise();
 #endif
     Tweens::Reserve(2000);
     AnalyticsHelper::Init();

@@ -31,8 +31,6 @@ private:
     Color m_targetColor{1, 1, 1, 1};
     float m_targetDelay = 0;    // seconds
     float m_extraDelay = 0.5f;  // seconds
-    /// Start-up goes on without the languages after this long.
-    float m_localisationWait = 5;  // seconds
 
     bool m_isVideoComplete = false;
 };

@@ -16,8 +16,10 @@ extern "C" {
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
+#include "engine/render/texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -184,9 +186,13 @@ void VideoClipPlayer::Play() {
     m_playing = true;
     m_time = 0;
     m_shownAt = 0;
-    if (!m_clip || !Content::Exists(m_clip.address)) {
-        Log::Error("[VideoClipPlayer] There is no clip '{}'; it counts as played", m_clip.address);
+    if (!m_clip) {
+        Log::Info("[VideoClipPlayer] {} has no clip to play", name());
         return;  // ends at the next update
+    }
+    if (!Content::Exists(m_clip.address)) {
+        Log::Error("[VideoClipPlayer] There is no clip '{}'; it counts as played", m_clip.address);
+        return;
     }
     Content::Load<VideoAsset>(m_clip).Then(this, [this](const Shared<VideoAsset>& clip) {
         if (!m_playing) return;
@@ -231,12 +237,30 @@ void VideoClipPlayer::OnUpdate() {
             if (took) {
                 ++m_frameNumber;
                 m_decoder->room.notify_all();
+                Show();
             }
             // The last picture stays up for a frame of the clip's own pace, taken as 30 a second.
             over = m_decoder->ended && m_decoder->frames.empty() && m_time >= m_shownAt + 1.0f / 30;
         }
     }
     if (over) Finish();
+}
+
+void VideoClipPlayer::Show() {
+    const Ref<RawImage> screen = Get<RawImage>();
+    if (!screen || m_width <= 0 || m_height <= 0) return;
+    // Textures take their rows from the bottom up; the decoder gives them from the top.
+    std::vector<uint8_t> rows(m_frame.size());
+    const size_t stride = size_t(m_width) * 4;
+    for (int y = 0; y < m_height; ++y) {
+        std::memcpy(rows.data() + size_t(m_height - 1 - y) * stride, m_frame.data() + size_t(y) * stride, stride);
+    }
+    if (!m_texture || m_texture->width() != m_width || m_texture->height() != m_height) {
+        m_texture = Texture::FromPixels(m_width, m_height, std::move(rows));
+    } else {
+        m_texture->SetPixels(std::move(rows));
+    }
+    screen->texture = m_texture;
 }
 
 void VideoClipPlayer::Finish() {

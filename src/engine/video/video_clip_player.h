@@ -8,8 +8,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
-/// Plays a short video clip from the pack on game time, decoding it off the main thread. A clip that is missing or
-/// cannot be decoded counts as played to its end.
+class Texture;
+
+/// Plays a short video clip from the pack on game time, decoding it off the main thread, onto a raw image of its
+/// object when it has one. A clip that is missing or cannot be decoded counts as played to its end.
 class VideoClipPlayer : public Component {
 public:
     /// Raised once each time a clip reaches its end, or fails.
@@ -41,8 +43,11 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void Finish();
+    /// Puts the frame on a raw image of the same object, when there is one.
+    void Show();
 
     std::unique_ptr<Decoder> m_decoder;
+    Shared<Texture> m_texture;
     bool m_playing = false;
     float m_time = 0;
     float m_shownAt = 0;
