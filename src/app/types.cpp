@@ -6,6 +6,8 @@
 #include "core/boot/boot.h"
 #include "core/boot/launcher.h"
 #include "core/loading/loading_screen.h"
+#include "core/loading/loading_wheel_rotate.h"
+#include "core/loading/scene_transitioner.h"
 #include "core/locale/language_buttons.h"
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
@@ -56,7 +58,7 @@ void RegisterTypes() {
     using Hub::Boot;
     using Player::PlayerManager;
     REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
-                   VideoClipPlayer);
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
     RegisterVideoKinds();
 
     RegisterRenderKinds();
