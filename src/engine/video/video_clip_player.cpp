@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -152,6 +153,7 @@ struct VideoClipPlayer::Decoder {
                 room.wait(hold, [&] { return frames.size() < kAhead || stopping; });
                 if (stopping) return false;
                 frames.push_back(std::move(frame));
+                room.notify_all();
             }
             return true;
         };
@@ -217,31 +219,39 @@ void VideoClipPlayer::OnUpdate() {
     if (!m_decoder) return;  // still loading
     m_time += Time::delta();
     bool over = false;
+    bool took = false;
     {
-        std::scoped_lock hold(m_decoder->lock);
-        if (m_decoder->failed) {
-            Log::Error("[VideoClipPlayer] The clip '{}' cannot be played: {}; it counts as played", m_clip.address,
-                       m_decoder->problem);
-            over = true;
-        } else {
-            bool took = false;
-            while (!m_decoder->frames.empty() && m_decoder->frames.front().seconds <= m_time) {
-                Frame& next = m_decoder->frames.front();
+        // The picture keeps step with game time: when the decoder is behind, the frame waits a little for it, which
+        // a clip of this size never needs on a real clock but a headless run stepping fast does.
+        std::unique_lock hold(m_decoder->lock);
+        Decoder& decoder = *m_decoder;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        for (;;) {
+            while (!decoder.frames.empty() && decoder.frames.front().seconds <= m_time) {
+                Frame& next = decoder.frames.front();
                 m_frame = std::move(next.pixels);
                 m_width = next.width;
                 m_height = next.height;
                 m_shownAt = float(next.seconds);
-                m_decoder->frames.pop_front();
+                decoder.frames.pop_front();
                 took = true;
             }
-            if (took) {
-                ++m_frameNumber;
-                m_decoder->room.notify_all();
-                Show();
-            }
-            // The last picture stays up for a frame of the clip's own pace, taken as 30 a second.
-            over = m_decoder->ended && m_decoder->frames.empty() && m_time >= m_shownAt + 1.0f / 30;
+            decoder.room.notify_all();
+            if (decoder.failed || decoder.ended || !decoder.frames.empty()) break;
+            if (decoder.room.wait_until(hold, deadline) == std::cv_status::timeout) break;
         }
+        if (decoder.failed) {
+            Log::Error("[VideoClipPlayer] The clip '{}' cannot be played: {}; it counts as played", m_clip.address,
+                       decoder.problem);
+            over = true;
+        } else {
+            // The last picture stays up for a frame of the clip's own pace, taken as 30 a second.
+            over = decoder.ended && decoder.frames.empty() && m_time >= m_shownAt + 1.0f / 30;
+        }
+    }
+    if (took) {
+        ++m_frameNumber;
+        Show();
     }
     if (over) Finish();
 }
