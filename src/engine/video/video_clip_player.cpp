@@ -126,6 +126,9 @@ struct VideoClipPlayer::Decoder {
             return cleanup();
         }
         const AVRational base = format->streams[stream]->time_base;
+        const AVRational rate = format->streams[stream]->avg_frame_rate;
+        const double step = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 1.0 / 30;
+        double lastSeconds = -step;
         const auto deliver = [&]() -> bool {
             while (avcodec_receive_frame(codec, decoded) == 0) {
                 if (decoded->width <= 0 || decoded->height <= 0 || decoded->width > 4096 || decoded->height > 4096) {
@@ -142,9 +145,11 @@ struct VideoClipPlayer::Decoder {
                 Frame frame;
                 frame.width = decoded->width;
                 frame.height = decoded->height;
-                const int64_t stamp =
-                    decoded->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : decoded->best_effort_timestamp;
-                frame.seconds = double(stamp) * av_q2d(base);
+                // A frame without a usable stamp follows the one before at the stream's own pace.
+                const int64_t stamp = decoded->best_effort_timestamp;
+                const double stamped = stamp == AV_NOPTS_VALUE ? -1 : double(stamp) * av_q2d(base);
+                frame.seconds = stamped > lastSeconds ? stamped : lastSeconds + step;
+                lastSeconds = frame.seconds;
                 frame.pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
                 uint8_t* planes[4] = {frame.pixels.data(), nullptr, nullptr, nullptr};
                 int strides[4] = {frame.width * 4, 0, 0, 0};

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "bake/bakery.h"
+#include "bake/clips.h"
 #include "bake/steps.h"
 #include "engine/content/fields.h"
 
@@ -15,7 +16,7 @@ extern "C" {
 // one after another and then bob. The frames are drawn here and encoded as MPEG-4 in a Matroska file.
 namespace {
 
-constexpr const char* kVersion = "clips 1";
+constexpr const char* kVersion = "clips 2";
 
 struct ClipCube {
     Color color{1, 1, 1, 1};
@@ -129,12 +130,13 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
     encoder->gop_size = fps;
     encoder->bit_rate = 1500000;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // The muxer may choose its own time base when it writes the header; packets are rescaled to that.
+    stream->time_base = encoder->time_base;
     if (avcodec_open2(encoder, codec, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, encoder) < 0 ||
         avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(format, nullptr) < 0) {
         cleanup();
         throw std::runtime_error("the clip's encoder cannot start");
     }
-    stream->time_base = encoder->time_base;
     frame->format = encoder->pix_fmt;
     frame->width = width;
     frame->height = height;
@@ -190,16 +192,21 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string EncodeClip(const Data& description, const std::filesystem::path& scratch) {
+    Clip clip;
+    Fields::Fill(clip, description);
+    return Encode(clip, scratch);
+}
+
 void BakeClips(Bakery& bakery) {
     std::vector<Job> jobs;
     int count = 0;
     for (const Source* source : bakery.Sources(".clip.yaml")) {
         const std::filesystem::path scratch = bakery.Scratch() / fmt::format("clip{}.mkv", count++);
-        jobs.push_back({source->path, std::string(kVersion) + "\n" + source->bytes, [source, scratch] {
-                            Clip clip;
-                            Fields::Fill(clip, source->Yaml());
-                            return std::vector<Pack::Item>{{source->address(), "video", Encode(clip, scratch), {}}};
-                        }});
+        jobs.push_back(
+            {source->path, std::string(kVersion) + "\n" + source->bytes, [source, scratch] {
+                 return std::vector<Pack::Item>{{source->address(), "video", EncodeClip(source->Yaml(), scratch), {}}};
+             }});
     }
     bakery.Run("clips", jobs);
 }
