@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "app/start.h"
 #include "app/types.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     try {
         RegisterTypes();
         Runtime runtime(options.runtime);
+        PrepareGame();
         runtime.Start(options.scene);
         runtime.Run();
     } catch (const std::runtime_error& error) {

@@ -28,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_shape.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -44,6 +45,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
@@ -62,13 +64,13 @@ void RegisterTypes() {
     RegisterVideoKinds();
 
     RegisterRenderKinds();
-    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem,
-                   TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
+    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, MeshShape, LineRenderer,
+                   ParticleSystem, TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
     REGISTER_TYPES(OutlineImage, OutlineSprite);
     REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, Button, Toggle, ToggleGroup, Slider,
                    ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
-                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, MeshSpriteSorting, SimpleSpriteCombine,
-                   TestCompression, SplineTest);
+                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, TextField, MeshSpriteSorting,
+                   SimpleSpriteCombine, TestCompression, SplineTest);
     // The maker's toolkit goes by its names without the namespace.
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");

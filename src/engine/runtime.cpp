@@ -31,6 +31,8 @@ struct Runtime::Systems {
 namespace {
 
 constexpr const char* kFirstScene = "hub_boot";
+/// Opened when there is no start-up scene.
+constexpr const char* kHome = "hub_main_menu";
 
 void PrepareFolders() {
     for (const auto& folder : {Paths::Data(), Paths::Cache(), Paths::Config(), Paths::State()}) {
@@ -80,11 +82,11 @@ Runtime::~Runtime() {
 
 void Runtime::Start(const std::string& scene) {
     if (!scene.empty() && !Scenes::Exists(scene)) Log::Error("[Runtime] There is no scene named '{}'", scene);
-    Scenes::Load(!scene.empty() && Scenes::Exists(scene) ? scene : kFirstScene);
+    if (!scene.empty() && Scenes::Exists(scene)) return void(Scenes::Load(scene));
+    Scenes::Load(Scenes::Exists(kFirstScene) ? kFirstScene : kHome);
 }
 
 void Runtime::Frame(float seconds, bool draw) {
-    AudioOutput::Update(seconds);
     if (!draw) return World::Step(seconds);
     World::Step(seconds, [this] {
         Renderer::Draw();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/start.h"
 #include "app/types.h"
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
@@ -36,6 +37,7 @@ void Playtest::AddCommand(const std::string& name, Command command) { commands()
 Playtest::Playtest(const Options& options) : m_size(options.runtime.size) {
     RegisterTypes();
     m_runtime = std::make_unique<Runtime>(options.runtime);
+    PrepareGame();
     m_runtime->Start(options.scene);
 }
 

@@ -28,6 +28,8 @@ class AbstractAudioConfig : public DataAsset {};
 class AudioConfig : public AbstractAudioConfig {
 public:
     void Bind(Fields& fields) override;
+    /// A voice-over entry must name a line that every language says; the others, a clip.
+    void Validate(std::vector<std::string>& problems) const override;
 
     /// The entry for one request: the only one, a random one, or the next in turn; none when there are none.
     std::optional<AudioConfigAudioReference> GetAudioReference() const;
