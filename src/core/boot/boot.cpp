@@ -1,5 +1,6 @@
 #include "core/boot/boot.h"
 
+#include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
@@ -8,10 +9,6 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/video/video_clip_player.h"
-#if __has_include("core/locale/localization.h")
-#include "core/locale/localization.h"
-#define TALLY_HAS_LOCALES 1
-#endif
 
 namespace Hub {
 
@@ -27,10 +24,8 @@ void Boot::OnWake() {
 void Boot::OnStart() { Start(StartRoutine()); }
 
 Routine Boot::StartRoutine() {
-#ifdef TALLY_HAS_LOCALES
     // Whoever starts the game may have chosen a language already; otherwise the stored or the system's is taken.
     if (!Localization::initialised()) Localization::Initialise();
-#endif
     Tweens::Reserve(2000);
     AnalyticsHelper::Init();
     CheckExistingSaveData();

@@ -2,25 +2,17 @@
 
 #include <cmath>
 
+#include "core/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
-#if __has_include("engine/ui/image.h") && __has_include("engine/ui/text.h")
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#define TALLY_HAS_UI 1
-#endif
-#if __has_include("core/audio/audio_manager.h")
-#include "core/audio/audio_manager.h"
-#define TALLY_HAS_AUDIO 1
-#endif
 
 void LoadingScreen::Bind(Fields& fields) {
-#ifdef TALLY_HAS_UI
     FIELDS(barFillMask, percentLoadedText);
-#endif
     FIELDS(iconWheel, hideProgressBar, hideSpinnyWheel, hidePercentageText, m_hideSeconds);
 }
 
@@ -31,11 +23,9 @@ void LoadingScreen::OnWake() {
     }
     *s_instance = Ref<LoadingScreen>(this);
     gameObject().KeepAcrossScenes();
-#ifdef TALLY_HAS_UI
     if (barFillMask && barFillMask->gameObject().parent())
         barFillMask->gameObject().parent()->SetActive(!hideProgressBar);
     if (percentLoadedText) percentLoadedText->SetActive(!hidePercentageText);
-#endif
     animator = Get<Animator>();
     Hide();
     SetProgress(0);
@@ -75,10 +65,8 @@ void LoadingScreen::SetProgress(float progress) {
     m_fill = std::clamp(progress, 0.0f, 1.0f);
     // A whisker of progress already reads as 1 %, so that the child sees it move.
     m_percentText = fmt::format("{}%", int(std::ceil(progress * 100 - 1e-4f)));
-#ifdef TALLY_HAS_UI
     if (barFillMask) barFillMask->fillAmount = m_fill;
     if (percentLoadedText) percentLoadedText->text = m_percentText;
-#endif
 }
 
 void LoadingScreen::Hide() {
@@ -126,9 +114,7 @@ void LoadingScreen::Reveal() {
 }
 
 void LoadingScreen::StopAllSound() {
-#ifdef TALLY_HAS_AUDIO
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopAll();
-#endif
 }
 
 void LoadingScreen::Trigger(const char* name) {
