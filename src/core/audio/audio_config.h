@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/content.h"
 #include "engine/scene/per_run.h"
 
 /// How a sound is routed, and which volume it takes. `NONE` is the group of a channel with no request.
@@ -64,4 +65,9 @@ void IncreaseCount(const std::string& key);
 namespace AudioLocalizationHelper {
 inline constexpr const char* AUDIO_ASSET_TABLE_NAME = "AudioTable";
 std::string GetAudioAssetAddress(const std::string& key);
+/// Starts loading the asset stored under `key` in the selected locale's table.
+template <class T>
+Handle<T> GetAudioAssetReference(const std::string& key) {
+    return Content::Load<T>(GetAudioAssetAddress(key));
+}
 }  // namespace AudioLocalizationHelper

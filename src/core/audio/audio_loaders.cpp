@@ -48,15 +48,15 @@ void AudioChannelClipLoader::Load(const AudioChannelSettings& settings) {
         Log::Error("[AudioConfigLoader] Asset Reference is Null!");
         return Event_LoadComplete(*this);
     }
-    AssetReference reference = settings.assetReference();
     if (settings.group() == AudioGroup::VO) {
         // The line always comes from the selected locale, never from the entry's own clip.
-        reference = AudioLocalizationHelper::GetAudioAssetAddress(settings.audioKey());
-    } else if (!reference.valid()) {
+        _loadHandle = AudioLocalizationHelper::GetAudioAssetReference<AudioClip>(settings.audioKey());
+    } else if (!settings.assetReference().valid()) {
         Log::Error("[AudioConfigLoader] AssetReference is not valid!");
         return Event_LoadComplete(*this);
+    } else {
+        _loadHandle = Content::Load<AudioClip>(settings.assetReference());
     }
-    _loadHandle = Content::Load<AudioClip>(reference);
     if (!_loadHandle.valid()) {
         Log::Error("[AudioConfigLoader] Asset Load Handle is not valid!");
         return Event_LoadComplete(*this);

@@ -22,21 +22,22 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// `complete` runs once when the sound ends by itself or by a fade-out, and at once when nothing can play; not
-    /// when it is stopped, nor for music that was playing already. `start` receives the channel that serves it.
-    void Play(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-              Callback<AudioChannel&> start = {});
-    void PlaySFX(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-                 Callback<AudioChannel&> start = {}) {
-        Play(asset, delay, std::move(complete), std::move(start));
+    /// `completeCallback` runs once when the sound ends by itself or by a fade-out, and at once when nothing can play;
+    /// not when it is stopped, nor for music that was playing already. `startCallback` receives the channel that
+    /// serves it.
+    void Play(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+              Callback<AudioChannel&> startCallback = {});
+    void PlaySFX(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+                 Callback<AudioChannel&> startCallback = {}) {
+        Play(asset, delay, std::move(completeCallback), std::move(startCallback));
     }
-    void PlayVO(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-                Callback<AudioChannel&> start = {}) {
-        Play(asset, delay, std::move(complete), std::move(start));
+    void PlayVO(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+                Callback<AudioChannel&> startCallback = {}) {
+        Play(asset, delay, std::move(completeCallback), std::move(startCallback));
     }
-    void PlayMusic(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-                   Callback<AudioChannel&> start = {}) {
-        Play(asset, delay, std::move(complete), std::move(start));
+    void PlayMusic(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+                   Callback<AudioChannel&> startCallback = {}) {
+        Play(asset, delay, std::move(completeCallback), std::move(startCallback));
     }
 
     void SetMusic(bool on);
