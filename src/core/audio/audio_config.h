@@ -13,6 +13,8 @@
 /// How a sound is routed, and which volume it takes. `NONE` is the group of a channel with no request.
 enum class AudioGroup { MUSIC, SFX, VO, NONE };
 
+namespace FernWick {
+
 /// One entry of a configuration: its key names the voice line in "AudioTable", and a playing channel by.
 struct AudioConfigAudioReference {
     std::string key;
@@ -21,6 +23,10 @@ struct AudioConfigAudioReference {
 
     void Bind(Fields& fields);
 };
+
+}  // namespace FernWick
+
+namespace FernWick::Audio {
 
 /// Any authored audio configuration.
 class AbstractAudioConfig : public DataAsset {};
@@ -71,3 +77,5 @@ Handle<T> GetAudioAssetReference(const std::string& key) {
     return Content::Load<T>(GetAudioAssetAddress(key));
 }
 }  // namespace AudioLocalizationHelper
+
+}  // namespace FernWick::Audio

@@ -4,6 +4,8 @@
 #include "engine/media/audio_clip.h"
 #include "engine/scene/log.h"
 
+namespace FernWick::Audio {
+
 void AudioConfigLoader::Load(std::shared_ptr<AudioChannelSettings> settings) {
     _loadComplete = false;
     _audioConfig = nullptr;
@@ -80,3 +82,5 @@ void AudioChannelClipLoader::Release() {
     _audioClip = nullptr;
     _loadComplete = false;
 }
+
+}  // namespace FernWick::Audio

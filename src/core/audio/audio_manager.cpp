@@ -4,6 +4,8 @@
 #include "core/stored_settings.h"
 #include "engine/content/fields.h"
 
+using namespace FernWick::Audio;
+
 namespace {
 
 bool ReadSwitch(const char* key) {

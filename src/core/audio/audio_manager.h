@@ -7,7 +7,9 @@
 #include "core/audio/audio_channel.h"
 #include "core/service.h"
 
+namespace FernWick::Audio {
 class AudioConfigLoader;
+}
 
 /// The game's one audio service. Callers hand it an audio configuration; it routes the request by its group (music
 /// cross-fades, one voice line at a time, effects freely), lends it a pooled channel, and keeps the three sound
@@ -86,10 +88,10 @@ private:
     void OnDisable() override;
 
     void ReadSwitches();
-    void OnConfigLoaded(AudioConfigLoader& loader);
-    void OnConfigFailed(Ref<AudioConfigLoader> loader);
-    Ref<AudioChannel> Route(const std::shared_ptr<AudioChannelSettings>& settings);
-    Ref<AudioChannel> PlayPlain(const std::shared_ptr<AudioChannelSettings>& settings);
+    void OnConfigLoaded(FernWick::Audio::AudioConfigLoader& loader);
+    void OnConfigFailed(Ref<FernWick::Audio::AudioConfigLoader> loader);
+    Ref<AudioChannel> Route(const std::shared_ptr<FernWick::Audio::AudioChannelSettings>& settings);
+    Ref<AudioChannel> PlayPlain(const std::shared_ptr<FernWick::Audio::AudioChannelSettings>& settings);
     Ref<AudioChannel> FirstWithKey(const std::string& key) const;
     Ref<AudioChannel> FirstOfGroup(AudioGroup group) const;
     void Say(const std::string& what) const;
