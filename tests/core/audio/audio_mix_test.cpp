@@ -176,21 +176,24 @@ TEST_F(BakedMixTest, EveryTuneLoopsWithoutAClick) {
         mixer.Play(clip, {.loop = true, .from = clip->length() - before});
         std::vector<float> out(size_t(2 * 48000 * 2 * before));
         mixer.Mix(out.data(), int(out.size() / 2));
-        // A click is a step far larger than the music's own steps just before and after the seam.
-        const size_t seam = size_t(2 * 48000 * before);
-        float largest = 0, atSeam = 0;
-        for (size_t i = 2; i < out.size(); ++i) {
+        // A click is a step far larger than the music's own steps in the 50 ms either side of the seam.
+        const size_t seam = size_t(2 * 48000 * before), around = 2 * 2400;
+        float atSeam = 0;
+        std::vector<float> steps;
+        for (size_t i = seam - around; i < seam + around; ++i) {
             const float step = std::abs(out[i] - out[i - 2]);
-            if (i >= seam - 8 && i < seam + 8) {
+            if (i >= seam - 4 && i < seam + 4) {
                 atSeam = std::max(atSeam, step);
             } else {
-                largest = std::max(largest, step);
+                steps.push_back(step);
             }
         }
-        std::printf("%s: %.2f s; step at the seam %.4f, largest elsewhere %.4f\n", name, clip->length(), atSeam,
-                    largest);
+        std::ranges::sort(steps);
+        const float largest = steps.back(), usual = steps[steps.size() * 99 / 100];
+        std::printf("%s: %.2f s; step at the seam %.4f, around it %.4f at most and %.4f in 99 of 100\n", name,
+                    clip->length(), atSeam, largest, usual);
         EXPECT_GT(largest, 0.001f) << name;
-        EXPECT_LE(atSeam, largest) << name;
+        EXPECT_LE(atSeam, usual * 1.5f) << name;
     }
 }
 
