@@ -62,7 +62,8 @@ void RegisterTypes() {
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");
     Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
-    REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
+    REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont,
+                   LocalizedFontHolder);
     Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
     REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
     RegisterMediaKinds();
