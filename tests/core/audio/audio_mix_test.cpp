@@ -104,9 +104,14 @@ TEST_F(AudioMixTest, VoiceLinesCutEachOtherUnlessOneCannotBeOverridden) {
     Play("audio/second", second);
     Step(0.5f);  // 60 frames
     Play("audio/third", third);
-    Step(0.1f);
-    EXPECT_EQ(third.completed, 1);  // turned away, and told at once
-    Step(1.5f);
+    int told = 0;
+    while (third.completed == 0 && told < 6) {
+        Step();
+        ++told;
+    }
+    std::printf("voice: a line turned away is told so in frame %d after its request\n", told);
+    EXPECT_LE(told, 2);  // as soon as its configuration is in
+    Step(1.6f - float(told) / 60);
     const Sound mix = Recording();
     const auto l1 = LevelsOf(mix, 480), l2 = LevelsOf(mix, 720), l3 = LevelsOf(mix, 960);
 
