@@ -5,7 +5,7 @@ The letters are round-ended strokes along a centre line, so that no font is need
 from kit import *
 from scenery import *
 
-WEIGHT, RIM = 26, 10  # stroke width of a letter, and of the ink around it
+WEIGHT, RIM = 24, 12  # stroke width of a letter, and of the ink around it
 
 # Centre lines on a baseline at y = 0: x-height 62, ascenders 100; each letter with its advance.
 LETTERS = [
