@@ -46,5 +46,5 @@ def logo():
     return group(drop, ink, body, face, inner)
 
 
-save("title", 800, 200, at(44, 126, logo()))
+save("title", 860, 240, at(74, 150, logo()))
 save_centred("sparkle", 64, 64, glow(0, 0, 26, "#fff7c2", 0.9), sparkle(0, 0, 24, WHITE), sparkle(0, 0, 12, "#fff2a8"))
