@@ -48,8 +48,10 @@ std::optional<float> Number(const Json& value) {
     return number;
 }
 
-/// A layer's codes, or nothing when its data is not a list of whole numbers of the grid's length.
+/// A layer's codes, or nothing when its data is not a list of whole numbers of the grid's length. An empty list is a
+/// layer with nothing drawn on it.
 std::optional<std::vector<int>> Codes(const Json& data, size_t cells) {
+    if (data.is_array() && data.empty()) return std::vector<int>(cells, 0);
     if (!data.is_array() || data.size() != cells) return std::nullopt;
     std::vector<int> codes;
     codes.reserve(cells);
