@@ -35,6 +35,11 @@ class Bakery {
 public:
     Bakery(std::filesystem::path root, std::filesystem::path cache);
 
+    /// Shown before each line of progress, such as "[3/5]".
+    void SetStep(std::string label) { m_step = std::move(label); }
+    /// "[3/5] pictures 120/400"; on a terminal the line is rewritten until the last.
+    void Progress(std::string_view title, size_t done, size_t total, bool last) const;
+
     /// The project's folder.
     const std::filesystem::path& root() const { return m_root; }
     /// The sources whose path starts and ends so, in order of path.
@@ -73,6 +78,7 @@ private:
     std::map<std::string, Source> m_sources;
     std::vector<Pack::Item> m_items;
     std::vector<std::string> m_problems;
+    std::string m_step;
 };
 
 /// These throw `std::runtime_error` when they fail.

@@ -13,6 +13,8 @@ using Delivery = std::function<void(const std::vector<Shared<Asset>>&)>;
 /// With `lockstep`, every load is delivered in the very next frame, so that a run can be repeated exactly.
 void Mount(std::shared_ptr<const Pack> pack, bool lockstep);
 void Unmount();
+bool Mounted();
+/// Throws `std::logic_error` when nothing is mounted.
 const Pack& pack();
 
 bool Exists(const std::string& address);

@@ -45,6 +45,7 @@ public:
     }
     template <class Owner, class Class, class Result, class... Arg>
     void Action(std::string_view name, Owner* owner, Result (Class::*method)(Arg...)) {
+        if (m_actionNames) m_actionNames->push_back(name);
         if (name != m_wantedAction) return;
         m_foundAction = {owner, [owner, method]([[maybe_unused]] const Data& value) {
                              (owner->*method)(Converted<std::decay_t<Arg>>(value)...);
@@ -72,7 +73,7 @@ public:
     void Read(const Data& data, Data& value) { value = data; }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Read(const Data& data, E& value) {
         if (const auto found = EnumFromName<E>(data.text)) {
             value = *found;
@@ -81,7 +82,7 @@ public:
         }
     }
     template <class T>
-        requires requires(T& record, Fields& fields) { record.Bind(fields); }
+    requires requires(T& record, Fields& fields) { record.Bind(fields); }
     void Read(const Data& data, T& record) {
         Fields inner(data, m_builder, m_object);
         if constexpr (std::derived_from<T, DataAsset>) inner.Take("type");
@@ -107,9 +108,8 @@ public:
     template <class... Arg>
     void Read(const Data& data, Event<Arg...>& event) {
         for (const auto& [call, fixed] : ReadActions(data)) {
-            event.Add(m_object, [call = call, fixed = fixed](Arg... arg) {
-                call(fixed.isNull() ? AsData(arg...) : fixed);
-            });
+            event.Add(m_object,
+                      [call = call, fixed = fixed](Arg... arg) { call(fixed.isNull() ? AsData(arg...) : fixed); });
         }
     }
     template <class T>
@@ -151,8 +151,10 @@ private:
         }
     }
 
-    static bool Expect(const Data& data, Data::Kind kind);
-    static void RefuseChoice(const Data& data, const std::string_view* names, int count);
+    bool Expect(const Data& data, Data::Kind kind) const;
+    void RefuseChoice(const Data& data, const std::string_view* names, int count) const;
+    /// "'Bell.m_chime': ", the owner and field that a complaint is about.
+    std::string Named(const Data& at) const;
     void ReadFloats(const Data& data, float* values, size_t fewest, size_t most);
     Shared<Asset> ReadAsset(const Data& data);
     std::vector<std::pair<ActionCall, Data>> ReadActions(const Data& data) const;
@@ -164,4 +166,6 @@ private:
     std::vector<std::string_view> m_declared;
     std::string_view m_wantedAction;
     ActionCall m_foundAction;
+    /// Gathers every action's name, for suggesting one.
+    std::vector<std::string_view>* m_actionNames = nullptr;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 /// Applies a macro to each of up to 80 arguments.
-#define TALLY_FOR_EACH(macro, ...)                       \
-    do {                                                 \
-        TALLY_RESCAN(TALLY_EACH(macro, __VA_ARGS__))     \
+#define TALLY_FOR_EACH(macro, ...)                   \
+    do {                                             \
+        TALLY_RESCAN(TALLY_EACH(macro, __VA_ARGS__)) \
     } while (false)
 
 #define TALLY_EACH(macro, first, ...) macro(first) __VA_OPT__(TALLY_EACH_AGAIN TALLY_PARENS(macro, __VA_ARGS__))

@@ -29,6 +29,9 @@ void Add(std::string_view name) {
 Decoder FindKind(const std::string& kind);
 std::unique_ptr<Component> MakeComponent(const std::string& name);
 Shared<DataAsset> MakeRecord(const std::string& name);
+/// The names known, in order, for suggesting the nearest to a misspelt one.
+std::vector<std::string> ComponentNames();
+std::vector<std::string> RecordNames();
 
 }  // namespace Registry
 

@@ -1,0 +1,183 @@
+#include "engine/content/content_fixture.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+class ContentLoading : public ContentFixture {
+protected:
+    /// An owner for callbacks.
+    static GameObject& Owner() { return GameObject::Create("Owner"); }
+};
+
+TEST_F(ContentLoading, DeliversInALaterFrameNeverInsideTheCall) {
+    for (const bool lockstep : {true, false}) {
+        Mount({Text("words/hello", "hello")}, lockstep);
+        GameObject& owner = Owner();
+        std::vector<std::string> got;
+        const auto handle = Content::Load<TextAsset>("words/hello").Then(&owner, [&](const Shared<TextAsset>& text) {
+            got.push_back(text ? text->text : "(failed)");
+        });
+        EXPECT_FALSE(handle.done());
+        EXPECT_TRUE(got.empty());
+        Content::Deliver(true);
+        EXPECT_TRUE(got.empty()) << "a load that is not a sound waits for the next frame";
+        for (int frame = 0; frame < 200 && got.empty(); ++frame) Step();
+        EXPECT_EQ(got, std::vector<std::string>{"hello"});
+        EXPECT_TRUE(handle.succeeded());
+        // Once done, a new callback runs at once; a second load of what is in memory still waits a frame.
+        handle.Then(&owner, [&](const Shared<TextAsset>&) { got.push_back("again"); });
+        EXPECT_EQ(got.size(), 2u);
+        const auto second = Content::Load<TextAsset>("words/hello");
+        EXPECT_FALSE(second.done());
+        Step();
+        EXPECT_TRUE(second.succeeded());
+        EXPECT_EQ(second.result(), handle.result());
+        DestroyNow(owner);
+    }
+}
+
+TEST_F(ContentLoading, LockstepArrivesInTheVeryNextFrame) {
+    Mount({Text("a", "1"), Text("b", "2"), Text("c", "3")});
+    const auto batch = Content::LoadBatch<TextAsset>({"a", "b", "", "a", "c"});
+    Step();
+    ASSERT_TRUE(batch.succeeded());
+    ASSERT_EQ(batch.result().size(), 3u);
+    EXPECT_EQ(batch.result()[2]->text, "3");
+    const auto all = Content::LoadAll<TextAsset>("");
+    Step();
+    EXPECT_EQ(all.result().size(), 3u);
+}
+
+TEST_F(ContentLoading, AMissingOrWronglyTypedLoadFails) {
+    expectErrors = true;
+    Mount({Text("a", "1"), TemplateItem("ui/bell", "name: Bell\n")});
+    const auto missing = Content::Load<TextAsset>("nothing/here");
+    const auto wrong = Content::Load<TextAsset>("ui/bell");
+    const auto some = Content::LoadBatch<TextAsset>({"a", "nothing"});
+    Step();
+    EXPECT_EQ(missing.status(), LoadStatus::Failed);
+    EXPECT_EQ(wrong.status(), LoadStatus::Failed);
+    EXPECT_EQ(some.status(), LoadStatus::Failed);
+    EXPECT_GE(Log::TakeErrors().size(), 3u);
+}
+
+TEST_F(ContentLoading, ASecondReleaseIsHarmless) {
+    Mount({Text("words/hello", "hello")});
+    GameObject& owner = Owner();
+    int calls = 0;
+    const auto handle = Content::Load<TextAsset>("words/hello").Then(&owner, [&] { ++calls; });
+    const auto copy = handle;
+    handle.Release();
+    copy.Release();
+    Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(copy.valid());
+    EXPECT_FALSE(handle.result());
+    handle.Release();
+}
+
+TEST_F(ContentLoading, LifetimeOwnerDestroyedBeforeItsLoadArrives) {
+    Mount({Text("words/hello", "hello"), TemplateItem("ui/bell", "name: Bell\ncomponents: {Probe: {}}\n")});
+    int calls = 0;
+    GameObject& owner = Owner();
+    Content::Load<TextAsset>("words/hello").Then(&owner, [&] { ++calls; });
+    GameObject& parent = GameObject::Create("Parent");
+    const auto instance = Content::Instantiate("ui/bell", parent);
+    // Outside a frame, so at once: in the game, what a frame destroys is gone before the next frame's deliveries.
+    DestroyNow(owner);
+    DestroyNow(parent);
+    Step();
+    Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(instance.status(), LoadStatus::Failed);
+    EXPECT_TRUE(Probe::woke.empty());
+    // And unmounting with loads still on their way drops them.
+    Content::Load<TextAsset>("words/hello").Then(&Owner(), [&] { ++calls; });
+    Content::Unmount();
+    Step();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ContentLoading, InstantiatesByAddressAndReleasingDestroysTheInstance) {
+    Mount({TemplateItem("ui/bell", "name: Bell\ncomponents: {Probe: {}}\n")});
+    const auto instance = Content::Instantiate("ui/bell");
+    Step();
+    ASSERT_TRUE(instance.succeeded());
+    const Ref<GameObject> bell = instance.result();
+    ASSERT_TRUE(bell);
+    EXPECT_EQ(Probe::woke, std::vector<std::string>{"Bell"});
+    instance.Release();
+    Step();
+    EXPECT_FALSE(bell);
+}
+
+}  // namespace
+
+namespace {
+
+/// Stands for a sound: in memory, it is delivered within the frame.
+class Beep : public Asset {
+public:
+    bool Urgent() const override { return true; }
+};
+
+/// Asks for the beep in its first update, and notes the frames of asking and of hearing.
+class Tapper : public Component {
+public:
+    uint64_t asked = 0, heard = 0;
+
+private:
+    void OnUpdate() override {
+        if (asked) return;
+        asked = Time::frame();
+        Content::Load<Beep>("sfx/beep").Then(this, [this] { heard = Time::frame(); });
+        EXPECT_EQ(heard, 0u) << "never inside the call";
+    }
+};
+
+TEST_F(ContentLoading, ASoundInMemoryArrivesWithinTheFrame) {
+    Registry::AddKind("beep", [](std::string) -> Shared<Asset> { return std::make_shared<Beep>(); });
+    Mount({{"sfx/beep", "beep", "", {}}});
+    const auto first = Content::Load<Beep>("sfx/beep");
+    Step();
+    ASSERT_TRUE(first.succeeded());
+    auto& tapper = GameObject::Create("Tapper").Add<Tapper>();
+    Step();
+    Step();
+    ASSERT_NE(tapper.asked, 0u);
+    EXPECT_EQ(tapper.heard, tapper.asked);
+}
+
+}  // namespace
+
+namespace {
+
+/// A record as the game's would be.
+class Orchard : public DataAsset {
+public:
+    std::string label;
+    int trees = 0;
+    Shared<TextAsset> song;
+    void Bind(Fields& fields) override { FIELDS(label, trees, song); }
+};
+
+TEST_F(ContentLoading, RecordsArriveBoundAndBringWhatTheyName) {
+    Registry::Add<Orchard>("Orchard");
+    const Data apples = Yaml("apples: {type: Orchard, label: Apples, trees: 4, song: songs/apple}\n")["apples"];
+    Mount({{"games/apples", "record", apples.Encode(), {"songs/apple"}},
+           {"games/pears", "record", Yaml("type: Orchard\nlabel: Pears\n").Encode(), {}},
+           Text("songs/apple", "la la")});
+    const auto all = Content::LoadAll<Orchard>("games");
+    Step();
+    ASSERT_TRUE(all.succeeded());
+    ASSERT_EQ(all.result().size(), 2u);
+    const Orchard& first = *all.result()[0];
+    EXPECT_EQ(first.address(), "games/apples");
+    EXPECT_EQ(first.label, "Apples");
+    EXPECT_EQ(first.trees, 4);
+    ASSERT_TRUE(first.song);
+    EXPECT_EQ(first.song->text, "la la");
+    EXPECT_EQ(all.result()[1]->label, "Pears");
+}
+
+}  // namespace

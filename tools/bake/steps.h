@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+class Bakery;
+
+// Each step reads the sources and what the steps before it made, and adds its items to the pack.
+void BakeGenerators(Bakery& bakery);
+void BakePictures(Bakery& bakery);
+void BakeFonts(Bakery& bakery);
+/// JSON files, as text.
+void BakeTexts(Bakery& bakery);
+/// Records, templates and scenes: checked last, against everything else that the pack holds.
+void BakeObjects(Bakery& bakery);
+
+struct BakeStep {
+    const char* title;
+    void (*run)(Bakery&);
+};
+
+/// The steps in the order they run. Sound steps go before the objects, which may name what they make.
+inline constexpr std::array kBakeSteps{
+    BakeStep{"generators", BakeGenerators},
+    BakeStep{"pictures", BakePictures},
+    BakeStep{"fonts", BakeFonts},
+    BakeStep{"texts", BakeTexts},
+    BakeStep{"objects", BakeObjects},
+};
