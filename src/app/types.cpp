@@ -1,5 +1,7 @@
 #include "app/types.h"
 
+#include "characters/character_types.h"
+
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
@@ -11,4 +13,5 @@ void RegisterTypes() {
     if (done) return;
     done = true;
     REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
+    RegisterCharacterTypes();
 }

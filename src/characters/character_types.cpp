@@ -1,0 +1,10 @@
+#include "characters/character_types.h"
+
+#include "characters/build/character_build_helper.h"
+#include "characters/cubes/tallycube_cube.h"
+#include "characters/cubes/tallycube_cube_cage.h"
+#include "engine/content/registry.h"
+
+void RegisterCharacterTypes() {
+    REGISTER_TYPES(TallycubeCube, TallycubeCubeCage, CharacterBuildHelper, CharacterFacePropData);
+}
