@@ -1,17 +1,63 @@
 #include "app/types.h"
 
 #include "characters/character_types.h"
-
+#include "core/audio/audio_bus.h"
+#include "core/audio/audio_manager.h"
+#include "core/locale/language_buttons.h"
+#include "core/locale/localization.h"
+#include "core/outline/outline_image.h"
+#include "core/outline/outline_sprite.h"
+#include "core/toolkit/camera_drag_controller.h"
+#include "core/toolkit/inert.h"
+#include "core/toolkit/single_click.h"
+#include "core/toolkit/spline_test.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/display_object.h"
 #include "engine/scene/state_machine.h"
-
+#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_window.h"
 void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
+    RegisterRenderKinds();
+    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem,
+                   TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
+    REGISTER_TYPES(OutlineImage, OutlineSprite);
+    REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, Button, Toggle, ToggleGroup, Slider,
+                   ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
+                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, MeshSpriteSorting, SimpleSpriteCombine,
+                   TestCompression, SplineTest);
+    // The maker's toolkit goes by its names without the namespace.
+    Registry::Add<Fernwick::CameraDragController>("CameraDragController");
+    Registry::Add<Fernwick::SingleClick>("SingleClick");
+    Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
+    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
+    RegisterMediaKinds();
+    RegisterLocaleKinds();
     RegisterCharacterTypes();
 }
+

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "bake/sound/sound_steps.h"
+
 class Bakery;
 
 // Each step reads the sources and what the steps before it made, and adds its items to the pack.
@@ -24,5 +26,8 @@ inline constexpr std::array kBakeSteps{
     BakeStep{"pictures", BakePictures},
     BakeStep{"fonts", BakeFonts},
     BakeStep{"texts", BakeTexts},
+    BakeStep{"music", BakeMusic},
+    BakeStep{"effects", BakeEffects},
+    BakeStep{"voices", BakeVoices},
     BakeStep{"objects", BakeObjects},
 };

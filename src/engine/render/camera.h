@@ -25,11 +25,13 @@ public:
     float nearClip() const { return m_near; }
     float farClip() const { return m_far; }
     float depth() const { return m_depth; }
+    void SetDepth(float depth) { m_depth = depth; }
     uint32_t cullingMask() const { return m_cullingMask; }
     void SetCullingMask(uint32_t mask) { m_cullingMask = mask; }
     Color backgroundColor() const { return m_background; }
     void SetBackgroundColor(Color color) { m_background = color; }
     Clear clear() const { return m_clear; }
+    void SetClear(Clear clear) { m_clear = clear; }
     /// Width over height of what it draws into.
     float aspect() const;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
+class Batcher;
 class Camera;
 
 /// The root of a UI tree. It draws the graphics under it in child order, over the scene (screen space) or standing in
@@ -17,9 +18,12 @@ public:
     static std::vector<Ref<Canvas>> All();
 
     Mode mode() const { return m_mode; }
+    void SetMode(Mode mode) { m_mode = mode; }
     int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
     /// The camera of a world-space canvas; empty for screen space.
     Ref<Camera> camera() const { return m_camera; }
+    void SetCamera(Ref<Camera> camera) { m_camera = camera; }
     /// Window pixels for one canvas unit.
     float scaleFactor() const;
 
@@ -27,13 +31,20 @@ public:
     Vec3 ScreenToWorld(Vec2 pixel) const;
     Vec2 WorldToScreen(Vec3 world) const;
 
+    /// Sizes a screen-space canvas's rectangle to the window: its world space is then window pixels.
+    void Fit();
+
 private:
+    void OnWake() override;
+    void OnEnable() override { Fit(); }
+
     Mode m_mode = Mode::Screen;
     Ref<Camera> m_camera;
     int m_sortingOrder = 0;
     /// The design size; the canvas scales it to the window, leaning to width (0) or height (1).
     Vec2 m_referenceSize{1280, 720};
     float m_match = 1;
+    uint64_t m_wakeOrder = 0;
 };
 
 /// Fades, and stops input to, everything under its object.
@@ -69,6 +80,11 @@ public:
     Ref<Canvas> canvas() const;
     /// Whether a window pixel (from the bottom left) falls on its rectangle and inside the masks above it.
     virtual bool Hit(Vec2 pixel) const;
+
+    /// Adds its geometry in its canvas's world space, faded by `alpha` from the groups above it.
+    virtual void Emit(Batcher& batcher, float alpha);
+    /// Its rectangle in its own space; empty without a rectangle.
+    Rect localRect() const;
 
 protected:
     Color m_color{};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/asset.h"
+
+/// A sound as the pack holds it: short clips decoded whole into memory, music kept encoded and decoded as it plays.
+class AudioClip : public Asset {
+public:
+    static constexpr int kRate = 48000;  // frames a second, of every clip and of the mix
+
+    /// Decodes the whole of an opus file. Throws `std::runtime_error` when the bytes are not one.
+    static std::shared_ptr<AudioClip> Decode(std::string bytes);
+    /// Keeps the bytes and reads only the length. Throws like `Decode`.
+    static std::shared_ptr<AudioClip> Stream(std::string bytes);
+    /// Samples already in memory, interleaved.
+    static std::shared_ptr<AudioClip> FromSamples(std::vector<float> samples, int channels);
+
+    bool Urgent() const override { return true; }
+
+    bool streamed() const { return m_encoded != nullptr; }
+    int channels() const { return m_channels; }
+    int64_t frames() const { return m_frames; }
+    double length() const { return double(m_frames) / kRate; }
+    /// Interleaved; empty for a streamed clip.
+    const std::vector<float>& samples() const { return m_samples; }
+    const std::shared_ptr<const std::string>& encoded() const { return m_encoded; }
+
+private:
+    std::vector<float> m_samples;
+    std::shared_ptr<const std::string> m_encoded;
+    int m_channels = 1;
+    int64_t m_frames = 0;
+};
+
+/// Makes the kinds "sound", "music" and "lipsync" known to content.
+void RegisterMediaKinds();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/maths.h"
+
+union SDL_Event;
+
+/// The game's window and its GL ES 3 context. It tells `Screen` its drawable size, and leaves event pumping to input.
+class Window {
+public:
+    struct Options {
+        std::string title = "Tallycubes";
+        Vec2i size{1280, 720};
+        bool fullscreen = false;
+        /// An offscreen window that nobody sees, for tests, the bake and headless runs.
+        bool headless = false;
+    };
+
+    /// Throws `std::runtime_error` with a line for the user when no GL ES 3 context can be had.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The open window, or null.
+    static Window* current();
+
+    /// Resizes, closes and focus changes; the input pump passes every event here.
+    void HandleEvent(const SDL_Event& event);
+    bool closeRequested() const { return m_closeRequested; }
+    bool focused() const { return m_focused; }
+    bool headless() const { return m_headless; }
+    /// Drawable pixels, which may exceed the window's size on dense screens.
+    Vec2i drawableSize() const;
+    /// Changes the window's size; an offscreen window changes what it draws into.
+    void SetSize(Vec2i size);
+    void Present();
+
+private:
+    void ReportSize();
+
+    struct Native;
+    std::unique_ptr<Native> m_native;
+    bool m_closeRequested = false, m_focused = true, m_headless = false;
+    Vec2i m_headlessSize{0};
+};

@@ -1,0 +1,87 @@
+#include "engine/render/batch.h"
+
+#include "engine/render/gpu.h"
+#include "engine/render/material.h"
+
+uint32_t PackColor(Color color) {
+    const auto byte = [](float v) { return uint32_t(std::lround(Clamp01(std::isfinite(v) ? v : 0) * 255)); };
+    return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
+}
+
+SpriteLook SpriteLook::Of(const Material* material) {
+    SpriteLook look;
+    if (!material) return look;
+    if (material->IsKeywordEnabled("OUTLINE_ON")) {
+        look.outlineThickness = std::max(0.0f, material->GetFloat("_OutlineThickness", 4));
+        look.outline = material->GetColor("_OutlineColor", Color{1, 1, 1, 1});
+    }
+    if (material->IsKeywordEnabled("DESATURATION_ON")) look.greyScale = 1;
+    return look;
+}
+
+void Batcher::Begin(const Mat4& viewProjection) {
+    m_viewProjection = viewProjection;
+    m_vertices.clear();
+    m_indices.clear();
+    m_texture = nullptr;
+    m_stencil = {};
+    m_variant = SpriteVariant::Picture;
+}
+
+void Batcher::Flush() {
+    if (!m_indices.empty() && m_texture) {
+        Gpu::DrawSprites(m_viewProjection, m_vertices, m_indices, *m_texture, m_stencil, m_variant);
+        ++m_drawCalls;
+    }
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void Batcher::SetTexture(Texture* texture) {
+    if (!texture) texture = White();
+    if (texture == m_texture) return;
+    Flush();
+    m_texture = texture;
+}
+
+void Batcher::SetStencil(StencilState stencil) {
+    if (stencil == m_stencil) return;
+    Flush();
+    m_stencil = stencil;
+}
+
+void Batcher::SetVariant(SpriteVariant variant) {
+    if (variant == m_variant) return;
+    Flush();
+    m_variant = variant;
+}
+
+void Batcher::Quad(const SpriteVertex (&corners)[4]) {
+    const auto base = uint32_t(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), corners, corners + 4);
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
+}
+
+void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
+    const auto base = uint32_t(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), vertices, vertices + count);
+    for (uint32_t i = 0; i < count; ++i) m_indices.push_back(base + i);
+}
+
+void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, const SpriteLook& look) {
+    SetVariant(look.outlineThickness > 0 ? SpriteVariant::Outline : SpriteVariant::Picture);
+    const uint32_t packed = PackColor(color), outline = PackColor(look.outline);
+    const Vec4 params(0, look.outlineThickness, look.greyScale, look.cutoff);
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SpriteVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = glm::mix(local.min, local.max, corners[i]);
+        quad[i] = {Vec3(matrix * Vec4(at, 0, 1)), glm::mix(uv.min, uv.max, corners[i]), packed, outline, params};
+    }
+    Quad(quad);
+}
+
+Texture* Batcher::White() {
+    static Shared<Texture> white = Texture::FromPixels(1, 1, {255, 255, 255, 255});
+    return white.get();
+}

@@ -1,0 +1,191 @@
+#include "engine/render/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/scene/log.h"
+#include "engine/scene/per_run.h"
+
+namespace {
+constexpr int kAtlasSize = 1024;
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) throw std::runtime_error("[Font] FreeType does not start");
+        FT_Int spread = Font::kSpread;
+        FT_Property_Set(made, "sdf", "spread", &spread);
+        FT_Property_Set(made, "bsdf", "spread", &spread);
+        return made;
+    }();
+    return library;
+}
+
+std::mutex g_libraryMutex;
+PerRun<std::vector<Shared<Font>>> g_fallbacks;
+}  // namespace
+
+struct Font::Face {
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = nullptr;
+    ~Face() {
+        if (buffer) hb_buffer_destroy(buffer);
+        if (shaper) hb_font_destroy(shaper);
+        std::lock_guard lock(g_libraryMutex);
+        if (face) FT_Done_Face(face);
+    }
+};
+
+Font::~Font() = default;
+
+Shared<Font> Font::FromBytes(std::string bytes) {
+    auto font = std::make_shared<Font>();
+    font->m_bytes = std::move(bytes);
+    font->m_face = std::make_unique<Face>();
+    {
+        std::lock_guard lock(g_libraryMutex);
+        const auto* data = reinterpret_cast<const FT_Byte*>(font->m_bytes.data());
+        if (FT_New_Memory_Face(Library(), data, FT_Long(font->m_bytes.size()), 0, &font->m_face->face) != 0) {
+            throw std::runtime_error("[Font] not a font that FreeType reads");
+        }
+        FT_Set_Pixel_Sizes(font->m_face->face, 0, kFieldSize);
+    }
+    font->m_atlas = Texture::CreateSingleChannel(kAtlasSize, kAtlasSize);
+    return font;
+}
+
+Shared<Font> Font::FromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        Log::Error("[Font] cannot read '{}'", file.string());
+        return nullptr;
+    }
+    try {
+        return FromBytes(bytes.str());
+    } catch (const std::exception& error) {
+        Log::Error("{} ('{}')", error.what(), file.string());
+        return nullptr;
+    }
+}
+
+void Font::SetFallbacks(std::vector<Shared<Font>> fonts) {
+    std::erase(fonts, nullptr);
+    g_fallbacks = std::move(fonts);
+}
+const std::vector<Shared<Font>>& Font::fallbacks() { return g_fallbacks; }
+
+bool Font::Has(char32_t character) const { return FT_Get_Char_Index(m_face->face, character) != 0; }
+
+float Font::ascender() const { return float(m_face->face->size->metrics.ascender) / 64; }
+float Font::descender() const { return float(m_face->face->size->metrics.descender) / 64; }
+float Font::lineHeight() const { return float(m_face->face->size->metrics.height) / 64; }
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    auto& self = const_cast<Font&>(*this);
+    const char32_t pair[] = {left, right};
+    const auto together = self.Shape({pair, 2}), alone = self.Shape({pair, 1});
+    return together.size() == 2 && alone.size() == 1 ? together[0].advance - alone[0].advance : 0;
+}
+
+std::vector<Font::Shaped> Font::Shape(std::u32string_view run) {
+    std::vector<Shaped> shaped;
+    if (run.empty()) return shaped;
+    if (!m_face->shaper) {
+        // Shaping reads the face at the field size; hinting would bend advances away from what scales.
+        m_face->shaper = hb_ft_font_create_referenced(m_face->face);
+        hb_ft_font_set_load_flags(m_face->shaper, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING);
+        m_face->buffer = hb_buffer_create();
+    }
+    hb_buffer_t* buffer = m_face->buffer;
+    hb_buffer_reset(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), int(run.size()), 0, int(run.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    // One glyph a character keeps line breaking simple; ligatures are not worth that here.
+    static const hb_feature_t features[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                            {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}};
+    hb_shape(m_face->shaper, buffer, features, 2);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+    shaped.reserve(run.size());
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned cluster = std::min<unsigned>(info[i].cluster, unsigned(run.size() - 1));
+        const Glyph* glyph = FindIndex(info[i].codepoint);
+        if (!glyph) continue;
+        const float advance = float(position[i].x_advance) / 64;
+        // A character that became several glyphs keeps the first; the others only add their advance.
+        if (!shaped.empty() && shaped.back().character == run[cluster] && i > 0 &&
+            info[i - 1].cluster == info[i].cluster) {
+            shaped.back().advance += advance;
+            continue;
+        }
+        shaped.push_back({run[cluster], glyph, advance});
+    }
+    return shaped;
+}
+
+bool Font::Place(int width, int height, Vec2i& at) {
+    if (m_pen.x + width + 1 > kAtlasSize) {
+        m_pen = {1, m_pen.y + m_rowHeight + 1};
+        m_rowHeight = 0;
+    }
+    if (width + 2 > kAtlasSize || m_pen.y + height + 1 > kAtlasSize) return false;
+    at = m_pen;
+    m_pen.x += width + 1;
+    m_rowHeight = std::max(m_rowHeight, height);
+    return true;
+}
+
+const Font::Glyph* Font::Find(char32_t character) {
+    const FT_UInt index = FT_Get_Char_Index(m_face->face, character);
+    if (index == 0 && character != ' ') return nullptr;
+    return FindIndex(index);
+}
+
+const Font::Glyph* Font::FindIndex(unsigned index) {
+    if (const auto found = m_glyphs.find(index); found != m_glyphs.end()) return &found->second;
+    FT_Face face = m_face->face;
+
+    Glyph glyph;
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) != 0) {
+        Log::Error("[Font] cannot load glyph {}", index);
+        return nullptr;
+    }
+    glyph.advance = float(face->glyph->advance.x) / 64;
+    // Through a coverage bitmap first: fields made straight from outlines crack where contours overlap, as they do
+    // in many Hangul glyphs.
+    const bool drawn = face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
+                       FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
+    if (drawn) {
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        const int width = int(bitmap.width), height = int(bitmap.rows);
+        Vec2i at{0};
+        if (width > 0 && height > 0 && Place(width, height, at)) {
+            // Bitmap rows run from the top; the atlas keeps them bottom-up like every texture.
+            for (int row = 0; row < height; ++row) {
+                const uint8_t* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
+                uint8_t* target = &m_atlas->EditPixels()[size_t(at.y + height - 1 - row) * kAtlasSize + size_t(at.x)];
+                std::copy(source, source + width, target);
+            }
+            const float left = float(face->glyph->bitmap_left), top = float(face->glyph->bitmap_top);
+            glyph.box = {{left, top - float(height)}, {left + float(width), top}};
+            glyph.uv = {Vec2(at) / float(kAtlasSize), Vec2(at + Vec2i(width, height)) / float(kAtlasSize)};
+            glyph.empty = false;
+            m_atlas->Apply();
+        } else if (width > 0) {
+            Log::Error("[Font] the atlas is full; glyph {} is left out", index);
+        }
+    }
+    return &m_glyphs.emplace(index, glyph).first->second;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/render/texture.h"
+
+/// A typeface whose glyphs are drawn on demand as distance fields into an atlas of its own, so that text is crisp at
+/// any size and outlines cost nothing. Glyphs it lacks come from the fallback fonts.
+class Font : public Asset {
+public:
+    struct Glyph {
+        /// Box about the pen on the baseline, in pixels at `kFieldSize`.
+        Rect box;
+        Rect uv;
+        float advance = 0;
+        bool empty = true;
+    };
+
+    /// The pixel size glyphs are drawn at, and how far their fields reach past the outline, in those pixels.
+    static constexpr int kFieldSize = 48;
+    static constexpr int kSpread = 8;
+
+    ~Font() override;
+    /// TTF or OTF bytes. Throws `std::runtime_error` when FreeType cannot read them.
+    static Shared<Font> FromBytes(std::string bytes);
+    /// Logs an error and yields null when the file cannot be read.
+    static Shared<Font> FromFile(const std::filesystem::path& file);
+
+    /// Fonts tried, in order, for a character that a font lacks.
+    static void SetFallbacks(std::vector<Shared<Font>> fonts);
+    static const std::vector<Shared<Font>>& fallbacks();
+
+    /// A character as shaped in its run: the glyph, and how far the pen moves after it, kerning included.
+    struct Shaped {
+        char32_t character;
+        const Glyph* glyph;
+        float advance;  // pixels at `kFieldSize`
+    };
+
+    bool Has(char32_t character) const;
+    /// Shapes a run of characters that this font has, in order, one entry a character.
+    std::vector<Shaped> Shape(std::u32string_view run);
+    /// Draws the glyph into the atlas the first time. Null when this font lacks it.
+    const Glyph* Find(char32_t character);
+    /// Pixels at `kFieldSize` to add between the two.
+    float Kerning(char32_t left, char32_t right) const;
+    /// Pixels at `kFieldSize`.
+    float ascender() const;
+    float descender() const;
+    float lineHeight() const;
+
+    Texture& atlas() { return *m_atlas; }
+
+private:
+    struct Face;
+    bool Place(int width, int height, Vec2i& at);
+    const Glyph* FindIndex(unsigned index);
+
+    std::string m_bytes;
+    std::unique_ptr<Face> m_face;
+    std::unordered_map<unsigned, Glyph> m_glyphs;  // by glyph index
+    Shared<Texture> m_atlas;
+    Vec2i m_pen{1, 1};
+    int m_rowHeight = 0;
+};

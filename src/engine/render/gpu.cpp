@@ -1,0 +1,355 @@
+#include "engine/render/gpu.h"
+
+#include <string>
+
+#include "engine/render/gl.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/log.h"
+
+namespace Gpu {
+namespace {
+
+constexpr const char* kSpriteVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_outline;
+layout(location = 4) in vec4 a_params;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_outline;
+out vec4 v_params;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_outline = a_outline;
+    v_params = a_params;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+// Textures hold premultiplied alpha and so does the output; vertex colours arrive straight. Each variant is its own
+// program, because a software rasteriser pays for both sides of a branch.
+constexpr const char* kSpriteFragment = R"(
+precision highp float;
+uniform sampler2D u_texture;
+uniform float u_cutoff;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_outline;
+in vec4 v_params;
+out vec4 o_color;
+
+vec4 Premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }
+
+// Half a step of noise breaks the bands that 8-bit gradients show across a wide sky.
+float Dither() { return (fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) / 255.0; }
+
+float AlphaAt(vec2 uv) {
+    if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) return 0.0;
+    return texture(u_texture, uv).a;
+}
+
+void main() {
+#ifdef FIELD
+    float distance = texture(u_texture, v_uv).r;
+    float soft = max(fwidth(distance) * 0.75, v_params.w);
+    float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
+    float edge = 0.5 - v_params.y;
+    float outer = smoothstep(edge - soft, edge + soft, distance);
+    vec4 color = Premultiplied(v_color) * fill + Premultiplied(v_outline) * max(outer - fill, 0.0);
+#else
+#ifdef OUTLINE
+    vec4 picture = vec4(0.0);
+    if (v_uv.x >= 0.0 && v_uv.y >= 0.0 && v_uv.x <= 1.0 && v_uv.y <= 1.0) picture = texture(u_texture, v_uv);
+    vec2 reach = v_params.y / vec2(textureSize(u_texture, 0));
+    float around = 0.0;
+    for (int i = 0; i < 16; ++i) {
+        float angle = float(i) * 0.3926991;
+        vec2 step = vec2(cos(angle), sin(angle)) * reach;
+        around = max(around, max(AlphaAt(v_uv + step), AlphaAt(v_uv + step * 0.5)));
+    }
+    picture += Premultiplied(v_outline) * around * (1.0 - picture.a);
+#else
+    vec4 picture = texture(u_texture, v_uv);
+#endif
+    float grey = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
+    picture.rgb = mix(picture.rgb, vec3(grey), v_params.z);
+    vec4 color = picture * Premultiplied(v_color);
+    if (color.a <= v_params.w) discard;
+#endif
+    if (color.a <= u_cutoff) discard;
+    o_color = vec4(color.rgb + Dither() * color.a, color.a);
+}
+)";
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 i_model0;
+layout(location = 3) in vec4 i_model1;
+layout(location = 4) in vec4 i_model2;
+layout(location = 5) in vec4 i_model3;
+layout(location = 6) in vec4 i_color;
+layout(location = 7) in vec4 i_params;
+uniform mat4 u_viewProjection;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_color;
+out vec4 v_params;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = mat3(model) * a_normal;
+    v_color = i_color;
+    v_params = i_params;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+precision highp float;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_towardsLight;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+in vec4 v_params;
+out vec4 o_color;
+void main() {
+    vec3 base = v_color.rgb;
+    if (v_params.x > 0.5) {
+        o_color = vec4(base * v_color.a, v_color.a);
+        return;
+    }
+    // A flattened object has no length to its normal; it faces the camera instead.
+    float length2 = dot(v_normal, v_normal);
+    vec3 toEye = normalize(u_cameraPosition - v_world);
+    vec3 n = length2 > 1e-12 ? v_normal * inversesqrt(length2) : toEye;
+    float wrap = max(dot(n, u_towardsLight) * 0.6 + 0.4, 0.0);
+    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient * 0.62 + wrap * 0.55);
+    vec3 halfway = normalize(u_towardsLight + toEye);
+    float highlight = pow(max(dot(n, halfway), 0.0), 28.0) * 0.28;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * v_params.y;
+    vec3 color = lit + vec3(highlight) + vec3(rim) + base * v_params.z;
+    float dither = (fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) / 255.0;
+    o_color = vec4((min(color, vec3(1.0)) + dither) * v_color.a, v_color.a);
+}
+)";
+
+struct SpriteProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1, cutoff = -1;
+};
+
+struct Programs {
+    SpriteProgram sprites[3];
+    GLuint mesh = 0;
+    GLint meshViewProjection = -1, meshCamera = -1, meshLight = -1, meshSky = -1, meshGround = -1;
+    GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
+    GLuint meshArray = 0, instances = 0;
+};
+
+Programs g_programs;
+unsigned g_generation = 0;
+int g_drawCalls = 0;
+
+GLuint Compile(GLenum type, const char* source, const char* defines = "") {
+    const GLuint shader = glCreateShader(type);
+    const char* parts[] = {"#version 300 es\n", defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error("[Gpu] shader does not compile: {}", log);
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, const char* defines = "") {
+    const GLuint program = glCreateProgram();
+    const GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment, defines);
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error("[Gpu] program does not link: {}", log);
+    }
+    return program;
+}
+
+Programs& Ready() {
+    Programs& p = g_programs;
+    if (p.mesh) return p;
+    const char* defines[3] = {"", "#define OUTLINE\n", "#define FIELD\n"};
+    for (int i = 0; i < 3; ++i) {
+        SpriteProgram& sprite = p.sprites[i];
+        sprite.program = Link(kSpriteVertex, kSpriteFragment, defines[i]);
+        sprite.viewProjection = glGetUniformLocation(sprite.program, "u_viewProjection");
+        sprite.cutoff = glGetUniformLocation(sprite.program, "u_cutoff");
+        glUseProgram(sprite.program);
+        glUniform1i(glGetUniformLocation(sprite.program, "u_texture"), 0);
+    }
+    p.mesh = Link(kMeshVertex, kMeshFragment);
+    p.meshViewProjection = glGetUniformLocation(p.mesh, "u_viewProjection");
+    p.meshCamera = glGetUniformLocation(p.mesh, "u_cameraPosition");
+    p.meshLight = glGetUniformLocation(p.mesh, "u_towardsLight");
+    p.meshSky = glGetUniformLocation(p.mesh, "u_sky");
+    p.meshGround = glGetUniformLocation(p.mesh, "u_ground");
+
+    glGenVertexArrays(1, &p.spriteArray);
+    glGenBuffers(1, &p.spriteVertices);
+    glGenBuffers(1, &p.spriteIndices);
+    glBindVertexArray(p.spriteArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.spriteVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.spriteIndices);
+    const auto stride = GLsizei(sizeof(SpriteVertex));
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, outline)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, params)));
+
+    glGenVertexArrays(1, &p.meshArray);
+    glGenBuffers(1, &p.instances);
+    glBindVertexArray(0);
+    return p;
+}
+
+void ApplyStencil(StencilState stencil) {
+    using Op = StencilState::Op;
+    if (stencil.op == Op::None) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    const bool writes = stencil.op == Op::Push || stencil.op == Op::Pop;
+    glColorMask(!writes, !writes, !writes, !writes);
+    switch (stencil.op) {
+        case Op::Test:
+            glStencilFunc(GL_EQUAL, stencil.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case Op::TestNot:
+            glStencilFunc(GL_NOTEQUAL, stencil.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case Op::Push:
+            // Only where the outer masks let through, so that nested masks intersect.
+            glStencilFunc(GL_EQUAL, stencil.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            break;
+        case Op::Pop:
+            glStencilFunc(GL_EQUAL, stencil.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+unsigned Generation() { return g_generation; }
+void NewContext() {
+    ++g_generation;
+    g_programs = {};
+}
+void ReleaseContext() {
+    // Names from the context that is going must not be deleted in whichever comes next.
+    ++g_generation;
+    g_programs = {};
+}
+
+int TakeDrawCalls() { return std::exchange(g_drawCalls, 0); }
+void CountDraw() { ++g_drawCalls; }
+
+void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
+                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
+    Programs& p = Ready();
+    const SpriteProgram& sprite = p.sprites[int(variant)];
+    glUseProgram(sprite.program);
+    glUniformMatrix4fv(sprite.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    const bool writes = stencil.op == StencilState::Op::Push || stencil.op == StencilState::Op::Pop;
+    glUniform1f(sprite.cutoff, writes ? 0.05f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    texture.Bind();
+    ApplyStencil(stencil);
+    glBindVertexArray(p.spriteArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.spriteVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ApplyStencil({});
+    CountDraw();
+}
+
+void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
+                const Light& light) {
+    if (instances.empty() || mesh.indices.empty()) return;
+    Programs& p = Ready();
+    glUseProgram(p.mesh);
+    glUniformMatrix4fv(p.meshViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(p.meshCamera, 1, &cameraPosition.x);
+    glUniform3fv(p.meshLight, 1, &light.towardsLight.x);
+    glUniform3f(p.meshSky, light.sky.r, light.sky.g, light.sky.b);
+    glUniform3f(p.meshGround, light.ground.r, light.ground.g, light.ground.b);
+
+    glBindVertexArray(p.meshArray);
+    mesh.BindBuffers();
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                          reinterpret_cast<const void*>(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                          reinterpret_cast<const void*>(offsetof(Mesh::Vertex, normal)));
+    glBindBuffer(GL_ARRAY_BUFFER, p.instances);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+    for (int i = 0; i < 6; ++i) {
+        const GLuint location = GLuint(2 + i);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(size_t(i) * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // In left-handed space a front face winds clockwise as the camera sees it.
+    glFrontFace(GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                            GLsizei(instances.size()));
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(0);
+    CountDraw();
+}
+
+}  // namespace Gpu

@@ -1,0 +1,102 @@
+#include "engine/render/mesh.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu.h"
+
+Mesh::~Mesh() {
+    if (m_generation == Gpu::Generation() && m_vertexBuffer) {
+        glDeleteBuffers(1, &m_vertexBuffer);
+        glDeleteBuffers(1, &m_indexBuffer);
+    }
+}
+
+Shared<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+    auto mesh = std::make_shared<Mesh>();
+    const Vec3 half = glm::max(size * 0.5f, Vec3(0));
+    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    segments = std::clamp(segments, 1, 16);
+    const Vec3 inner = half - Vec3(radius);
+
+    // Each face is a grid: `segments` rows across each rounded band, one across the flat middle. A grid point pushed
+    // onto the rounded shell takes the shell's normal there, so edges shared by faces agree and shade smoothly.
+    const int cells = 2 * segments + 1;
+    const auto coordinate = [&](int i, float halfSize, float innerSize) {
+        if (i <= segments) {
+            const float angle = (1 - float(i) / float(segments)) * kPi * 0.5f;
+            return -innerSize - std::sin(angle) * (halfSize - innerSize);
+        }
+        const int j = cells - i;
+        const float angle = (1 - float(j) / float(segments)) * kPi * 0.5f;
+        return innerSize + std::sin(angle) * (halfSize - innerSize);
+    };
+    struct Face {
+        int normalAxis, uAxis, vAxis;
+        float sign;
+    };
+    // u × v points inwards on every face, so that triangles (0,0), (0,1), (1,0) wind clockwise seen from outside.
+    const Face faces[6] = {{0, 2, 1, 1}, {0, 1, 2, -1}, {1, 0, 2, 1}, {1, 2, 0, -1}, {2, 1, 0, 1}, {2, 0, 1, -1}};
+    for (const Face& face : faces) {
+        const auto base = uint32_t(mesh->vertices.size());
+        for (int vi = 0; vi <= cells; ++vi) {
+            for (int ui = 0; ui <= cells; ++ui) {
+                Vec3 p{0};
+                p[face.normalAxis] = face.sign * half[face.normalAxis];
+                p[face.uAxis] = coordinate(ui, half[face.uAxis], inner[face.uAxis]);
+                p[face.vAxis] = coordinate(vi, half[face.vAxis], inner[face.vAxis]);
+                const Vec3 core = glm::clamp(p, -inner, inner);
+                const Vec3 out = p - core;
+                const float length = glm::length(out);
+                Vec3 normal{0};
+                normal[face.normalAxis] = face.sign;
+                if (length > 1e-6f) normal = out / length;
+                const Vec3 position = radius > 0 && length > 1e-6f ? core + normal * radius : p;
+                mesh->vertices.push_back({position, normal, Vec2(float(ui) / cells, float(vi) / cells)});
+            }
+        }
+        const uint32_t row = uint32_t(cells + 1);
+        for (int vi = 0; vi < cells; ++vi) {
+            for (int ui = 0; ui < cells; ++ui) {
+                const uint32_t a = base + uint32_t(vi) * row + uint32_t(ui), b = a + 1, c = a + row, d = c + 1;
+                for (uint32_t index : {a, c, b, b, c, d}) mesh->indices.push_back(index);
+            }
+        }
+    }
+    return mesh;
+}
+
+Bounds Mesh::bounds() const {
+    if (vertices.empty()) return {};
+    Bounds box{vertices.front().position, vertices.front().position};
+    for (const auto& vertex : vertices) box.Include({vertex.position, vertex.position});
+    return box;
+}
+
+void Mesh::BindBuffers() {
+    if (m_generation != Gpu::Generation()) {
+        m_vertexBuffer = m_indexBuffer = 0;
+        m_generation = Gpu::Generation();
+        m_dirty = true;
+    }
+    if (!m_vertexBuffer) {
+        glGenBuffers(1, &m_vertexBuffer);
+        glGenBuffers(1, &m_indexBuffer);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    if (!m_dirty) return;
+    m_dirty = false;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void MeshRenderer::Bind(Fields& fields) {
+    FIELDS(mesh, rim, emission);
+    fields("color", m_color);
+}
+
+const Shared<Material>& MeshRenderer::material() const {
+    if (!m_material) m_material = Material::Find("Lit");
+    return m_material;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+/// Triangles with normals and texture coordinates. Goes to the GPU on first draw.
+class Mesh : public Asset {
+public:
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+    };
+
+    ~Mesh() override;
+
+    /// A box of `size` whose edges are rounded by `radius`, with `segments` steps to each rounded edge. One segment
+    /// gives 108 triangles, which is what a crowd of characters can afford.
+    static Shared<Mesh> RoundedBox(Vec3 size, float radius, int segments = 1);
+
+    std::vector<Vertex> vertices;
+    /// Three a triangle, clockwise seen from outside.
+    std::vector<uint32_t> indices;
+
+    Bounds bounds() const;
+    /// Sends changed vertices to the GPU before the next draw.
+    void Apply() { m_dirty = true; }
+    /// Binds the vertex and index buffers to the bound vertex array. Main thread, with a context.
+    void BindBuffers();
+
+private:
+    unsigned m_vertexBuffer = 0, m_indexBuffer = 0, m_generation = 0;
+    bool m_dirty = true;
+};
+
+/// Draws a mesh, lit or unlit, in one colour. Equal meshes draw together.
+class MeshRenderer : public Component, public ITintable {
+public:
+    void Bind(Fields& fields) override;
+
+    Shared<Mesh> mesh;
+    /// A glow at the silhouette, 0..1.
+    float rim = 0;
+    /// Light of its own, 0..1.
+    float emission = 0;
+
+    Color color() const override { return m_color; }
+    void SetColor(Color color) override { m_color = color; }
+
+    /// "Lit" unless set; "Unlit" draws the flat colour.
+    const Shared<Material>& material() const;
+    void SetMaterial(Shared<Material> material) { m_material = std::move(material); }
+
+private:
+    Color m_color{1, 1, 1, 1};
+    mutable Shared<Material> m_material;
+};

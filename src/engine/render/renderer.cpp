@@ -1,0 +1,274 @@
+#include "engine/render/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <chrono>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/log.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_drawing.h"
+
+namespace Renderer {
+namespace {
+
+constexpr int kSamples = 4;
+
+struct Targets {
+    GLuint multisampled = 0, color = 0, depth = 0;
+    GLuint resolved = 0, resolvedColor = 0;
+    Vec2i size{0};
+    unsigned generation = 0;
+    int samples = 0;
+};
+
+Targets g_targets;
+Stats g_stats;
+
+void MakeTargets(Vec2i size) {
+    Targets& t = g_targets;
+    if (t.size == size && t.generation == Gpu::Generation() && t.multisampled) return;
+    if (t.generation == Gpu::Generation() && t.multisampled) {
+        glDeleteFramebuffers(1, &t.multisampled);
+        glDeleteFramebuffers(1, &t.resolved);
+        glDeleteRenderbuffers(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+        glDeleteRenderbuffers(1, &t.resolvedColor);
+    }
+    t = {};
+    t.size = size;
+    t.generation = Gpu::Generation();
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    t.samples = std::min(kSamples, int(most));
+
+    glGenRenderbuffers(1, &t.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glGenFramebuffers(1, &t.multisampled);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.multisampled);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("[Renderer] the {}x{} target with {} samples is incomplete", size.x, size.y, t.samples);
+    }
+
+    glGenRenderbuffers(1, &t.resolvedColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.resolvedColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &t.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.resolved);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.resolvedColor);
+}
+
+bool Sees(const Camera& camera, const GameObject& object) {
+    return object.layer >= 0 && object.layer < 32 && (camera.cullingMask() >> object.layer & 1u);
+}
+
+/// A transform with no area on screen draws nothing, so its maths never meets a zero determinant.
+bool Flat(const Transform& transform) {
+    const Vec3 scale = transform.worldScale();
+    return scale.x == 0 || scale.y == 0;
+}
+
+void ClearFor(const Camera& camera) {
+    glStencilMask(0xff);
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (camera.clear() == Camera::Clear::Color) {
+        const Color c = camera.backgroundColor();
+        glClearColor(c.r, c.g, c.b, 1);
+        bits |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clear() == Camera::Clear::Depth) {
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDepthMask(GL_FALSE);
+}
+
+void DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
+    std::map<Mesh*, std::vector<Gpu::MeshInstance>> groups;
+    std::map<Mesh*, Shared<Mesh>> keep;
+    for (const auto& renderer : World::FindAll<MeshRenderer>()) {
+        if (!renderer->running() || !renderer->mesh || !Sees(camera, renderer->gameObject())) continue;
+        if (renderer->color().a <= 0) continue;
+        const bool unlit = renderer->material()->shader() == Material::Shader::Unlit;
+        const Color c = renderer->color();
+        groups[renderer->mesh.get()].push_back({renderer->transform().localToWorld(), Vec4(c.r, c.g, c.b, c.a),
+                                                Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
+        keep[renderer->mesh.get()] = renderer->mesh;
+    }
+    const Vec3 eye = camera.transform().position();
+    for (auto& [mesh, instances] : groups) Gpu::DrawMeshes(viewProjection, eye, *mesh, instances, {});
+}
+
+struct SortKey {
+    int groupLayer, groupOrder;
+    float groupDistance;
+    int layer, order;
+    float distance;
+    size_t sequence;
+};
+
+void DrawSprites(const Camera& camera, Batcher& batcher) {
+    const Mat4 view = camera.view();
+    const auto distanceOf = [&](Vec3 point) { return (view * Vec4(point, 1)).z; };
+
+    bool anyMask = false;
+    for (const auto& mask : World::FindAll<SpriteMask>()) {
+        if (!mask->running() || !Sees(camera, mask->gameObject()) || Flat(mask->transform())) continue;
+        batcher.SetStencil({StencilState::Op::Push, 0});
+        mask->Emit(batcher);
+        anyMask = true;
+    }
+
+    std::vector<std::pair<SortKey, Drawable*>> items;
+    for (const auto& drawable : World::FindAll<Drawable>()) {
+        if (!drawable->running() || !Sees(camera, drawable->gameObject()) || Flat(drawable->transform())) continue;
+        SortKey key{};
+        key.layer = SortingLayers::Index(drawable->sortingLayerName);
+        key.order = drawable->sortingOrder;
+        key.distance = distanceOf(drawable->SortPoint());
+        key.sequence = items.size();
+        if (const auto group = drawable->gameObject().GetInParent<SortingGroup>()) {
+            key.groupLayer = SortingLayers::Index(group->sortingLayerName);
+            key.groupOrder = group->sortingOrder;
+            key.groupDistance = distanceOf(group->transform().position());
+        } else {
+            key.groupLayer = key.layer;
+            key.groupOrder = key.order;
+            key.groupDistance = key.distance;
+        }
+        items.emplace_back(key, drawable.get());
+    }
+    // Farther first; among equals, in the order they stand in the scene.
+    std::ranges::stable_sort(items, [](const auto& a, const auto& b) {
+        const SortKey &x = a.first, &y = b.first;
+        if (x.groupLayer != y.groupLayer) return x.groupLayer < y.groupLayer;
+        if (x.groupOrder != y.groupOrder) return x.groupOrder < y.groupOrder;
+        if (x.groupDistance != y.groupDistance) return x.groupDistance > y.groupDistance;
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.order != y.order) return x.order < y.order;
+        if (x.distance != y.distance) return x.distance > y.distance;
+        return x.sequence < y.sequence;
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const auto& [key, drawable] : items) {
+        StencilState stencil;
+        if (anyMask && drawable->maskInteraction == Drawable::MaskInteraction::VisibleInsideMask) {
+            stencil = {StencilState::Op::Test, 1};
+        } else if (anyMask && drawable->maskInteraction == Drawable::MaskInteraction::VisibleOutsideMask) {
+            stencil = {StencilState::Op::TestNot, 1};
+        } else if (drawable->maskInteraction == Drawable::MaskInteraction::VisibleInsideMask) {
+            continue;
+        }
+        batcher.SetStencil(stencil);
+        drawable->Emit(batcher, camera);
+    }
+    batcher.Flush();
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+Color Frame::Pixel(int x, int yFromTop) const {
+    if (x < 0 || yFromTop < 0 || x >= width || yFromTop >= height) return {0, 0, 0, 0};
+    const uint8_t* p = &rgba[(size_t(yFromTop) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Draw() {
+    // Without a window there is no context to draw with; headless runs that want pictures open an offscreen one.
+    if (!Window::current()) return;
+    const auto began = std::chrono::steady_clock::now();
+    const Vec2i size = glm::max(Vec2i(Screen::size()), Vec2i(1));
+    MakeTargets(size);
+    UiDrawing::FitCanvases();
+    Gpu::TakeDrawCalls();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, g_targets.multisampled);
+    glViewport(0, 0, size.x, size.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    Batcher batcher;
+    for (const auto& camera : Camera::All()) {
+        ClearFor(*camera);
+        const Mat4 viewProjection = camera->projection() * camera->view();
+        DrawMeshes(*camera, viewProjection);
+        batcher.Begin(viewProjection);
+        DrawSprites(*camera, batcher);
+    }
+
+    glClear(GL_STENCIL_BUFFER_BIT);
+    UiDrawing::DrawCanvases(batcher, size);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_targets.resolved);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Window* window = Window::current();
+    if (window && !window->headless()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.resolved);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const Vec2i shown = window->drawableSize();
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    g_stats.drawCalls = Gpu::TakeDrawCalls();
+    g_stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (window) window->Present();
+}
+
+Frame ReadPixels() {
+    Frame frame;
+    if (!g_targets.resolved || g_targets.generation != Gpu::Generation()) return frame;
+    frame.width = g_targets.size.x;
+    frame.height = g_targets.size.y;
+    std::vector<uint8_t> bottomUp(size_t(frame.width) * frame.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.resolved);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    frame.rgba.resize(bottomUp.size());
+    const size_t row = size_t(frame.width) * 4;
+    for (int y = 0; y < frame.height; ++y) {
+        std::copy_n(&bottomUp[size_t(frame.height - 1 - y) * row], row, &frame.rgba[size_t(y) * row]);
+    }
+    return frame;
+}
+
+bool SavePng(const std::string& path) {
+    const Frame frame = ReadPixels();
+    if (frame.rgba.empty()) {
+        Log::Error("[Renderer] no frame to save to '{}'", path);
+        return false;
+    }
+    return WritePng(path, frame.width, frame.height, frame.rgba);
+}
+
+Stats lastFrame() { return g_stats; }
+
+void Shutdown() {
+    g_targets = {};
+    Gpu::ReleaseContext();
+}
+
+}  // namespace Renderer

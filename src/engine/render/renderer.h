@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/maths.h"
+
+/// Draws a frame: every camera by depth, then the canvases, into a multisampled target that it then shows.
+namespace Renderer {
+
+struct Frame {
+    int width = 0, height = 0;
+    /// RGBA rows from the top down, as a screenshot has them.
+    std::vector<uint8_t> rgba;
+
+    Color Pixel(int x, int yFromTop) const;
+};
+
+struct Stats {
+    int drawCalls = 0;
+    /// Seconds of CPU time spent issuing the last frame, and until the GPU had finished it when it was read back.
+    double seconds = 0;
+};
+
+/// Draws the current scene at `Screen::size()` and presents it.
+void Draw();
+/// Reads back the last frame drawn.
+Frame ReadPixels();
+bool SavePng(const std::string& path);
+Stats lastFrame();
+/// Lets go of GL objects, before the context goes.
+void Shutdown();
+
+}  // namespace Renderer

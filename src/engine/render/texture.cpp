@@ -1,0 +1,208 @@
+#include "engine/render/texture.h"
+
+#include <png.h>
+#include <webp/decode.h>
+
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/content/registry.h"
+#include "engine/render/font.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu.h"
+#include "engine/scene/log.h"
+
+Texture::~Texture() {
+    if (m_name && m_generation == Gpu::Generation()) glDeleteTextures(1, &m_name);
+}
+
+Shared<Texture> Texture::Create(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->m_width = std::max(width, 0);
+    texture->m_height = std::max(height, 0);
+    texture->m_pixels.assign(size_t(texture->m_width) * texture->m_height * 4, 0);
+    return texture;
+}
+
+Shared<Texture> Texture::CreateSingleChannel(int width, int height) {
+    auto texture = Create(0, 0);
+    texture->m_width = std::max(width, 0);
+    texture->m_height = std::max(height, 0);
+    texture->m_single = true;
+    texture->m_pixels.assign(size_t(texture->m_width) * texture->m_height, 0);
+    return texture;
+}
+
+Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+    auto texture = Create(width, height);
+    texture->SetPixels(std::move(rgba));
+    return texture;
+}
+
+void Texture::SetWrap(Wrap wrap) {
+    m_wrap = wrap;
+    m_dirty = true;
+}
+
+void Texture::SetPixels(std::vector<uint8_t> rgba) {
+    const size_t wanted = size_t(m_width) * m_height * (m_single ? 1 : 4);
+    if (rgba.size() != wanted) {
+        Log::Error("[Texture] {} bytes given for {}x{} texels; {} expected", rgba.size(), m_width, m_height, wanted);
+        return;
+    }
+    m_pixels = std::move(rgba);
+    m_dirty = true;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (m_single || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color{0, 0, 0, 0};
+    const uint8_t* p = &m_pixels[(size_t(y) * m_width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (m_single || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    uint8_t* p = &m_pixels[(size_t(y) * m_width + x) * 4];
+    const float channels[] = {color.r, color.g, color.b, color.a};
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(std::lround(Clamp01(channels[i]) * 255));
+}
+
+unsigned Texture::Bind() {
+    if (m_generation != Gpu::Generation()) {
+        m_name = 0;
+        m_uploadedWidth = m_uploadedHeight = 0;
+        m_dirty = true;
+        m_generation = Gpu::Generation();
+    }
+    if (!m_name) glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    if (!m_dirty) return m_name;
+    m_dirty = false;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (m_single) {
+        if (m_uploadedWidth == m_width && m_uploadedHeight == m_height) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_width, m_height, 0, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    } else {
+        // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges.
+        std::vector<uint8_t> premultiplied(m_pixels.size());
+        for (size_t i = 0; i + 3 < m_pixels.size(); i += 4) {
+            const unsigned a = m_pixels[i + 3];
+            for (int c = 0; c < 3; ++c) premultiplied[i + c] = uint8_t((m_pixels[i + c] * a + 127) / 255);
+            premultiplied[i + 3] = uint8_t(a);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    m_uploadedWidth = m_width;
+    m_uploadedHeight = m_height;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint wrap = m_wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return m_name;
+}
+
+Shared<Sprite> Sprite::Create(Shared<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, Vec4 border) {
+    auto sprite = std::make_shared<Sprite>();
+    if (!texture) {
+        Log::Error("[Sprite] made without a texture");
+        texture = Texture::Create(1, 1);
+    }
+    const Rect whole{Vec2(0), texture->size()};
+    sprite->m_rect = rect.Intersection(whole);
+    if (sprite->m_rect.empty()) sprite->m_rect = whole;
+    sprite->m_texture = std::move(texture);
+    sprite->m_pivot = pivot;
+    sprite->m_pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    sprite->m_border = glm::max(border, Vec4(0));
+    return sprite;
+}
+
+Rect Sprite::uv() const {
+    const Vec2 size = glm::max(m_texture->size(), Vec2(1));
+    return {m_rect.min / size, m_rect.max / size};
+}
+
+namespace {
+
+Shared<Texture> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        throw std::runtime_error(std::string("[Texture] not a PNG: ") + image.message);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    const int width = int(image.width), height = int(image.height);
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    // A negative stride writes the rows from the bottom up, as textures keep them.
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), -int(PNG_IMAGE_ROW_STRIDE(image)), nullptr)) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("[Texture] damaged PNG: " + why);
+    }
+    return Texture::FromPixels(width, height, std::move(pixels));
+}
+
+Shared<Texture> DecodeWebp(std::string_view bytes) {
+    int width = 0, height = 0;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (!WebPGetInfo(data, bytes.size(), &width, &height)) throw std::runtime_error("[Texture] not a WebP picture");
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    const int stride = width * 4;
+    // Decoding into the last row with a negative stride flips it to bottom-up.
+    if (!WebPDecodeRGBAInto(data, bytes.size(), pixels.data() + size_t(height - 1) * stride, pixels.size(), -stride)) {
+        throw std::runtime_error("[Texture] damaged WebP picture");
+    }
+    return Texture::FromPixels(width, height, std::move(pixels));
+}
+
+}  // namespace
+
+Shared<Texture> DecodeImage(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") return DecodeWebp(bytes);
+    return DecodePng(bytes);
+}
+
+Shared<Sprite> DecodeSprite(std::string_view bytes) {
+    const size_t end = bytes.find('\n');
+    if (end == std::string::npos) throw std::runtime_error("[Sprite] no header line");
+    std::istringstream header{std::string(bytes.substr(0, end))};
+    std::string word;
+    float ppu = 0;
+    Vec2 pivot{0};
+    Vec4 border{0};
+    int repeat = 0;
+    header >> word >> ppu >> pivot.x >> pivot.y >> border.x >> border.y >> border.z >> border.w >> repeat;
+    if (!header || word != "sprite")
+        throw std::runtime_error("[Sprite] bad header '" + std::string(bytes.substr(0, end)) + "'");
+    auto texture = DecodeImage(bytes.substr(end + 1));
+    if (repeat) texture->SetWrap(Texture::Wrap::Repeat);
+    auto sprite = Sprite::Create(texture, {Vec2(0), texture->size()}, pivot, ppu, border);
+    sprite->SetRepeat(repeat != 0);
+    return sprite;
+}
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaTopDown) {
+    if (width <= 0 || height <= 0 || rgbaTopDown.size() < size_t(width) * height * 4) return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgbaTopDown.data(), width * 4, nullptr);
+    if (!written) Log::Error("[Renderer] cannot write '{}': {}", path, image.message);
+    return written;
+}
+
+void RegisterRenderKinds() {
+    Registry::AddKind("texture", [](std::string bytes) -> Shared<Asset> { return DecodeImage(bytes); });
+    Registry::AddKind("webp", [](std::string bytes) -> Shared<Asset> { return DecodeImage(bytes); });
+    Registry::AddKind("sprite", [](std::string bytes) -> Shared<Asset> { return DecodeSprite(bytes); });
+    Registry::AddKind("font", [](std::string bytes) -> Shared<Asset> { return Font::FromBytes(std::move(bytes)); });
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/scene/maths.h"
+
+/// A picture's pixels: RGBA, 8 bits a channel, straight alpha, rows from the bottom up. It goes to the GPU on first
+/// draw, premultiplied, with mipmaps.
+class Texture : public Asset {
+public:
+    enum class Wrap { Clamp, Repeat };
+
+    ~Texture() override;
+
+    static Shared<Texture> Create(int width, int height);
+    /// One byte a texel, such as a distance field, read as red.
+    static Shared<Texture> CreateSingleChannel(int width, int height);
+    /// Takes rows from the bottom up; a wrong size logs an error and changes nothing.
+    static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Vec2 size() const { return Vec2(m_width, m_height); }
+    Wrap wrap() const { return m_wrap; }
+    void SetWrap(Wrap wrap);
+
+    /// RGBA rows from the bottom up.
+    const std::vector<uint8_t>& GetPixels() const { return m_pixels; }
+    void SetPixels(std::vector<uint8_t> rgba);
+    /// For changes in place; `Apply` then sends them.
+    std::vector<uint8_t>& EditPixels() { return m_pixels; }
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    /// Sends changed pixels to the GPU before the next draw.
+    void Apply() { m_dirty = true; }
+
+    /// The GL name, uploading first when needed. Main thread, with a context.
+    unsigned Bind();
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<uint8_t> m_pixels;
+    Wrap m_wrap = Wrap::Clamp;
+    unsigned m_name = 0, m_generation = 0;
+    int m_uploadedWidth = 0, m_uploadedHeight = 0;
+    bool m_dirty = true, m_single = false;
+};
+
+/// A rectangle of a texture, placed by its pivot, with borders for slicing.
+class Sprite : public Asset {
+public:
+    /// `rect` in texels from the bottom left; `pivot` 0..1 from the rectangle's bottom left.
+    static Shared<Sprite> Create(Shared<Texture> texture, Rect rect, Vec2 pivot = Vec2(0.5f), float pixelsPerUnit = 100,
+                                 Vec4 border = Vec4(0));
+
+    const Shared<Texture>& texture() const { return m_texture; }
+    Rect rect() const { return m_rect; }
+    Vec2 pivot() const { return m_pivot; }
+    /// Left, bottom, right, top, in texels.
+    Vec4 border() const { return m_border; }
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    /// Whether it was made to be tiled.
+    bool repeat() const { return m_repeat; }
+    void SetRepeat(bool repeat) { m_repeat = repeat; }
+    /// Its size in world units.
+    Vec2 size() const { return m_rect.size() / m_pixelsPerUnit; }
+    /// Its rectangle in the texture's 0..1 space.
+    Rect uv() const;
+
+private:
+    Shared<Texture> m_texture;
+    Rect m_rect;
+    Vec2 m_pivot{0.5f};
+    Vec4 m_border{0};
+    float m_pixelsPerUnit = 100;
+    bool m_repeat = false;
+};
+
+/// Makes the kinds "texture", "sprite", "webp" and "font" known to content.
+void RegisterRenderKinds();
+/// Decodes a PNG or WebP file; throws `std::runtime_error` when the bytes are no good.
+Shared<Texture> DecodeImage(std::string_view bytes);
+/// A packed sprite: "sprite <pixelsPerUnit> <pivotX> <pivotY> <left> <bottom> <right> <top> <repeat 0|1>\n" and then
+/// the picture's file. Throws `std::runtime_error` when the bytes are no good.
+Shared<Sprite> DecodeSprite(std::string_view bytes);
+/// Writes rows from the top down, as a screenshot has them; false when the file cannot be written.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaTopDown);

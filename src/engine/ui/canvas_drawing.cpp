@@ -1,0 +1,93 @@
+#include "engine/ui/canvas_drawing.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
+
+namespace UiDrawing {
+namespace {
+
+struct Walk {
+    Batcher& batcher;
+    int depth = 0;
+};
+
+StencilState Inside(int depth) { return depth > 0 ? StencilState{StencilState::Op::Test, depth} : StencilState{}; }
+
+/// The shape that a mask on this object cuts, drawn into the stencil.
+void Shape(Walk& walk, GameObject& object, StencilState stencil) {
+    walk.batcher.SetStencil(stencil);
+    if (object.FindComponent<RectMask2D>()) {
+        if (const auto rectangle = object.rect()) {
+            walk.batcher.SetTexture(nullptr);
+            walk.batcher.Picture(rectangle->localToWorld(), rectangle->localRect(), {Vec2(0), Vec2(1)}, Color{});
+        }
+    } else if (Graphic* graphic = object.FindComponent<Graphic>(); graphic && graphic->enabled()) {
+        graphic->Emit(walk.batcher, 1);
+    }
+}
+
+void Visit(Walk& walk, GameObject& object, float alpha) {
+    if (!object.activeInHierarchy()) return;
+    const auto rectangle = object.rect();
+    if (rectangle) {
+        const Vec3 scale = rectangle->worldScale();
+        // Nothing under a flattened rectangle can show.
+        if (scale.x == 0 || scale.y == 0) return;
+    }
+    for (const auto& component : object.components()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->enabled()) {
+            alpha *= group->alpha;
+        }
+    }
+    if (alpha <= 0) return;
+
+    const Mask* mask = object.FindComponent<Mask>();
+    const bool clips = (mask && mask->enabled()) || object.FindComponent<RectMask2D>();
+    for (const auto& component : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->enabled()) continue;
+        if (clips && mask && !mask->showMaskGraphic) continue;
+        walk.batcher.SetStencil(Inside(walk.depth));
+        graphic->Emit(walk.batcher, alpha);
+    }
+    if (clips) {
+        Shape(walk, object, {StencilState::Op::Push, walk.depth});
+        ++walk.depth;
+    }
+    for (const auto& child : object.childList()) Visit(walk, *child, alpha);
+    if (clips) {
+        Shape(walk, object, {StencilState::Op::Pop, walk.depth});
+        --walk.depth;
+    }
+}
+
+}  // namespace
+
+void FitCanvases() {
+    for (const auto& canvas : Canvas::All()) canvas->Fit();
+}
+
+void DrawCanvases(Batcher& batcher, Vec2i screen) {
+    const Mat4 screenSpace = glm::orthoLH_NO(0.0f, float(screen.x), 0.0f, float(screen.y), -100000.0f, 100000.0f);
+    for (const auto& canvas : Canvas::All()) {
+        // A canvas inside another is drawn as part of it.
+        const GameObject* parent = canvas->gameObject().parent();
+        if (parent && parent->GetInParent<Canvas>()) continue;
+        Mat4 viewProjection = screenSpace;
+        if (canvas->mode() == Canvas::Mode::World) {
+            const Ref<Camera> viewer = canvas->camera() ? canvas->camera() : Camera::main();
+            if (!viewer) continue;
+            viewProjection = viewer->projection() * viewer->view();
+        }
+        batcher.Begin(viewProjection);
+        Walk walk{batcher};
+        Visit(walk, canvas->gameObject(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f);
+        batcher.Flush();
+    }
+}
+
+}  // namespace UiDrawing

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/text_layout.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class TextLayoutTest : public WorldFixture {
+protected:
+    static void SetUpTestSuite() {
+        s_latin = Font::FromFile("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+        s_korean = Font::FromFile("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf");
+    }
+    void SetUp() override {
+        WorldFixture::SetUp();
+        ASSERT_TRUE(s_latin && s_korean);
+        Font::SetFallbacks({s_korean});
+        style.font = s_latin;
+        style.fontSize = 40;
+    }
+    /// The distinct baselines that the glyphs sit on.
+    static int Lines(const TextLayout& layout) {
+        std::vector<float> tops;
+        for (const auto& glyph : layout.glyphs) {
+            const float top = std::round(glyph.box.max.y / 20);
+            if (std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
+        }
+        return int(tops.size());
+    }
+
+    static inline Shared<Font> s_latin, s_korean;
+    TextStyle style;
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesInsideItsBox) {
+    const Rect box{{0, 0}, {300, 400}};
+    const auto layout = LayOutText("one two three four five six", style, box);
+    EXPECT_GT(Lines(layout), 1);
+    for (const auto& glyph : layout.glyphs) {
+        EXPECT_GE(glyph.box.min.x, box.min.x - 4);
+        EXPECT_LE(glyph.box.max.x, box.max.x + 4);
+    }
+    style.wrap = false;
+    EXPECT_EQ(Lines(LayOutText("one two three four five six", style, box)), 1);
+}
+
+TEST_F(TextLayoutTest, AlignsWithinTheBox) {
+    const Rect box{{0, 0}, {1000, 100}};
+    const auto extent = [&](TextAlign align) {
+        style.alignment = align;
+        return LayOutText("Hello", style, box).bounds;
+    };
+    EXPECT_NEAR(extent(TextAlign::MiddleLeft).min.x, 0, 1);
+    EXPECT_NEAR(extent(TextAlign::MiddleCenter).center().x, 500, 1);
+    EXPECT_NEAR(extent(TextAlign::MiddleRight).max.x, 1000, 1);
+    EXPECT_NEAR(extent(TextAlign::UpperCenter).max.y, 100, 1);
+    EXPECT_NEAR(extent(TextAlign::LowerCenter).min.y, 0, 1);
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksToFitAndGrowsNoFurtherThanItsMaximum) {
+    style.bestFit = true;
+    style.minSize = 8;
+    style.maxSize = 200;
+    const auto small = LayOutText("A longer sentence than the box holds", style, {{0, 0}, {200, 60}});
+    EXPECT_TRUE(small.fits);
+    EXPECT_LT(small.size, 40);
+    EXPECT_GE(small.size, 8);
+    EXPECT_FLOAT_EQ(LayOutText("Hi", style, {{0, 0}, {2000, 1000}}).size, 200);
+}
+
+TEST_F(TextLayoutTest, KoreanComesFromTheFallbackFont) {
+    const auto layout = LayOutText("Hi 하나", style, {{0, 0}, {1000, 100}});
+    ASSERT_EQ(layout.glyphs.size(), 4u);
+    EXPECT_EQ(layout.glyphs[0].font, s_latin.get());
+    EXPECT_EQ(layout.glyphs[2].font, s_korean.get());
+    EXPECT_EQ(layout.glyphs[3].font, s_korean.get());
+}
+
+TEST_F(TextLayoutTest, BadUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b\xe1\x84"),
+              (std::u32string{U'a', U'\uFFFD', U'b', U'\uFFFD', U'\uFFFD'}));
+    EXPECT_EQ(DecodeUtf8("하"), std::u32string{U'하'});
+    // Laying it out neither throws nor loses the good letters.
+    EXPECT_GE(LayOutText("a\xff"
+                         "b",
+                         style, {{0, 0}, {500, 100}})
+                  .glyphs.size(),
+              2u);
+}
+
+TEST_F(TextLayoutTest, KerningPullsPairsTogether) {
+    style.fontSize = 100;
+    const auto width = [&](const char* text) { return LayOutText(text, style, {{0, 0}, {2000, 200}}).bounds.size().x; };
+    EXPECT_LT(s_latin->Kerning('A', 'V'), 0);
+    EXPECT_LT(width("AV"), width("A") + width("V") - 1);
+}
+
+}  // namespace

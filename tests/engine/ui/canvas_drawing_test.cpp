@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "support/render_fixture.h"
+
+namespace {
+
+class CanvasDrawing : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Resize({1280, 720});
+        canvas = &GameObject::CreateRect("Canvas");
+        canvas->Add<Canvas>();
+    }
+    /// A plain rectangle of colour, in canvas units about the canvas's centre.
+    static Image& Box(GameObject& parent, Vec2 at, Vec2 size, Color color) {
+        auto& object = GameObject::CreateRect("Box", parent);
+        object.rect()->SetAnchoredPosition(at);
+        object.rect()->SetSizeDelta(size);
+        auto& image = object.Add<Image>();
+        image.SetColor(color);
+        return image;
+    }
+    static bool Near(Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+    }
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(CanvasDrawing, ScalesTheReferenceSizeToTheWindow) {
+    Box(*canvas, {0, 0}, {1280, 720}, Color{1, 0, 0, 1});
+    Resize({2560, 1440});
+    const auto frame = Draw();
+    EXPECT_FLOAT_EQ(canvas->Get<Canvas>()->scaleFactor(), 2);
+    EXPECT_TRUE(Near(frame.Pixel(2, 2), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(2557, 1437), Color{1, 0, 0, 1}));
+}
+
+TEST_F(CanvasDrawing, ChildrenDrawOverTheirParentsInChildOrder) {
+    Image& back = Box(*canvas, {0, 0}, {200, 200}, Color{1, 0, 0, 1});
+    Box(back.gameObject(), {0, 0}, {100, 100}, Color{0, 1, 0, 1});
+    Box(*canvas, {50, 0}, {100, 100}, Color{0, 0, 1, 1});
+    const auto frame = Draw();
+    EXPECT_TRUE(Near(frame.Pixel(640 - 80, 360), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(640 - 30, 360), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(640 + 30, 360), Color{0, 0, 1, 1}));
+}
+
+TEST_F(CanvasDrawing, CanvasGroupAlphaFadesEverythingUnderIt) {
+    auto& group = GameObject::CreateRect("Group", *canvas);
+    group.Add<CanvasGroup>().alpha = 0.5f;
+    Image& box = Box(group, {0, 0}, {200, 200}, Color{1, 1, 1, 1});
+    Box(box.gameObject(), {0, 0}, {50, 50}, Color{1, 1, 1, 1});
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(box.gameObject()), 0.5f);
+    const auto frame = Draw();
+    // Over black, each layer of half-white adds to what is under it.
+    EXPECT_NEAR(frame.Pixel(640 - 80, 360).r, 0.5f, 0.02f);
+    EXPECT_NEAR(frame.Pixel(640, 360).r, 0.75f, 0.02f);
+}
+
+TEST_F(CanvasDrawing, MasksClipTheirChildrenAndTheirHits) {
+    for (const bool byRect : {false, true}) {
+        World::ClearScene();
+        SetUp();
+        Image& window = Box(*canvas, {0, 0}, {100, 100}, Color{0, 0, 1, 1});
+        if (byRect) {
+            window.gameObject().Add<RectMask2D>();
+        } else {
+            window.gameObject().Add<Mask>().showMaskGraphic = false;
+        }
+        Image& wide = Box(window.gameObject(), {0, 0}, {400, 60}, Color{1, 1, 0, 1});
+        const auto frame = Draw();
+        EXPECT_TRUE(Near(frame.Pixel(640, 360), Color{1, 1, 0, 1})) << byRect;
+        EXPECT_TRUE(Near(frame.Pixel(640 + 120, 360), Color{0, 0, 0, 1})) << byRect;
+        const Color above = frame.Pixel(640, 360 - 40);
+        EXPECT_TRUE(Near(above, byRect ? Color{0, 0, 1, 1} : Color{0, 0, 0, 1})) << byRect;
+        EXPECT_TRUE(wide.Hit({640, 360}));
+        EXPECT_FALSE(wide.Hit({640 + 120, 360}));
+    }
+}
+
+TEST_F(CanvasDrawing, FillsCropHorizontallyAndSweepRadially) {
+    Image& bar = Box(*canvas, {-300, 0}, {200, 100}, Color{1, 1, 1, 1});
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.25f;
+    Image& dial = Box(*canvas, {300, 0}, {200, 200}, Color{1, 1, 1, 1});
+    dial.type = Image::Type::Filled;
+    dial.fillMethod = Image::FillMethod::Radial360;
+    dial.fillOrigin = 2;
+    dial.fillAmount = 0.25f;
+    const auto frame = Draw();
+    EXPECT_TRUE(Near(frame.Pixel(340 - 90, 360), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(340 + 10, 360), Color{0, 0, 0, 1}));
+    // A quarter turn clockwise from the top fills the upper right quadrant alone.
+    EXPECT_TRUE(Near(frame.Pixel(940 + 50, 360 - 50), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(940 - 50, 360 - 50), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(940 + 50, 360 + 50), Color{0, 0, 0, 1}));
+}
+
+TEST_F(CanvasDrawing, FlatRectangleDrawsNothingAndTakesNoHit) {
+    Image& box = Box(*canvas, {0, 0}, {200, 200}, Color{1, 1, 1, 1});
+    box.transform().SetLocalScale({1, 0, 1});
+    EXPECT_TRUE(Near(Draw().Pixel(640, 360), Color{0, 0, 0, 1}));
+    EXPECT_FALSE(box.Hit({640, 360}));
+}
+
+TEST_F(CanvasDrawing, WorldCanvasStandsWhereItsCameraSeesIt) {
+    auto& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    auto& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(3.6f);
+    camera.SetBackgroundColor(Color{0, 0, 0, 1});
+    auto& board = GameObject::CreateRect("Board");
+    auto& world = board.Add<Canvas>();
+    world.SetMode(Canvas::Mode::World);
+    world.SetCamera(camera);
+    // One canvas unit a hundredth of a world unit: a 100-unit box is one world unit, 100 pixels here.
+    board.transform().SetLocalScale(Vec3(0.01f));
+    board.transform().SetPosition({2, 0, 0});
+    Image& box = Box(board, {0, 0}, {100, 100}, Color{0, 1, 0, 1});
+    const auto frame = Draw();
+    EXPECT_TRUE(Near(frame.Pixel(840, 360), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(840 + 60, 360), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(box.Hit({840, 360}));
+    EXPECT_FALSE(box.Hit({640, 360}));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "support/pointer_fixture.h"
+
+namespace {
+
+/// Counts what it is told.
+class Counter : public Component {
+public:
+    int count = 0;
+    float last = 0;
+    void Hit() { ++count; }
+    void Heard(float value) {
+        ++count;
+        last = value;
+    }
+};
+
+class ControlsTest : public PointerFixture {
+protected:
+    Button& MakeButton(const std::string& name, Vec2 center, Node parent = {}) {
+        Button& button = Panel(name, center, {120, 120}, parent).Add<Button>();
+        button.onClick.Add(&counter(), &Counter::Hit);
+        return button;
+    }
+    Counter& counter() {
+        if (!m_counter) m_counter = &GameObject::Create("Counter").Add<Counter>();
+        return *m_counter;
+    }
+
+private:
+    Counter* m_counter = nullptr;
+};
+
+TEST_F(ControlsTest, AButtonClicksAndSquashesUnderThePressThenSpringsBack) {
+    Button& button = MakeButton("Play", {300, 300});
+    Input::InjectDown(0, PixelOf(button.gameObject()));
+    Step(0.2f);
+    EXPECT_NEAR(button.transform().localScale().x, 0.9f, 1e-3f);
+    EXPECT_EQ(counter().count, 0);
+    Input::InjectUp(0);
+    Step();
+    EXPECT_EQ(counter().count, 1);
+    Step(0.1f);
+    EXPECT_GT(button.transform().localScale().x, 0.9f);
+    Step(0.5f);
+    EXPECT_NEAR(button.transform().localScale().x, 1, 1e-3f);
+}
+
+TEST_F(ControlsTest, AButtonThatCannotBeUsedTakesNoClickAndGreys) {
+    GameObject& panel = GameObject::CreateRect("Dialog", canvas->gameObject());
+    auto& group = panel.Add<CanvasGroup>();
+    group.interactable = false;
+    Button& blocked = MakeButton("Blocked", {300, 300}, panel);
+    Button& off = MakeButton("Off", {600, 300});
+    off.SetInteractable(false);
+    Tap(PixelOf(blocked.gameObject()));
+    Tap(PixelOf(off.gameObject()));
+    EXPECT_EQ(counter().count, 0);
+    EXPECT_NEAR(blocked.transform().localScale().x, 1, 1e-6f) << "no squash either";
+    Step(0.3f);
+    const Color grey = off.Get<Graphic>()->color();
+    EXPECT_LT(grey.r, 0.9f);
+    EXPECT_NEAR(grey.r, grey.g, 0.05f);
+    EXPECT_EQ(blocked.Get<Graphic>()->color(), grey);
+
+    group.interactable = true;
+    Step(0.3f);
+    EXPECT_EQ(blocked.Get<Graphic>()->color(), (Color{1, 1, 1, 1})) << "its own colour again";
+    Tap(PixelOf(blocked.gameObject()));
+    EXPECT_EQ(counter().count, 1);
+
+    // A colour that the game gives it later is the one it tints from then on.
+    const Color coral = Color::Hex(0xff5d73);
+    off.Get<Graphic>()->SetColor(coral);
+    off.SetInteractable(true);
+    Step(0.3f);
+    EXPECT_EQ(off.Get<Graphic>()->color(), coral);
+}
+
+TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
+    GameObject& holder = GameObject::CreateRect("Choices", canvas->gameObject());
+    auto& group = holder.Add<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        Toggle& toggle = Panel("Choice" + std::to_string(i), {200 + 200 * i, 300}, {100, 100}, holder).Add<Toggle>();
+        toggle.SetGroup(&group);
+        toggle.onValueChanged.Add(&counter(), &Counter::Heard);
+        toggles.push_back(&toggle);
+    }
+    Step();
+    EXPECT_TRUE(toggles[0]->isOn()) << "a group that must keep one on starts with one";
+    counter().count = 0;
+
+    Tap(PixelOf(toggles[2]->gameObject()));
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_EQ(counter().count, 2);
+
+    Tap(PixelOf(toggles[2]->gameObject()));
+    EXPECT_TRUE(toggles[2]->isOn()) << "the last one on stays on";
+
+    group.allowSwitchOff = true;
+    Tap(PixelOf(toggles[2]->gameObject()));
+    EXPECT_FALSE(group.AnyOn());
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeNumbersAndMovesItsFillAndHandle) {
+    GameObject& track = Panel("Volume", {640, 300}, {400, 40});
+    GameObject& area = GameObject::CreateRect("Area", track);
+    area.rect()->SetAnchors(Vec2(0), Vec2(1));
+    area.rect()->SetSizeDelta(Vec2(0));
+    GameObject& fill = GameObject::CreateRect("Fill", area);
+    GameObject& handle = GameObject::CreateRect("Handle", area);
+    Slider& slider = track.Add<Slider>();
+    slider.SetRange(0, 10);
+    slider.SetWholeNumbers(true);
+    slider.onValueChanged.Add(&counter(), &Counter::Heard);
+    slider.SetParts(fill.rect(), handle.rect());
+    slider.SetValue(5);
+    EXPECT_EQ(fill.rect()->anchorMax(), Vec2(0.5f, 1));
+    EXPECT_EQ(handle.rect()->anchorMin(), Vec2(0.5f, 0));
+
+    const Vec2 left = canvas->WorldToScreen(track.rect()->worldBounds().min);
+    const float width = 400 * canvas->scaleFactor();
+    Tap(left + Vec2(width * 0.33f, 10));
+    EXPECT_EQ(slider.value(), 3);
+    EXPECT_EQ(counter().last, 3);
+
+    Swipe(left + Vec2(width * 0.5f, 10), left + Vec2(width * 2, 10));
+    EXPECT_EQ(slider.value(), 10) << "clamped at the end";
+    slider.SetValue(-4);
+    EXPECT_EQ(slider.value(), 0);
+    EXPECT_FLOAT_EQ(slider.normalizedValue(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "support/world_fixture.h"
+
+/// A fresh world drawn into one offscreen window that the tests share.
+class RenderFixture : public WorldFixture {
+protected:
+    static void SetUpTestSuite() {
+        if (!s_window) s_window = std::make_unique<Window>(Window::Options{.size = {320, 180}, .headless = true});
+    }
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Resize({320, 180});
+    }
+    static void Resize(Vec2i size) { s_window->SetSize(size); }
+    /// Draws a frame and reads it back.
+    static Renderer::Frame Draw() {
+        Renderer::Draw();
+        return Renderer::ReadPixels();
+    }
+
+    static inline std::unique_ptr<Window> s_window;
+};
