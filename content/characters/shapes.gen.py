@@ -123,20 +123,25 @@ def cage_tag(figure, x, y):
 
 def face_area(figure):
     """The face: as wide as the body allows (up to three cells), three rows high on big bodies, on the upper cubes
-    nearest the middle."""
+    nearest the middle. A narrower face high up beats a wider one low down."""
     width, height = figure.width, figure.height
     wide = 1 if width == 1 else 2 if width <= 3 else 3
     tall = 3 if width >= 4 and height >= 5 else 1
     centre = (width - 1) / 2
+    top_start = height - 1 if height <= 3 else height - 2
+    best = None
     for w, h in [(wide, tall), (wide, 1), (2, 1), (1, 1)]:
-        top_start = height - 1 if height <= 3 else height - 2
         for top in range(top_start, h - 2, -1):
             fits = [left for left in range(0, width - w + 1)
                     if all((left + i, top - j) in figure.cubes for i in range(w) for j in range(h))]
             if fits:
                 left = min(fits, key=lambda l: (abs(l + (w - 1) / 2 - centre), l))
-                return [(left + i, top - j) for i in range(w) for j in range(h)]
-    return [next(iter(figure.cubes))]
+                if best is None or top > best[0]:
+                    best = (top, [(left + i, top - j) for i in range(w) for j in range(h)])
+                break
+        if best and best[0] >= top_start - 1:
+            return best[1]
+    return best[1] if best else [next(iter(figure.cubes))]
 
 
 def row_ends(figure, y):

@@ -3,8 +3,11 @@
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/cubes/tallycube_cube_cage.h"
+#include "characters/face/tallycube_face.h"
+#include "characters/rig/tallycube_rig.h"
 #include "engine/content/registry.h"
 
 void RegisterCharacterTypes() {
-    REGISTER_TYPES(TallycubeCube, TallycubeCubeCage, CharacterBuildHelper, CharacterFacePropData);
+    REGISTER_TYPES(TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace, CharacterBuildHelper,
+                   CharacterFacePropData);
 }

@@ -1,6 +1,9 @@
 #include "characters/build/tallycube_builder.h"
 
+#include "characters/cubes/cube_parts.h"
 #include "characters/cubes/tallycube_cube.h"
+#include "characters/face/tallycube_face.h"
+#include "characters/rig/tallycube_rig.h"
 #include "characters/tallycube_globals.h"
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
@@ -141,7 +144,7 @@ void TallycubeBuilder::CreateCubes() {
             if (!block) continue;
             const Ref<GameObject> cube = m_buildHelper->_blockPrefab
                                              ? Instantiate(m_buildHelper->_blockPrefab, *m_containerCubes)
-                                             : Ref<GameObject>(GameObject::Create("Cube", *m_containerCubes));
+                                             : Ref<GameObject>(CubeParts::MakeCube(*m_containerCubes));
             if (!cube) continue;
             cube->transform().SetLocalPosition({float(x), float(y), 0});
             auto& component = cube->GetOrAdd<TallycubeCube>();
@@ -154,12 +157,13 @@ void TallycubeBuilder::CreateCubes() {
 void TallycubeBuilder::CreateGlass() {
     m_emptyCubes.clear();
     m_createdEmptyTiles = false;
-    if (!m_buildHelper->_emptyBlockPrefab) return;
     const ZivavevuviMap& shape = map();
     for (int y = 0; y < shape.HeightTotal(); ++y) {
         for (int x = 0; x < shape.WidthTotal(); ++x) {
             if (!shape.GlassAt({x, y})) continue;
-            const Ref<GameObject> glass = Instantiate(m_buildHelper->_emptyBlockPrefab, *m_containerCubes);
+            const Ref<GameObject> glass = m_buildHelper->_emptyBlockPrefab
+                                              ? Instantiate(m_buildHelper->_emptyBlockPrefab, *m_containerCubes)
+                                              : Ref<GameObject>(CubeParts::MakeGlass(*m_containerCubes));
             if (!glass) continue;
             glass->transform().SetLocalPosition({float(x), float(y), 0});
             m_createdEmptyTiles = true;
@@ -188,6 +192,7 @@ void TallycubeBuilder::OnBodyLoaded(Ref<GameObject> rig) {
     m_body = rig;
     rig->SetParent(*m_holder);
     rig->transform().SetLocalPosition({0, 0, 0});
+    if (const auto grown = rig->Get<TallycubeRig>()) grown->Grow();
     m_boneHip = rig->Find(IsEight(n) ? parts._pathEightHips : parts._pathHips);
     if (!m_boneHip) Log::Error("[Tallycube] Could not find bone hip. Tallycube={}, ShapeId={}", n, m_shapeId);
     m_bodyAnimator = rig->GetInChildren<Animator>(true);
@@ -266,6 +271,10 @@ bool TallycubeBuilder::AddArmsEight() {
                                      {0, 0.5f + g * float(i), 0},
                                      {}});
         }
+        // joints without a cube to hang from would float
+        for (size_t i = count; i < std::size(leftJoints); ++i) {
+            if (const auto spare = Bone(spine + joints[i])) spare->SetActive(false);
+        }
     }
     return true;
 }
@@ -285,6 +294,10 @@ bool TallycubeBuilder::AddLegsEight() {
             if (!cube) return false;
             m_limbOffsets.push_back(
                 {Bone(hips + joints[i]), cube->gameObject(), Vec3((*cells)[i].CubeCell, 0), {0, 1, 0}, {}});
+        }
+        // joints without a cube to hang from would float
+        for (size_t i = count; i < std::size(leftJoints); ++i) {
+            if (const auto spare = Bone(hips + joints[i])) spare->SetActive(false);
         }
     }
     return true;
@@ -322,6 +335,7 @@ void TallycubeBuilder::OnFaceLoaded(Shared<CharacterFacePropData> faces) {
                 m_face->transform().SetLocalPosition({shape.FaceCell.x + shape.OffsetFace.x,
                                                       shape.FaceCell.y + shape.OffsetFace.y, -(face.ZOffset + 0.55f)});
                 m_face->transform().SetLocalScale({face.Scale, face.Scale, 1});
+                if (const auto grown = m_face->Get<TallycubeFace>()) grown->Grow(shape.TallycubeNumber);
             }
         }
     }

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/types.h"
+#include "characters/build/tallycube_builder.h"
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "support/paths.h"
+#include "support/render_fixture.h"
+
+namespace {
+
+/// Characters built from the shipped content and drawn. With TALLYCUBES_SHOTS set to a folder, each test leaves its
+/// picture there.
+class FigureLook : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        RegisterTypes();
+        if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+        Content::Mount(std::make_shared<Pack>(PackFile()), true);
+        m_parts = Content::LoadNow<CharacterBuildHelper>("characters/character_build");
+        ASSERT_TRUE(m_parts);
+        expectErrors = true;  // faces are not in the pack yet
+    }
+    void TearDown() override {
+        m_builders.clear();
+        Content::Unmount();
+        RenderFixture::TearDown();
+    }
+    Camera& Look(Vec3 at, float height) {
+        auto& object = GameObject::Create("Camera");
+        object.transform().SetPosition(at + Vec3(0, 0, -height * 1.9f));
+        auto& camera = object.Add<Camera>();
+        camera.SetFieldOfView(30);
+        camera.SetBackgroundColor(Color::Hex(0xbfe8ff));
+        return camera;
+    }
+    TallycubeBuilder& Place(int number, Vec3 at, bool hero, bool glass = false) {
+        GameObject& character = GameObject::Create(fmt::format("Character {}", number));
+        character.transform().SetPosition(at);
+        auto& builder = *m_builders.emplace_back(std::make_unique<TallycubeBuilder>());
+        builder.Build(character, m_parts, number,
+                      hero ? ZivavevuviMap::ShapeType::Hero : ZivavevuviMap::ShapeType::Default, glass, 1.0f);
+        return builder;
+    }
+    Renderer::Frame Shoot(const std::string& name) {
+        Step(0.5f);
+        for (const auto& builder : m_builders) builder->UpdateBodyAndLimbPositions();
+        auto frame = Draw();
+        if (const char* folder = std::getenv("TALLYCUBES_SHOTS"))
+            Renderer::SavePng(fmt::format("{}/{}.png", folder, name));
+        return frame;
+    }
+
+    Shared<CharacterBuildHelper> m_parts;
+    std::vector<std::unique_ptr<TallycubeBuilder>> m_builders;
+};
+
+TEST_F(FigureLook, OneHundredCubesTakeAHandfulOfDrawCalls) {
+    Resize({640, 640});
+    const auto& hundred = Place(100, {0, 0, 0}, false);
+    Look({0, 5.5f, 0}, 13);
+    Shoot("hundred");
+    ASSERT_TRUE(hundred.IsReady());
+    EXPECT_EQ(hundred.Cubes().size(), 100u);
+    EXPECT_LE(Renderer::lastFrame().drawCalls, 12);
+}
+
+TEST_F(FigureLook, CharactersStandOnTheirLegs) {
+    Resize({1280, 640});
+    const std::pair<int, bool> numbers[] = {{1, true}, {2, true}, {3, false}, {4, true},  {5, true},
+                                            {6, true}, {8, true}, {12, true}, {23, false}};
+    float x = -16;
+    for (const auto& [n, hero] : numbers) {
+        Place(n, {x, 0, 0}, hero);
+        x += 4;
+    }
+    Look({0, 5.5f, 0}, 12.5f);
+    Shoot("line_up");
+    for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
+}
+
+}  // namespace
