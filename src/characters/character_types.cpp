@@ -1,13 +1,15 @@
 #include "characters/character_types.h"
 
+#include "characters/accessories/tallycube_accessory.h"
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/cubes/tallycube_cube_cage.h"
 #include "characters/face/tallycube_face.h"
+#include "characters/figure/tallycube2.h"
 #include "characters/rig/tallycube_rig.h"
 #include "engine/content/registry.h"
 
 void RegisterCharacterTypes() {
-    REGISTER_TYPES(TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace, CharacterBuildHelper,
-                   CharacterFacePropData);
+    REGISTER_TYPES(Tallycube2, TallycubeAccessory, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
+                   CharacterBuildHelper, CharacterFacePropData);
 }

@@ -7,6 +7,7 @@
 #include "characters/tallycube_globals.h"
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
@@ -360,6 +361,10 @@ void TallycubeBuilder::CreateCollider() {
     const float w = float(m_createGlass ? shape.EmptyWidth() : shape.Width());
     const float h = float(m_createGlass ? shape.EmptyHeight() : shape.Height());
     m_size = {w + 1, h + 1, 1};
+    auto& box = m_gameObject->GetOrAdd<BoxCollider>();
+    box.size = m_size;
+    box.center = {0, m_size.y / 2, 0};
+    box.SetEnabled(true);
 }
 
 void TallycubeBuilder::CreateShadow() {

@@ -24,7 +24,6 @@ protected:
         Content::Mount(std::make_shared<Pack>(PackFile()), true);
         m_parts = Content::LoadNow<CharacterBuildHelper>("characters/character_build");
         ASSERT_TRUE(m_parts);
-        expectErrors = true;  // faces are not in the pack yet
     }
     void TearDown() override {
         m_builders.clear();
@@ -81,6 +80,19 @@ TEST_F(FigureLook, CharactersStandOnTheirLegs) {
     }
     Look({0, 5.5f, 0}, 12.5f);
     Shoot("line_up");
+    for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
+}
+
+TEST_F(FigureLook, AccessoriesSitWhereTheyBelong) {
+    Resize({1280, 640});
+    const int numbers[] = {2, 3, 10, 12, 20, 21, 31, 70};
+    float x = -14;
+    for (const int n : numbers) {
+        Place(n, {x, 0, 0}, false);
+        x += 4;
+    }
+    Look({0, 6, 0}, 13);
+    Shoot("accessories");
     for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
 }
 
