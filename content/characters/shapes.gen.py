@@ -234,7 +234,8 @@ def shape_map(n, hero):
         put("FaceLimbsPipling", x, y, code)
     digit_left, digit_right = row_ends(figure, figure.height - 1)
     digit_x = (digit_left + digit_right) // 2 + 1
-    put("FaceLimbsPipling", digit_x, top + (2 if hats else 1) + 0, DIGIT)
+    # the digit floats just above the cubes (and the hat), in the glass when the glass is shown
+    put("FaceLimbsPipling", digit_x, figure.height + (2 if hats else 1), DIGIT)
 
     properties = [dict(name="Hero" if hero else "Default", type="bool", value=True)]
     if n in HATS:

@@ -4,12 +4,13 @@
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/cubes/tallycube_cube_cage.h"
+#include "characters/digit/pipling_sprite.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/rig/tallycube_rig.h"
 #include "engine/content/registry.h"
 
 void RegisterCharacterTypes() {
-    REGISTER_TYPES(Tallycube2, TallycubeAccessory, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
+    REGISTER_TYPES(Tallycube2, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
                    CharacterBuildHelper, CharacterFacePropData);
 }

@@ -2,6 +2,7 @@
 
 #include "characters/cubes/cube_parts.h"
 #include "characters/cubes/tallycube_cube.h"
+#include "characters/digit/pipling_sprite.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/rig/tallycube_rig.h"
 #include "characters/tallycube_globals.h"
@@ -312,9 +313,9 @@ void TallycubeBuilder::CreateFace() {
         OnFaceLoaded(nullptr);
         return;
     }
-    m_facePropHandle.Release();
-    m_facePropHandle = Content::Load<CharacterFacePropData>(faces[size_t(n)]);
-    m_facePropHandle.Then(this, &TallycubeBuilder::OnFaceLoaded);
+    // A face record is a few lines, taken at once on the main loop: records are objects, and objects are made on the
+    // main thread only.
+    OnFaceLoaded(Content::LoadNow<CharacterFacePropData>(faces[size_t(n)].address));
 }
 
 void TallycubeBuilder::OnFaceLoaded(Shared<CharacterFacePropData> faces) {
@@ -354,6 +355,7 @@ void TallycubeBuilder::CreatePipling() {
     const ZivavevuviMap& shape = map();
     m_pipling->transform().SetLocalPosition(
         {shape.PiplingCell.x + shape.OffsetPipling.x, shape.PiplingCell.y + shape.OffsetPipling.y, 0});
+    if (const auto digit = m_pipling->Get<PiplingSprite>()) digit->Init(shape.TallycubeNumber);
 }
 
 void TallycubeBuilder::CreateCollider() {

@@ -97,3 +97,29 @@ TEST_F(FigureLook, AccessoriesSitWhereTheyBelong) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every character, default and hero, on one sheet each: for looking over, not for checking.
+class ContactSheet : public FigureLook {};
+
+TEST_F(ContactSheet, AllHundred) {
+    if (!std::getenv("TALLYCUBES_SHOTS")) GTEST_SKIP() << "set TALLYCUBES_SHOTS to a folder to draw the sheets";
+    expectErrors = true;  // the characters without limb colours of their own say so
+    for (const bool hero : {false, true}) {
+        for (int first = 1; first <= 100; first += 25) {
+            World::ClearScene();
+            m_builders.clear();
+            Resize({1600, 1000});
+            for (int i = 0; i < 25; ++i) {
+                const int row = i / 5, column = i % 5;
+                Place(first + i, {float(column - 2) * 12.0f, float(2 - row) * 14.0f - 13, 0}, hero);
+            }
+            Look({0, -4, 0}, 68);
+            Shoot(fmt::format("sheet_{}_{:03}", hero ? "hero" : "default", first));
+            for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
+        }
+    }
+}
+
+}  // namespace
