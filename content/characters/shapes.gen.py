@@ -160,7 +160,7 @@ def marks(n, figure, face):
         below = [c for c in plain if c[1] < min(y for _, y in face)] or plain
         special[below[len(below) // 2]] = 1
     elif kind == "all":
-        special = {c: 1 for c in cells}
+        special = {c: 1 for c in plain}
     elif kind == "ones":
         ones = [c for c in cells if figure.cubes[c][0] == n % 10]
         special = {c: 1 + i % 3 for i, c in enumerate(ones)}

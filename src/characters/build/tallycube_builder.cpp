@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
@@ -427,6 +428,42 @@ TallycubeBuilder::Step TallycubeBuilder::PlaceOnFirstMarkedCube(AssetReference i
     };
 }
 
+std::vector<TallycubeBuilder::Step> TallycubeBuilder::PutMarks(const std::vector<AssetReference>& sprites, float scale,
+                                                               bool byMark) {
+    std::vector<Step> steps;
+    for (const auto& cube : m_cubes) {
+        if (!cube || cube->BlockTile().SpecialId <= 0) continue;
+        const int mark = cube->BlockTile().SpecialId;
+        if (byMark && size_t(mark) > sprites.size()) {
+            Log::Error("[TallycubeBuilder] index out of bounds: mark {} of {} pictures, character {}", mark,
+                       sprites.size(), number());
+            continue;
+        }
+        const AssetReference sprite = byMark            ? sprites[size_t(mark - 1)]
+                                      : sprites.empty() ? AssetReference()
+                                                        : sprites[0];
+        steps.push_back([this, cube, sprite, scale](std::function<void()> next) {
+            if (!sprite) {
+                next();
+                return;
+            }
+            Content::Load<Sprite>(sprite).Then(this, [cube, scale, next](Shared<Sprite> picture) {
+                const Ref<GameObject> overlay = cube ? cube->SpriteOverlay() : Ref<GameObject>();
+                if (picture && overlay) {
+                    overlay->SetActive(true);
+                    if (auto* renderer = overlay->FindComponent<SpriteRenderer>()) {
+                        renderer->SetEnabled(true);
+                        renderer->sprite = picture;
+                    }
+                    overlay->transform().SetLocalScale({scale, scale, 1});
+                }
+                next();
+            });
+        });
+    }
+    return steps;
+}
+
 void TallycubeBuilder::PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position,
                                  std::function<void()> next) {
     if (!item) {
@@ -472,6 +509,21 @@ void TallycubeBuilder::AddSpecials() {
             break;
         case 5:
             steps = hand(p.TC5Hand);
+            break;
+        case 6: {
+            bool small = false;
+            for (const auto& cube : m_cubes) small = small || (cube && cube->BlockTile().SpecialId > 1);
+            steps = PutMarks(p.TC6Dots, small ? 0.6f : 1.0f, true);
+            break;
+        }
+        case 17:
+            steps = PutMarks(p.TC17PaintSpots, 0.6f, true);
+            break;
+        case 29:
+            steps = PutMarks(p.TC29Badges, 0.2f, true);
+            break;
+        case 35:
+            steps = PutMarks({p.TC35Flower}, 0.2f, false);
             break;
         case 10:
             steps = pair(p.TC10Hands, p._pathHandL, p._pathHandR);

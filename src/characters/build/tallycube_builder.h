@@ -93,6 +93,8 @@ private:
     Step PlaceOnBone(std::string path, AssetReference item);
     std::vector<Step> PlaceOnMarkedCubes(const AssetReference& item, bool hats);
     Step PlaceOnFirstMarkedCube(AssetReference item);
+    /// Pictures on the marked cubes' fronts: by mark number, or the first picture for every mark.
+    std::vector<Step> PutMarks(const std::vector<AssetReference>& sprites, float scale, bool byMark);
     void PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position, std::function<void()> next);
     Ref<GameObject> Bone(const std::string& path) const;
 

@@ -96,6 +96,18 @@ TEST_F(FigureLook, AccessoriesSitWhereTheyBelong) {
     for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
 }
 
+TEST_F(FigureLook, MarksSitOnTheirCubes) {
+    Resize({1280, 640});
+    float x = -12;
+    for (const auto& [n, hero] : {std::pair{6, false}, {6, true}, {17, true}, {29, true}, {35, true}, {90, false}}) {
+        Place(n, {x, 0, 0}, hero);
+        x += 5;
+    }
+    Look({0, 6, 0}, 13);
+    Shoot("marks");
+    for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
+}
+
 }  // namespace
 
 namespace {

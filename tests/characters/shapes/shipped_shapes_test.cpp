@@ -130,8 +130,8 @@ TEST_F(ShippedShapes, AccessoryMarksGoToTheCharactersThatWearThem) {
         int specials, hats;
     };
     for (const auto& [number, specials, hats] :
-         {Case{3, 1, 0}, Case{6, 6, 0}, Case{17, 7, 0}, Case{29, 4, 0}, Case{35, -1, 0}, Case{90, 1, 1}, Case{20, 0, 1},
-          Case{49, 0, 1}, Case{31, 0, 1}, Case{4, 0, 0}}) {
+         {Case{3, 1, 0}, Case{6, -1, 0}, Case{17, 7, 0}, Case{29, 4, 0}, Case{35, -1, 0}, Case{90, 1, 1},
+          Case{20, 0, 1}, Case{49, 0, 1}, Case{31, 0, 1}, Case{4, 0, 0}}) {
         for (const auto& map : Shapes(number)) {
             SCOPED_TRACE(fmt::format("character {}, {}", number, map.IsHero() ? "hero" : "default"));
             int marked = 0, hatted = 0, top = 0;
