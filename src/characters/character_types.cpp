@@ -1,5 +1,6 @@
 #include "characters/character_types.h"
 
+#include "characters/accessories/limb_paint.h"
 #include "characters/accessories/tallycube_accessory.h"
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
@@ -12,5 +13,5 @@
 
 void RegisterCharacterTypes() {
     REGISTER_TYPES(Tallycube2, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
-                   CharacterBuildHelper, CharacterFacePropData);
+                   CharacterBuildHelper, CharacterFacePropData, LimbPaint);
 }

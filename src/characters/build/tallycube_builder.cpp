@@ -1,5 +1,8 @@
 #include "characters/build/tallycube_builder.h"
 
+#include "characters/accessories/limb_paint.h"
+#include "characters/cubes/tint_all.h"
+
 #include "characters/cubes/cube_parts.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/digit/pipling_sprite.h"
@@ -354,8 +357,12 @@ void TallycubeBuilder::CreatePipling() {
     m_pipling = Instantiate(m_buildHelper->_piplingPrefab, *m_containerCubes);
     if (!m_pipling) return;
     const ZivavevuviMap& shape = map();
-    m_pipling->transform().SetLocalPosition(
-        {shape.PiplingCell.x + shape.OffsetPipling.x, shape.PiplingCell.y + shape.OffsetPipling.y, 0});
+    Vec3 at{shape.PiplingCell.x + shape.OffsetPipling.x, shape.PiplingCell.y + shape.OffsetPipling.y, 0};
+    // inside the glass the digit would be lost: it stands on the glass instead
+    for (const auto& glass : m_emptyCubes) {
+        if (glass) at.y = std::max(at.y, glass->transform().localPosition().y + 1);
+    }
+    m_pipling->transform().SetLocalPosition(at);
     if (const auto digit = m_pipling->Get<PiplingSprite>()) digit->Init(shape.TallycubeNumber);
 }
 
@@ -464,6 +471,29 @@ std::vector<TallycubeBuilder::Step> TallycubeBuilder::PutMarks(const std::vector
     return steps;
 }
 
+TallycubeBuilder::Step TallycubeBuilder::PaintLimb(AssetReference paint, std::string path) {
+    return [this, paint = std::move(paint), path = std::move(path)](std::function<void()> next) {
+        if (!paint) {
+            Log::Error("[TallycubeBuilder] Failed to add the material to the limb. Material is null. TC={}", number());
+            next();
+            return;
+        }
+        const Ref<GameObject> limb = Bone(path);
+        if (!limb) {
+            Log::Error("[TallycubeBuilder] Failed to add the material to the limb. Limb={}, TC={}", path, number());
+            return;  // the build stops here
+        }
+        // a few lines of colour, taken at once: records are made on the main thread only
+        const auto look = Content::LoadNow<LimbPaint>(paint.address);
+        if (!look || look->colors.empty()) {
+            Log::Error("[TallycubeBuilder] Failed to add the material to the limb. Limb={}, TC={}", path, number());
+        } else {
+            TintAll(*limb, look->colors[m_paintsUsed++ % look->colors.size()]);
+        }
+        next();
+    };
+}
+
 void TallycubeBuilder::PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position,
                                  std::function<void()> next) {
     if (!item) {
@@ -499,10 +529,19 @@ void TallycubeBuilder::AddSpecials() {
         for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
         return all;
     };
+    const auto legs = [&](const AssetReference& paint) {
+        return std::vector<Step>{PaintLimb(paint, p._pathLegGeoL), PaintLimb(paint, p._pathLegGeoR)};
+    };
+    const auto rainbow = [&] {
+        return std::vector<Step>{
+            PaintLimb(p.MaterialRainbow, p._pathArmGeoR), PaintLimb(p.MaterialRainbow, p._pathArmGeoL),
+            PaintLimb(p.MaterialRainbow, p._pathLegGeoR), PaintLimb(p.MaterialRainbow, p._pathLegGeoL)};
+    };
+    m_paintsUsed = 0;
     std::vector<Step> steps;
     switch (number()) {
         case 2:
-            steps = shoes(p.TC2Shoes);
+            steps = join({shoes(p.TC2Shoes), legs(p.Limb02)});
             break;
         case 3:
             steps = {PlaceOnFirstMarkedCube(p.TC3Buttons)};
@@ -529,13 +568,13 @@ void TallycubeBuilder::AddSpecials() {
             steps = pair(p.TC10Hands, p._pathHandL, p._pathHandR);
             break;
         case 11:
-            steps = join({shoes(p.TC11Shoes), shorts(p.TC11Shorts)});
+            steps = join({shoes(p.TC11Shoes), shorts(p.TC11Shorts), legs(p.Limb11)});
             break;
         case 12:
             steps = join({shorts(p.TC12Shorts), hand(p.TC12Watch)});
             break;
         case 15:
-            steps = shoes(p.TC15Shoes);
+            steps = join({shoes(p.TC15Shoes), legs(p.Limb15)});
             break;
         case 18:
             steps = shorts(p.TC18Shorts);
@@ -547,7 +586,10 @@ void TallycubeBuilder::AddSpecials() {
             steps = hat(p.TC21Hat);
             break;
         case 22:
-            steps = join({shoes(p.TC22Shoes), shorts(p.TC22Shorts)});
+            steps = join({shoes(p.TC22Shoes),
+                          shorts(p.TC22Shorts),
+                          {PaintLimb(p.TC22RightArmMaterial, p._pathArmGeoR)},
+                          legs(p.Limb22)});
             break;
         case 24:
             steps = join({shorts(p.TC24Shorts), hand(p.TC24Watch)});
@@ -556,7 +598,7 @@ void TallycubeBuilder::AddSpecials() {
             steps = hat(p.TC26Hat);
             break;
         case 28:
-            steps = shoes(p.TC28Shoes);
+            steps = join({shoes(p.TC28Shoes), rainbow()});
             break;
         case 30:
             steps = join({hat(p.TC30Hat), hand(p.TC30Watch)});
@@ -568,13 +610,13 @@ void TallycubeBuilder::AddSpecials() {
             steps = hand(p.TC32Watch);
             break;
         case 36:
-            steps = join({hand(p.TC36Watch), shoes(p.TC36Shoes)});
+            steps = join({hand(p.TC36Watch), shoes(p.TC36Shoes), legs(p.Limb36)});
             break;
         case 40:
             steps = hand(p.TC40Watch);
             break;
         case 45:
-            steps = join({hand(p.TC45Watch), shoes(p.TC45Shoes)});
+            steps = join({hand(p.TC45Watch), shoes(p.TC45Shoes), legs(p.Limb45)});
             break;
         case 49:
             steps = hat(p.TC49Hats);
@@ -586,7 +628,7 @@ void TallycubeBuilder::AddSpecials() {
             steps = hand(p.TC60Watch);
             break;
         case 70:
-            steps = join({hand(p.TC70Watch), hat(p.TC70Hair)});
+            steps = join({hand(p.TC70Watch), hat(p.TC70Hair), rainbow()});
             break;
         case 80:
             steps = {PlaceOnBone(p._pathEightyWatchArm, p.TC80Watch), [](std::function<void()> next) {

@@ -93,6 +93,8 @@ private:
     Step PlaceOnBone(std::string path, AssetReference item);
     std::vector<Step> PlaceOnMarkedCubes(const AssetReference& item, bool hats);
     Step PlaceOnFirstMarkedCube(AssetReference item);
+    /// Paints a limb of the rig; a rainbow's colours go one to each limb it is put on.
+    Step PaintLimb(AssetReference paint, std::string path);
     /// Pictures on the marked cubes' fronts: by mark number, or the first picture for every mark.
     std::vector<Step> PutMarks(const std::vector<AssetReference>& sprites, float scale, bool byMark);
     void PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position, std::function<void()> next);
@@ -111,7 +113,7 @@ private:
     InstanceHandle m_bodyHandle;
     std::vector<InstanceHandle> m_itemHandles;
     std::vector<Step> m_steps;
-    size_t m_nextStep = 0;
+    size_t m_nextStep = 0, m_paintsUsed = 0;
 
     ZivavevuviMap::ShapeType m_shapeType = ZivavevuviMap::ShapeType::None;
     int m_shapeId = -1, m_tallycubeId = 0;

@@ -85,7 +85,7 @@ TEST_F(FigureLook, CharactersStandOnTheirLegs) {
 
 TEST_F(FigureLook, AccessoriesSitWhereTheyBelong) {
     Resize({1280, 640});
-    const int numbers[] = {2, 3, 10, 12, 20, 21, 31, 70};
+    const int numbers[] = {2, 3, 10, 12, 20, 22, 28, 70};
     float x = -14;
     for (const int n : numbers) {
         Place(n, {x, 0, 0}, false);
@@ -94,6 +94,17 @@ TEST_F(FigureLook, AccessoriesSitWhereTheyBelong) {
     Look({0, 6, 0}, 13);
     Shoot("accessories");
     for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
+}
+
+TEST_F(FigureLook, GlassShowsTheWayToTheNextTen) {
+    Resize({960, 640});
+    Place(3, {-5, 0, 0}, false, true);
+    Place(70, {3, 0, 0}, false, true);
+    Look({0, 6, 0}, 13);
+    Shoot("glass");
+    for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
+    EXPECT_EQ(m_builders[0]->emptyCubes().size(), 7u);
+    EXPECT_EQ(m_builders[0]->size(), Vec3(2, 11, 1)) << "the collider takes in the glass";
 }
 
 TEST_F(FigureLook, MarksSitOnTheirCubes) {

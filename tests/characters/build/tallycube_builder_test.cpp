@@ -1,5 +1,7 @@
 #include "characters/build/tallycube_builder.h"
 
+#include "characters/accessories/limb_paint.h"
+
 #include <gtest/gtest.h>
 
 #include "characters/cubes/tallycube_cube.h"
@@ -46,6 +48,7 @@ protected:
         Registry::Add<Paint>("Paint");
         Registry::Add<TallycubeCubeCage>("TallycubeCubeCage");
         Registry::Add<CharacterFacePropData>("CharacterFacePropData");
+        Registry::Add<LimbPaint>("LimbPaint");
         const std::string two = ShapeText(4, 3,
                                           {{"Body", {0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0}},
                                            {"Cages", {}},
@@ -63,9 +66,9 @@ children:
     components: {Paint: {}}
   - name: ArmR
   - name: LegL
-    children: [{name: FootL}]
+    children: [{name: FootL}, {name: LegGeoL, components: {Paint: {}}}]
   - name: LegR
-    children: [{name: FootR}]
+    children: [{name: FootR}, {name: LegGeoR, components: {Paint: {}}}]
   - name: Prop
     tag: BLOCK_BODY_PROP
     components: {Paint: {}}
@@ -82,7 +85,11 @@ children: [{name: SpriteOverlay}, {name: Frame, components: {TallycubeCubeCage: 
                              TemplateItem("test/digit", "name: Digit\n"),
                              TemplateItem("test/shadow", "name: Shadow\n"),
                              TemplateItem("test/shoe", "name: Shoe\n"),
-                             {"test/faces/2", "record", faces.Encode(), {"test/face"}}});
+                             {"test/faces/2", "record", faces.Encode(), {"test/face"}},
+                             {"test/stockings",
+                              "record",
+                              Data::ParseYaml("{type: LimbPaint, colors: ['#ffd23f']}", "paint.yaml").Encode(),
+                              {}}});
         Content::Mount(std::make_shared<Pack>(m_pack), true);
 
         m_parts = std::make_shared<CharacterBuildHelper>();
@@ -100,6 +107,9 @@ children: [{name: SpriteOverlay}, {name: Frame, components: {TallycubeCubeCage: 
         m_parts->FaceAssets.resize(3);
         m_parts->FaceAssets[2] = "test/faces/2";
         m_parts->TC2Shoes = {"test/shoe", "test/shoe"};
+        m_parts->Limb02 = "test/stockings";
+        m_parts->_pathLegGeoL = "LegL/LegGeoL";
+        m_parts->_pathLegGeoR = "LegR/LegGeoR";
     }
     void TearDown() override {
         m_builder.reset();
@@ -167,6 +177,7 @@ TEST_F(Building, TheFigureComesTogetherAndShowsOnlyWhenComplete) {
     EXPECT_EQ(m_builder->size(), Vec3(3, 2, 1));
     EXPECT_TRUE(rig->Find("LegL/FootL/Shoe"));
     EXPECT_TRUE(rig->Find("LegR/FootR/Shoe"));
+    EXPECT_EQ(rig->Find("LegR/LegGeoR")->FindComponent<Paint>()->color(), Color::Hex(0xffd23f)) << "stockings";
 }
 
 TEST_F(Building, ABuilderDestroyedInMidAssemblyStopsThere) {
