@@ -138,7 +138,7 @@ TEST_F(ContactSheet, AllHundred) {
                 const int row = i / 5, column = i % 5;
                 Place(first + i, {float(column - 2) * 12.0f, float(2 - row) * 14.0f - 13, 0}, hero);
             }
-            Look({0, -4, 0}, 68);
+            Look({0, -8, 0}, 74);
             Shoot(fmt::format("sheet_{}_{:03}", hero ? "hero" : "default", first));
             for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
         }
