@@ -9,9 +9,10 @@
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/rig/tallycube_rig.h"
+#include "characters/voice/tc_localized_audio.h"
 #include "engine/content/registry.h"
 
 void RegisterCharacterTypes() {
-    REGISTER_TYPES(Tallycube2, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
+    REGISTER_TYPES(Tallycube2, TCLocalizedAudio, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
                    CharacterBuildHelper, CharacterFacePropData, LimbPaint);
 }

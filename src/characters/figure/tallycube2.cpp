@@ -2,6 +2,7 @@
 
 #include "characters/build/tallycube_builder.h"
 #include "characters/cubes/tallycube_cube.h"
+#include "characters/voice/tc_localized_audio.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
@@ -121,6 +122,36 @@ void Tallycube2::PlayAnimation(AnimationTrigger trigger) {
     if (!_animator) return;
     _animator->SetTrigger(trigger == AnimationTrigger::TriggerCelebration ? ANIMATION_TRIGGER_CELEBRATION
                                                                           : ANIMATION_TRIGGER_WAVE);
+}
+
+void Tallycube2::VOPlayHello(float delay, Callback<> onComplete) {
+    if (auto* voice = gameObject().FindComponent<TCLocalizedAudio>())
+        return voice->PlayHelloVO(delay, std::move(onComplete));
+    onComplete();
+}
+
+void Tallycube2::VOPlayNumber(float delay, Callback<> onComplete) {
+    if (auto* voice = gameObject().FindComponent<TCLocalizedAudio>())
+        return voice->PlayNumberVO(delay, std::move(onComplete));
+    onComplete();
+}
+
+void Tallycube2::VOPlayCounting(int number, float delay, Callback<> onComplete) {
+    if (auto* voice = gameObject().FindComponent<TCLocalizedAudio>()) {
+        return voice->PlayCountingVO(number, delay, std::move(onComplete));
+    }
+    onComplete();
+}
+
+void Tallycube2::VOPlayRandomCatchphrase(float delay, Callback<> onComplete) {
+    if (auto* voice = gameObject().FindComponent<TCLocalizedAudio>()) {
+        return voice->PlayCatchphraseVO(delay, std::move(onComplete));
+    }
+    onComplete();
+}
+
+void Tallycube2::VOStop() {
+    if (auto* voice = gameObject().FindComponent<TCLocalizedAudio>()) voice->Stop();
 }
 
 void Tallycube2::Glow(int count) {

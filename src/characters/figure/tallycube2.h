@@ -29,6 +29,13 @@ public:
     /// The shape at `shapeId` of the loaded list: 0 the default, 1 the hero.
     void Build(int tallycubeId, int shapeId, bool createGlass = false, const std::string& layerName = "");
 
+    /// The voice, in the selected language; each callback comes once, at once when there is nothing to say.
+    void VOPlayHello(float delay = 0, Callback<> onComplete = {});
+    void VOPlayNumber(float delay = 0, Callback<> onComplete = {});
+    void VOPlayCounting(int number, float delay = 0, Callback<> onComplete = {});
+    void VOPlayRandomCatchphrase(float delay = 0, Callback<> onComplete = {});
+    void VOStop();
+
     /// Waves for any trigger but the celebration; nothing without a body animator.
     void PlayAnimation(AnimationTrigger trigger);
     /// Lights the first `count` cubes.
