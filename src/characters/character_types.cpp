@@ -6,6 +6,7 @@
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/cubes/tallycube_cube_cage.h"
 #include "characters/digit/pipling_sprite.h"
+#include "characters/face/blink.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/rig/tallycube_rig.h"
@@ -15,4 +16,5 @@
 void RegisterCharacterTypes() {
     REGISTER_TYPES(Tallycube2, TCLocalizedAudio, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
                    CharacterBuildHelper, CharacterFacePropData, LimbPaint);
+    REGISTER_TYPES(Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
 }

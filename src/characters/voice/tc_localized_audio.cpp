@@ -50,7 +50,7 @@ void TCLocalizedAudio::Shuffle() {
     // has no other order to find
     for (int tries = 0; tries < 8; ++tries) {
         for (size_t i = 0; i + 1 < m_order.size(); ++i) {
-            std::swap(m_order[i], m_order[i + size_t(Random::Range(0.0f, float(m_order.size() - i) - 0.001f))]);
+            std::swap(m_order[i], m_order[size_t(Random::Range(int(i), int(m_order.size())))]);
         }
         if (m_order.empty() || m_order.front() != m_lastCatchphrase) return;
     }
