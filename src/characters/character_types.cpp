@@ -2,6 +2,7 @@
 
 #include "characters/accessories/limb_paint.h"
 #include "characters/accessories/tallycube_accessory.h"
+#include "characters/assets/character_game_asset.h"
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/cubes/tallycube_cube_cage.h"
@@ -15,6 +16,7 @@
 
 void RegisterCharacterTypes() {
     REGISTER_TYPES(Tallycube2, TCLocalizedAudio, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
-                   CharacterBuildHelper, CharacterFacePropData, LimbPaint);
+                   CharacterBuildHelper, CharacterFacePropData, LimbPaint,
+                   CharacterGameAsset);
     REGISTER_TYPES(Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
 }
