@@ -3,6 +3,7 @@
 #include "characters/accessories/limb_paint.h"
 #include "characters/accessories/tallycube_accessory.h"
 #include "characters/assets/character_game_asset.h"
+#include "characters/blobs/dotling_2d.h"
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/cubes/tallycube_cube_cage.h"
@@ -18,5 +19,8 @@ void RegisterCharacterTypes() {
     REGISTER_TYPES(Tallycube2, TCLocalizedAudio, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
                    CharacterBuildHelper, CharacterFacePropData, LimbPaint,
                    CharacterGameAsset);
+    // the blobs go by their names without the namespace
+    Registry::Add<Dotlings::Dotling2D>("Dotling2D");
+    Registry::Add<Dotlings::EyeFollowMouse>("EyeFollowMouse");
     REGISTER_TYPES(Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
 }
