@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/types.h"
+#include "characters/blobs/dotling_2d.h"
 #include "characters/build/tallycube_builder.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
@@ -105,6 +106,27 @@ TEST_F(FigureLook, GlassShowsTheWayToTheNextTen) {
     for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
     EXPECT_EQ(m_builders[0]->emptyCubes().size(), 7u);
     EXPECT_EQ(m_builders[0]->size(), Vec3(2, 11, 1)) << "the collider takes in the glass";
+}
+
+TEST_F(FigureLook, BlobsPopInInTheirCharactersColours) {
+    Resize({960, 360});
+    const auto blob = Content::LoadNow<Template>("characters/blob/dotling");
+    ASSERT_TRUE(blob);
+    float x = -3.5f;
+    for (const int n : {1, 3, 5, 7, 9, 20, 40, 100}) {
+        const auto made = Instantiate(blob);
+        ASSERT_TRUE(made);
+        made->transform().SetPosition({x, 0, 0});
+        x += 1.0f;
+        auto dotling = made->Get<Dotlings::Dotling2D>();
+        ASSERT_TRUE(dotling);
+        dotling->Init(n, n == 7 ? 4 : 0, 0);
+        dotling->Show(0);
+        if (n == 40) dotling->ShowHighlight();
+        if (n == 20) dotling->SpeakTwo();
+    }
+    Look({0, 0.6f, 0}, 2.6f);
+    Shoot("blobs");
 }
 
 TEST_F(FigureLook, MarksSitOnTheirCubes) {
