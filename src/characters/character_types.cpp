@@ -3,6 +3,7 @@
 #include "characters/accessories/limb_paint.h"
 #include "characters/accessories/tallycube_accessory.h"
 #include "characters/assets/character_game_asset.h"
+#include "characters/blobs/dotling.h"
 #include "characters/blobs/dotling_2d.h"
 #include "characters/build/character_build_helper.h"
 #include "characters/cubes/tallycube_cube.h"
@@ -22,5 +23,5 @@ void RegisterCharacterTypes() {
     // the blobs go by their names without the namespace
     Registry::Add<Dotlings::Dotling2D>("Dotling2D");
     Registry::Add<Dotlings::EyeFollowMouse>("EyeFollowMouse");
-    REGISTER_TYPES(Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
+    REGISTER_TYPES(Dotling, Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
 }
