@@ -13,8 +13,52 @@ void Dotling::Bind(Fields& fields) {
            m_lipsMeshRenderer, m_eyeMeshRenderers);
 }
 
+namespace {
+
+const Shared<Mesh>& Ball(int segments) {
+    static const Shared<Mesh> smooth = Mesh::RoundedBox(Vec3(1), 0.5f, 4), small = Mesh::RoundedBox(Vec3(1), 0.5f, 2);
+    return segments > 2 ? smooth : small;
+}
+
+MeshRenderer& Piece(const char* name, Node parent, Vec3 at, Vec3 size, Color colour, int segments = 2) {
+    GameObject& piece = GameObject::Create(name, parent);
+    piece.transform().SetLocalPosition(at);
+    piece.transform().SetLocalScale(size);
+    auto& renderer = piece.Add<MeshRenderer>();
+    renderer.mesh = Ball(segments);
+    renderer.SetColor(colour);
+    return renderer;
+}
+
+}  // namespace
+
 void Dotling::OnWake() {
-    if (m_modelTransform) m_modelTransform->transform().SetLocalScale(Vec3(0));
+    if (!m_modelTransform) GrowModel();
+    m_modelTransform->transform().SetLocalScale(Vec3(0));
+}
+
+void Dotling::GrowModel() {
+    // a round body a little wider than tall, two eyes under their lids, and lips about a dark mouth
+    GameObject& model = GameObject::Create("Model", gameObject());
+    m_modelTransform = model;
+    GameObject& body = GameObject::Create("Body", model);
+    body.transform().SetLocalPosition({0, 0.45f, 0});
+    m_bodyMeshRenderer = Piece("Skin", body, {0, 0, 0}, {0.95f, 0.88f, 0.9f}, m_body, 4);
+    m_bodyMeshRenderer->rim = 0.3f;
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& eye = GameObject::Create(side < 0 ? "EyeR" : "EyeL", body);
+        eye.transform().SetLocalPosition({side * 0.19f, 0.12f, -0.38f});
+        Piece("White", eye, {0, 0, 0}, {0.2f, 0.24f, 0.1f}, {1, 1, 1, 1});
+        Piece("Pupil", eye, {side * 0.01f, -0.02f, -0.04f}, {0.12f, 0.14f, 0.06f}, Color::Hex(0x2b2350));
+        Piece("Shine", eye, {0.03f, 0.04f, -0.07f}, Vec3(0.04f), {1, 1, 1, 1});
+        m_eyeMeshRenderers.push_back(Piece("Lid", eye, {0, 0.09f, -0.02f}, {0.23f, 0.09f, 0.12f}, m_eyelid));
+    }
+    // the speech animator opens the mouth, so the mouth is grown on its object
+    GameObject& mouth = m_speechAnimator ? m_speechAnimator->gameObject() : GameObject::Create("Mouth", body);
+    mouth.SetParent(body);
+    mouth.transform().SetLocalPosition({0, -0.12f, -0.42f});
+    m_lipsMeshRenderer = Piece("Lips", mouth, {0, 0, 0}, {0.2f, 0.1f, 0.06f}, m_lips);
+    Piece("Inside", mouth, {0, 0, -0.01f}, {0.13f, 0.05f, 0.05f}, Color::Hex(0x7a2038));
 }
 
 void Dotling::OnEnable() {

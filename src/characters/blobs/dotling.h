@@ -44,6 +44,8 @@ public:
 
 private:
     void OnWake() override;
+    /// A model of its own, for a blob whose template brings none.
+    void GrowModel();
     void OnEnable() override;
     void UnitColouring(int n, int k);
     void TensColouring(int m, int row, bool special);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/types.h"
+#include "characters/blobs/dotling.h"
 #include "characters/blobs/dotling_2d.h"
 #include "characters/build/tallycube_builder.h"
 #include "engine/content/content.h"
@@ -127,6 +128,29 @@ TEST_F(FigureLook, BlobsPopInInTheirCharactersColours) {
     }
     Look({0, 0.6f, 0}, 2.6f);
     Shoot("blobs");
+}
+
+TEST_F(FigureLook, RoundBlobsCountTwentyThree) {
+    Resize({960, 420});
+    const auto blob = Content::LoadNow<Template>("characters/blob/dotling_round");
+    ASSERT_TRUE(blob);
+    std::vector<Ref<Dotling>> blobs;
+    for (int i = 1; i <= 23; ++i) {
+        const auto made = Instantiate(blob);
+        ASSERT_TRUE(made);
+        const int column = (i - 1) % 10, row = (i - 1) / 10;
+        made->transform().SetPosition({float(column) * 1.05f - 4.7f, float(2 - row) * 1.1f - 0.3f, 0});
+        auto dotling = made->Get<Dotling>();
+        dotling->SetValue(23, i);
+        dotling->PopIn();
+        blobs.push_back(dotling);
+    }
+    Step(0.6f);
+    blobs[22]->Speak("23", 0);
+    Step(0.45f);
+    Look({0, 1, 0}, 4.2f);
+    Shoot("round_blobs");
+    EXPECT_GT(blobs[0]->m_modelTransform->transform().localScale().x, 0.9f) << "popped in";
 }
 
 TEST_F(FigureLook, MarksSitOnTheirCubes) {
