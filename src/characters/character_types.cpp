@@ -10,6 +10,7 @@
 #include "characters/cubes/tallycube_cube_cage.h"
 #include "characters/digit/pipling_sprite.h"
 #include "characters/face/blink.h"
+#include "characters/letters/lettercube.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/rig/tallycube_rig.h"
@@ -23,5 +24,5 @@ void RegisterCharacterTypes() {
     // the blobs go by their names without the namespace
     Registry::Add<Dotlings::Dotling2D>("Dotling2D");
     Registry::Add<Dotlings::EyeFollowMouse>("EyeFollowMouse");
-    REGISTER_TYPES(Dotling, Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
+    REGISTER_TYPES(Dotling, Lettercube, Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
 }
