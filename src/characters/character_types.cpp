@@ -11,6 +11,7 @@
 #include "characters/digit/pipling_sprite.h"
 #include "characters/face/blink.h"
 #include "characters/letters/lettercube.h"
+#include "characters/older/older_rig.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/rig/tallycube_rig.h"
@@ -24,5 +25,6 @@ void RegisterCharacterTypes() {
     // the blobs go by their names without the namespace
     Registry::Add<Dotlings::Dotling2D>("Dotling2D");
     Registry::Add<Dotlings::EyeFollowMouse>("EyeFollowMouse");
+    REGISTER_TYPES(BodyPartHelper, EightBody, BodyAnimationOffsets, GhostSpriteHelper);
     REGISTER_TYPES(Dotling, Lettercube, Blink, Blink2, StateMachineRandomAnimation, TestCharacterScaling);
 }
