@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,8 +10,7 @@ namespace {
 Vec2i ParseSize(const std::string& text) {
     const size_t x = text.find('x');
     int width = 0, height = 0;
-    const bool ok = x != std::string::npos &&
-                    std::from_chars(text.data(), text.data() + x, width).ec == std::errc() &&
+    const bool ok = x != std::string::npos && std::from_chars(text.data(), text.data() + x, width).ec == std::errc() &&
                     std::from_chars(text.data() + x + 1, text.data() + text.size(), height).ec == std::errc();
     if (!ok || width < 320 || height < 240 || width > 8192 || height > 8192) {
         throw std::invalid_argument("--size wants WIDTHxHEIGHT, such as 1280x720, from 320x240 up to 8192x8192");
@@ -35,7 +35,8 @@ std::string Usage(Program program) {
     if (program == Program::Playtest) {
         return "Usage: playtest [--data-dir DIR] [--config FILE] [--size WxH] [--seed N] [--locale CODE] [--wav FILE]\n"
                "Plays the game with no window at a fixed step, reading one command a line from standard input\n"
-               "(step SECONDS, down ID X Y, move ID X Y, up ID, tap X Y, shot FILE, records, launch LABEL, state, quit)\n"
+               "(step SECONDS, down ID X Y, move ID X Y, up ID, tap X Y, shot FILE, records, launch LABEL, state, "
+               "quit)\n"
                "and answering each with one line of JSON.\n";
     }
     return "Usage: tallycubes [options]\n"
@@ -96,4 +97,23 @@ std::filesystem::path FindPack(const char* argv0) {
         if (std::filesystem::exists(candidate)) return candidate;
     }
     return folder.parent_path() / "tallycubes.pack";
+}
+
+std::optional<Options> ReadCommandLine(int argc, char** argv, Program program, int& exitCode) {
+    const char* name = program == Program::Game ? "tallycubes" : "playtest";
+    Options options;
+    try {
+        options = ParseOptions(argc, argv, program);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options.help || options.version) {
+        std::fputs(options.help ? Usage(program).c_str() : (VersionLine() + "\n").c_str(), stdout);
+        exitCode = 0;
+        return std::nullopt;
+    }
+    options.runtime.pack = FindPack(argv[0]);
+    return options;
 }

@@ -1,16 +1,30 @@
 #include "app/types.h"
 
 #include "characters/character_types.h"
+#include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
+#include "core/boot/boot.h"
+#include "core/boot/launcher.h"
+#include "core/loading/loading_screen.h"
+#include "core/loading/loading_wheel_rotate.h"
+#include "core/loading/scene_transitioner.h"
 #include "core/locale/language_buttons.h"
 #include "core/locale/localization.h"
+#include "core/online/analytics_helper.h"
+#include "core/online/remote_config.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
+#include "core/profile/player_manager.h"
 #include "core/toolkit/camera_drag_controller.h"
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
 #include "core/toolkit/spline_test.h"
+#include "core/widgets/collider_button_sound.h"
+#include "core/widgets/find_asset.h"
+#include "core/widgets/intro_badge.h"
+#include "core/widgets/open_url_in_native_browser.h"
+#include "core/widgets/tap_to_change_state.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
@@ -20,6 +34,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_shape.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -36,28 +51,41 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
+#include "engine/video/video_clip_player.h"
+
 void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
+
+    using FernWick::RemoteConfig;
+    using Hub::Boot;
+    using Player::PlayerManager;
+    REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
+    RegisterVideoKinds();
+
     RegisterRenderKinds();
-    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem,
-                   TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
+    REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, MeshShape, LineRenderer,
+                   ParticleSystem, TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
     REGISTER_TYPES(OutlineImage, OutlineSprite);
     REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, Button, Toggle, ToggleGroup, Slider,
                    ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
-                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, MeshSpriteSorting, SimpleSpriteCombine,
-                   TestCompression, SplineTest);
+                   AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, TextField, MeshSpriteSorting,
+                   SimpleSpriteCombine, TestCompression, SplineTest);
     // The maker's toolkit goes by its names without the namespace.
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");
     Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
-    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
+    REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont,
+                   LocalizedFontHolder);
+    Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
+    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
     RegisterMediaKinds();
     RegisterLocaleKinds();
     RegisterCharacterTypes();
 }
-

@@ -11,11 +11,10 @@ class PointerFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        Input::Reset();  // a window that an earlier test left open may still have news of its size
         Input::Install();
         GameObject& root = GameObject::CreateRect("Canvas");
         canvas = &root.Add<Canvas>();
-        root.rect()->SetPivot(Vec2(0));
-        root.rect()->SetSizeDelta(Screen::size());
     }
 
     /// A rectangle that takes taps, centred at `center` in canvas units from the canvas's bottom left.

@@ -1,15 +1,31 @@
 #include "core/audio/audio_config.h"
 
 #include "core/locale/localization.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/scene/log.h"
 
-void AudioConfigAudioReference::Bind(Fields& fields) { FIELDS(key, assetReference); }
+void FernWick::AudioConfigAudioReference::Bind(Fields& fields) { FIELDS(key, assetReference); }
+
+namespace FernWick::Audio {
 
 void AudioConfig::Bind(Fields& fields) {
     FIELDS(_audioReferences, _volumeScale, _group, _loop, _cannotOverride, random);
     // An old list of clips that nothing reads; authored files may still carry it.
     if (const Data* legacy = fields.Take("_audioClips")) (void)legacy;
+}
+
+void AudioConfig::Validate(std::vector<std::string>& problems) const {
+    for (const auto& entry : _audioReferences) {
+        if (_group == AudioGroup::VO) {
+            // Every language has every line, or the bake has refused already; English stands for them all.
+            if (!Content::Exists("voice/en/" + entry.key)) {
+                problems.push_back(fmt::format("there is no voice line '{}'", entry.key));
+            }
+        } else if (!entry.assetReference) {
+            problems.push_back(fmt::format("the entry '{}' names no clip", entry.key));
+        }
+    }
 }
 
 std::optional<AudioConfigAudioReference> AudioConfig::GetAudioReference() const {
@@ -51,3 +67,5 @@ void IncreaseCount(const std::string& key) { ++(*s_counts)[key]; }
 std::string AudioLocalizationHelper::GetAudioAssetAddress(const std::string& key) {
     return Localization::AudioAddress(key);
 }
+
+}  // namespace FernWick::Audio

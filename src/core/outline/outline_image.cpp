@@ -7,12 +7,12 @@ void OutlineImage::Bind(Fields& fields) { FIELDS(m_desaturated, m_outline, m_out
 
 void OutlineImage::OnWake() { TakeMaterial(); }
 
-void OutlineImage::SetDesaturate(bool desaturated) {
+void OutlineImage::desaturate(bool desaturated) {
     m_desaturated = desaturated;
     Apply();
 }
 
-void OutlineImage::SetOutline(bool outline) {
+void OutlineImage::outline(bool outline) {
     m_outline = outline;
     Apply();
 }

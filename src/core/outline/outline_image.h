@@ -12,8 +12,8 @@ public:
 
     void Bind(Fields& fields) override;
 
-    void SetDesaturate(bool desaturated);
-    void SetOutline(bool outline);
+    void desaturate(bool desaturated);
+    void outline(bool outline);
     Ref<Image> image();
     /// Keeps the material and its switches.
     void SetSprite(Shared<Sprite> sprite);

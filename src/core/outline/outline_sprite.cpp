@@ -17,12 +17,12 @@ void OutlineSprite::OnWake() {
     Apply();
 }
 
-void OutlineSprite::SetDesaturate(bool desaturated) {
+void OutlineSprite::desaturate(bool desaturated) {
     m_desaturated = desaturated;
     Apply();
 }
 
-void OutlineSprite::SetOutline(bool outline) {
+void OutlineSprite::outline(bool outline) {
     m_outline = outline;
     Apply();
 }

@@ -9,8 +9,8 @@ public:
 
     void Bind(Fields& fields) override;
 
-    void SetDesaturate(bool desaturated);
-    void SetOutline(bool outline);
+    void desaturate(bool desaturated);
+    void outline(bool outline);
     Ref<SpriteRenderer> spriteRenderer();
     Shared<Sprite> sprite();
     void SetSprite(Shared<Sprite> sprite);

@@ -48,9 +48,9 @@ void CameraDragController::OnEnable() {
     m_camExtentHoriz = screen.y > 0 ? m_camera->orthographicSize() * screen.x / screen.y : 0;
     if (!m_boxColliderBounds) {
         Log::Error("[CameraDragController] Start: Has not bounds collider. It probably should have.");
-        m_colliderBounds = {};
+        _colliderBounds = {};
     } else {
-        m_colliderBounds = m_boxColliderBounds->bounds();
+        _colliderBounds = m_boxColliderBounds->bounds();
     }
 }
 
@@ -76,7 +76,7 @@ void CameraDragController::OnUpdate() {
 }
 
 float CameraDragController::Limit(float value, int axis, float extent) const {
-    const float center = m_colliderBounds.center()[axis], half = m_colliderBounds.extents()[axis];
+    const float center = _colliderBounds.center()[axis], half = _colliderBounds.extents()[axis];
     const float lower = center - half + extent, upper = center + half - extent;
     if (value < lower) return lower;
     if (value > upper) return upper;

@@ -30,7 +30,7 @@ private:
     /// A window pixel, and the camera's z.
     Vec3 m_mouseOriginPos{0};
     Vec3 m_cameraOriginPos{0}, m_cameraTargetPos{0};
-    Bounds m_colliderBounds;
+    Bounds _colliderBounds;
     /// Half the view's height and width, world units.
     float m_camExtentVert = 0, m_camExtentHoriz = 0;
     float m_cameraZ = 0;

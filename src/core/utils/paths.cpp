@@ -1,6 +1,6 @@
 #include "core/utils/paths.h"
 
-#include <cstdlib>
+#include "engine/platform/paths.h"
 
 namespace Paths {
 namespace {
@@ -10,12 +10,8 @@ std::string& Chosen() {
     return folder;
 }
 
-std::string DefaultFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::string(dataHome) + "/tallycubes";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/tallycubes";
-}
+// The engine's data folder, which follows --data-dir and the XDG data home.
+std::string DefaultFolder() { return Paths::Data().string(); }
 
 }  // namespace
 

@@ -334,6 +334,11 @@ void SetEventListener(std::function<void(const SDL_Event&)> listener) { s_state-
 void InjectDown(int id, Vec2 pixel) { s_state->queue.push_back({Happening::Kind::Down, id, pixel, {}}); }
 void InjectMove(int id, Vec2 pixel) { s_state->queue.push_back({Happening::Kind::Move, id, pixel, {}}); }
 void InjectUp(int id) { s_state->queue.push_back({Happening::Kind::Up, id, {}, {}}); }
+void InjectMouseMove(Vec2 pixel) { s_state->queue.push_back({Happening::Kind::MouseMove, 0, pixel, {}}); }
+void InjectMouseButton(int button, bool down, Vec2 pixel) {
+    if (button < 0 || button >= kButtonCount) return;
+    s_state->queue.push_back({down ? Happening::Kind::MouseDown : Happening::Kind::MouseUp, button, pixel, {}});
+}
 void InjectKey(Key key, bool down) {
     s_state->queue.push_back({down ? Happening::Kind::KeyDown : Happening::Kind::KeyUp, int(key), {}, {}});
 }
@@ -343,6 +348,10 @@ void InjectFocus(bool focused) {
 }
 
 void Reset() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
     const bool installed = s_state->installed;
     auto listener = std::move(s_state->listener);
     *s_state = State{};

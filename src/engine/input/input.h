@@ -36,10 +36,13 @@ void SetEventListener(std::function<void(const SDL_Event&)> listener);
 void InjectDown(int id, Vec2 pixel);
 void InjectMove(int id, Vec2 pixel);
 void InjectUp(int id);
+/// The mouse, as the window reports it; its primary button is finger 0.
+void InjectMouseMove(Vec2 pixel);
+void InjectMouseButton(int button, bool down, Vec2 pixel);
 void InjectKey(Key key, bool down);
 void InjectText(const std::string& text);
 void InjectFocus(bool focused);
-/// Forgets every touch, key and queued event.
+/// Forgets every touch and key, and drops every event not yet read, the window's own too.
 void Reset();
 
 int touchCount();

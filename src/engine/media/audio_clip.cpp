@@ -1,5 +1,6 @@
 #include "engine/media/audio_clip.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/media/opus_reader.h"
@@ -9,7 +10,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes) {
     auto clip = std::make_shared<AudioClip>();
     clip->m_channels = reader.channels();
     // The total may be short of the truth in a cut file; the reading decides.
-    clip->m_samples.resize(size_t(reader.frames() + 960) * clip->m_channels);
+    // A file may claim any length; a short clip is read in whole only up to ten minutes' worth at first.
+    clip->m_samples.resize(size_t(std::min<int64_t>(reader.frames(), kRate * 600) + 960) * clip->m_channels);
     int64_t frames = 0;
     for (;;) {
         if (size_t(frames + 5760) * clip->m_channels > clip->m_samples.size()) {

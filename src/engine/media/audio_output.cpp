@@ -77,14 +77,17 @@ void Open(const Options& options) {
     // A recording follows game time, so that it matches the run frame for frame.
     if (!options.wav.empty()) s.wav = std::make_unique<WavWriter>(options.wav, AudioClip::kRate);
     if (!options.headless && options.wav.empty()) OpenDevice();
+    // The frame mixes its own time once its work is done, so that what a frame starts is heard from that frame.
     if (!s.wired) {
         s.wired = true;
         World::AddSystem(World::Phase::Output, [] { Update(Time::delta()); });
-        AtEveryShutdown([] {
-            Close();
-            state().wired = false;
-        });
     }
+    static const bool closesAtShutdown = (AtEveryShutdown([] {
+                                              Close();
+                                              state().wired = false;
+                                          }),
+                                          true);
+    (void)closesAtShutdown;
 }
 
 void Close() {

@@ -12,7 +12,8 @@ struct Options {
     std::filesystem::path wav;
 };
 
-/// Never fails: without a device the game runs silently with the same timing.
+/// Never fails: without a device the game runs silently with the same timing. From then on each frame calls
+/// `Update` at its end, until the engine shuts down.
 void Open(const Options& options);
 void Close();
 /// Whether a device is taking the mix now.

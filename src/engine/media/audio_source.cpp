@@ -4,7 +4,10 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/mixer.h"
 
-void AudioSource::Bind(Fields& fields) { FIELDS(m_clip, m_volume, m_pitch, m_loop, m_playOnEnable); }
+void AudioSource::Bind(Fields& fields) {
+    FIELDS(m_clip, m_volume, m_pitch, m_loop, m_playOnEnable);
+    ACTIONS(Play, Stop);
+}
 
 void AudioSource::SetClip(Shared<AudioClip> clip) {
     Stop();

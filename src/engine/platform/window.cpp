@@ -18,11 +18,6 @@ struct Window::Native {
 namespace {
 Window* g_current = nullptr;
 
-SDL_GLContext TryContext(SDL_Window* window, int samples) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    return SDL_GL_CreateContext(window);
-}
 }  // namespace
 
 Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m_headless(options.headless) {
@@ -37,6 +32,7 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) {
@@ -53,8 +49,8 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open a window (" + why + "); check that a display or SDL_VIDEODRIVER is set.");
     }
-    // The renderer draws into its own multisampled target, so the window's multisampling is only a bonus.
-    m_native->context = TryContext(m_native->window, 0);
+    // The renderer draws into a multisampled target of its own, so the window itself needs no samples.
+    m_native->context = SDL_GL_CreateContext(m_native->window);
     if (!m_native->context) {
         const std::string why = SDL_GetError();
         SDL_DestroyWindow(m_native->window);

@@ -11,6 +11,7 @@ void ParticleSystem::Bind(Fields& fields) {
     Drawable::Bind(fields);
     FIELDS(sprite, playOnAwake, loop, duration, burstCount, rate, maxParticles, lifetime, startSpeed, startSize,
            startRotation, spin, gravity, startColor, endColor, endSize);
+    ACTIONS(Play, Stop);
 }
 
 void ParticleSystem::OnStart() {

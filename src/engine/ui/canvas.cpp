@@ -20,6 +20,7 @@ void Canvas::Bind(Fields& fields) {
 
 void Canvas::OnWake() {
     m_wakeOrder = ++g_wakes;
+    // Fitted at once, so that a canvas made between frames takes taps where it will be drawn.
     Fit();
 }
 
@@ -52,9 +53,8 @@ void Canvas::Fit() {
     const Vec2 screen = Screen::size();
     const float scale = scaleFactor();
     rectangle->SetAnchors(Vec2(0), Vec2(0));
-    rectangle->SetPivot(Vec2(0.5f));
     rectangle->SetSizeDelta(screen / scale);
-    rectangle->SetAnchoredPosition(screen * 0.5f);
+    rectangle->SetAnchoredPosition(screen * rectangle->pivot());
     rectangle->SetLocalRotation(Quat(1, 0, 0, 0));
     rectangle->SetLocalScale(Vec3(scale, scale, 1));
 }

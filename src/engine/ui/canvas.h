@@ -31,12 +31,12 @@ public:
     Vec3 ScreenToWorld(Vec2 pixel) const;
     Vec2 WorldToScreen(Vec3 world) const;
 
-    /// Sizes a screen-space canvas's rectangle to the window: its world space is then window pixels.
+    /// Sizes a screen-space canvas's rectangle to the window, keeping its pivot: its world space is then window
+    /// pixels. The renderer does this before each frame and whenever the window changes size.
     void Fit();
 
 private:
     void OnWake() override;
-    void OnEnable() override { Fit(); }
 
     Mode m_mode = Mode::Screen;
     Ref<Camera> m_camera;

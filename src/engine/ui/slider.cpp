@@ -33,6 +33,11 @@ void Slider::SetParts(Ref<RectTransform> fill, Ref<RectTransform> handle) {
     ShowValue();
 }
 
+void Slider::SetDirection(Direction direction) {
+    m_direction = direction;
+    ShowValue();
+}
+
 void Slider::OnWake() {
     Selectable::OnWake();
     if (m_maxValue < m_minValue) {

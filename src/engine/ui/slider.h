@@ -24,6 +24,7 @@ public:
     void SetWholeNumbers(bool whole);
     /// The fill grows from the start, and the handle slides within its parent; either may be empty.
     void SetParts(Ref<RectTransform> fill, Ref<RectTransform> handle);
+    void SetDirection(Direction direction);
 
 protected:
     void OnWake() override;

@@ -21,6 +21,16 @@ TEST_F(AudioManagerTest, AnEffectPlaysForItsClipsLengthAndCallsBackOnce) {
     EXPECT_EQ(beep.completed, 1);
 }
 
+TEST_F(AudioManagerTest, ATapsSoundIsInTheMixWithinTwoFrames) {
+    Mount();
+    Request beep;
+    Play("audio/beep", beep);
+    Step();
+    Step();
+    ASSERT_TRUE(beep.channel);
+    EXPECT_GT(beep.channel->time(), 0.0);
+}
+
 TEST_F(AudioManagerTest, EffectsAtOnceEachGetAChannelAndThePoolIsReused) {
     Mount();
     Request a, b, c;

@@ -36,7 +36,7 @@ TEST_F(Outline, GreyingOneStickerLeavesTheOtherInColour) {
     auto& canvas = MakeCanvas();
     OutlineImage& greyed = Sticker(canvas, -200);
     OutlineImage& coloured = Sticker(canvas, 200);
-    greyed.SetDesaturate(true);
+    greyed.desaturate(true);
 
     EXPECT_NE(greyed.image()->material(), coloured.image()->material());
     EXPECT_TRUE(greyed.image()->material()->IsKeywordEnabled("DESATURATION_ON"));
@@ -59,7 +59,7 @@ TEST_F(Outline, OutlineSpritesEachTakeTheirOwnCopy) {
         object.Add<SpriteRenderer>().sprite = Red();
         sprites.push_back(&object.Add<OutlineSprite>());
     }
-    sprites[0]->SetOutline(true);
+    sprites[0]->outline(true);
     const auto& first = sprites[0]->spriteRenderer()->material();
     const auto& second = sprites[1]->spriteRenderer()->material();
     EXPECT_EQ(first->name(), "OutlineSpriteMaterial");
@@ -72,8 +72,8 @@ TEST_F(Outline, OutlineSpritesEachTakeTheirOwnCopy) {
 
 TEST_F(Outline, ChangingTheSpriteKeepsTheSwitches) {
     OutlineImage& sticker = Sticker(MakeCanvas(), 0);
-    sticker.SetOutline(true);
-    sticker.SetDesaturate(true);
+    sticker.outline(true);
+    sticker.desaturate(true);
     const auto material = sticker.image()->material();
     const auto other = Red();
     sticker.SetSprite(other);
@@ -85,8 +85,8 @@ TEST_F(Outline, ChangingTheSpriteKeepsTheSwitches) {
 
 TEST_F(Outline, MaskingMovesTheSwitchesToAFreshMaskMaterial) {
     OutlineImage& sticker = Sticker(MakeCanvas(), 0);
-    sticker.SetOutline(true);
-    sticker.SetDesaturate(true);
+    sticker.outline(true);
+    sticker.desaturate(true);
     const auto before = sticker.image()->material();
     sticker.EnableMasking();
     const auto& after = sticker.image()->material();

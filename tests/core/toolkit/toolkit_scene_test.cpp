@@ -36,9 +36,9 @@ protected:
         Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
         Registry::Add<MeshSpriteSorting>("MeshSpriteSorting");
     }
-    void Build(const std::string& yaml) {
+    void Build(const std::string& yaml, GameObject& parent) {
         m_data = Data::ParseYaml(yaml, "toolkit.scene.yaml");
-        SceneBuilder(m_data, canvas->gameObject()).Wake();
+        SceneBuilder(m_data, parent).Wake();
     }
 
 private:
@@ -57,7 +57,8 @@ TEST_F(ToolkitSceneTest, ADebouncedButtonWiredInContentCountsABurstOnce) {
     MeshSpriteSorting: {m_sortingOrder: 5, m_sortingLayer: Front}
 - name: Counter
   components: {Tally: {}}
-)");
+)",
+          canvas->gameObject());
     const Vec2 pixel = PixelOf(*canvas->gameObject().Find("Go"));
     Tap(pixel);
     Tap(pixel);
@@ -79,8 +80,9 @@ TEST_F(ToolkitSceneTest, TheCameraDragTakesItsCameraBoundsAndAxesFromTheScene) {
 - name: Dragger
   components:
     CameraDragController: {_camera: Eye, _boxColliderBounds: Area, _dragY: false}
-)");
-    Camera& camera = *canvas->gameObject().Find("Eye")->Get<Camera>();
+)",
+          World::sceneRoot());
+    Camera& camera = *World::sceneRoot().Find("Eye")->Get<Camera>();
     camera.SetOrthographic(true);
     const float unit = Screen::size().y / (2 * camera.orthographicSize());
     const Vec2 start = Screen::size() * 0.5f;

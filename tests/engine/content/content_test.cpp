@@ -1,4 +1,5 @@
 #include "engine/content/content_fixture.h"
+#include "engine/content/scenes.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -96,6 +97,36 @@ TEST_F(ContentLoading, LifetimeOwnerDestroyedBeforeItsLoadArrives) {
     Content::Unmount();
     Step();
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ContentLoading, LifetimeOwnerDestroyedInsideItsOwnLoadCallback) {
+    Mount({Text("words/hello", "hello"), Text("words/bye", "bye")});
+    int later = 0;
+    GameObject& owner = Owner();
+    Content::Load<TextAsset>("words/hello").Then(&owner, [&owner] { DestroyNow(owner); });
+    Content::Load<TextAsset>("words/bye").Then(&owner, [&later] { ++later; });
+    Step();
+    Step();
+    EXPECT_EQ(later, 0) << "a callback of an owner that died in the same delivery is dropped";
+}
+
+TEST_F(ContentLoading, LifetimeSceneUnloadedWithLoadsInFlight) {
+    Mount({Text("words/hello", "hello"), TemplateItem("ui/bell", "name: Bell\n"),
+           TemplateItem("scene/first", "- {name: A, components: {Probe: {}}}\n", "scene"),
+           TemplateItem("scene/second", "- {name: B}\n", "scene")});
+    Scenes::Load("first");
+    Step();
+    Step();
+    ASSERT_TRUE(World::sceneRoot().Find("A"));
+    int calls = 0;
+    GameObject& a = *World::sceneRoot().Find("A");
+    for (int i = 0; i < 5; ++i) Content::Load<TextAsset>("words/hello").Then(&a, [&calls] { ++calls; });
+    const auto instance = Content::Instantiate("ui/bell", a);
+    Scenes::Load("second");
+    for (int i = 0; i < 4; ++i) Step();
+    EXPECT_FALSE(World::sceneRoot().Find("A"));
+    EXPECT_TRUE(World::sceneRoot().Find("B"));
+    EXPECT_FALSE(instance.result()) << "nothing is built under an object of the scene that went";
 }
 
 TEST_F(ContentLoading, InstantiatesByAddressAndReleasingDestroysTheInstance) {

@@ -12,6 +12,7 @@ class InputTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        Input::Reset();
         Input::Install();
     }
 };

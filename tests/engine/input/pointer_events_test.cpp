@@ -155,6 +155,28 @@ TEST_F(PointerEventsTest, TwoFingersPressTwoThingsAtOnce) {
     EXPECT_LT(std::ranges::find(heard, "B:click"), std::ranges::find(heard, "A:click"));
 }
 
+TEST_F(PointerEventsTest, TheMouseHoversInAndOutAndStaysAfterAClick) {
+    GameObject& a = Panel("A", {200, 200}, {100, 100});
+    a.Add<Recorder>();
+    const Vec2 pixel = PixelOf(a);
+    Input::InjectMouseMove(pixel - Vec2(200, 0));
+    Step();
+    Input::InjectMouseMove(pixel);
+    Step();
+    EXPECT_EQ(Take(), (Heard{"A:enter"}));
+    Input::InjectMouseButton(0, true, pixel);
+    Input::InjectMouseButton(0, false, pixel);
+    Step();
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Heard{"A:down", "A:up", "A:click"})) << "still hovering";
+    EXPECT_TRUE(Input::IsPointerOverUI(0));
+    Input::InjectMouseMove(pixel + Vec2(300, 0));
+    Step();
+    EXPECT_EQ(Take(), (Heard{"A:exit"}));
+    EXPECT_FALSE(Input::IsPointerOverUI(0));
+}
+
 TEST_F(PointerEventsTest, ACanceledTouchReleasesWithoutAClick) {
     GameObject& a = Panel("A", {200, 200}, {100, 100});
     a.Add<Recorder>();
@@ -180,6 +202,30 @@ TEST_F(PointerEventsTest, TargetsAreWhatAFingerCanReachNow) {
     const Vec2 middle = PixelOf(open);
     EXPECT_TRUE(targets[0].rect.Contains(middle));
     EXPECT_NEAR(targets[0].rect.size().x, 100 * canvas->scaleFactor(), 1e-3f);
+}
+
+TEST_F(PointerEventsTest, ACanvasStandingInTheWorldTakesTapsWhereTheCameraSeesIt) {
+    GameObject& eye = GameObject::Create("Camera");
+    auto& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    eye.transform().SetPosition({0, 0, -10});
+    GameObject& board = GameObject::CreateRect("Board");
+    auto& sign = board.Add<Canvas>();
+    sign.SetMode(Canvas::Mode::World);
+    sign.SetCamera(&camera);
+    board.rect()->SetSizeDelta({400, 400});
+    board.transform().SetLocalScale(Vec3(0.01f, 0.01f, 1));
+    board.transform().SetPosition({2, 1, 0});
+    GameObject& a = GameObject::CreateRect("A", board);
+    a.rect()->SetSizeDelta({100, 100});
+    a.Add<Graphic>();
+    a.Add<Recorder>();
+
+    const Vec2 middle = Vec2(camera.WorldToScreenPoint({2, 1, 0}));
+    Tap(middle);
+    EXPECT_EQ(std::ranges::count(Take(), "A:click"), 1);
+    Tap(Vec2(camera.WorldToScreenPoint({2.6f, 1, 0})));
+    EXPECT_TRUE(Take().empty()) << "beside it, on the world canvas but off the graphic";
 }
 
 TEST_F(PointerEventsTest, WithoutUIThePressGoesToTheNearestColliderThatTheCameraSees) {

@@ -26,7 +26,9 @@ private:
 
 class PlatformPaths : public WorldFixture {
 protected:
-    fs::path home = fs::temp_directory_path() / "tallycubes-paths-home";
+    // A folder of its own, since the tests may run side by side in separate processes.
+    fs::path home = fs::temp_directory_path() /
+                    ("tallycubes-home-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         WorldFixture::SetUp();
         fs::remove_all(home);

@@ -137,4 +137,30 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeNumbersAndMovesItsFillAndHand
     EXPECT_FLOAT_EQ(slider.normalizedValue(), 0);
 }
 
+TEST_F(ControlsTest, ASliderReadsThePointerAlongItsDirection) {
+    GameObject& track = Panel("Track", {640, 360}, {400, 400});
+    GameObject& fill = GameObject::CreateRect("Fill", track);
+    Slider& slider = track.Add<Slider>();
+    slider.SetParts(fill.rect(), nullptr);
+    const Vec2 corner = canvas->WorldToScreen(track.rect()->worldBounds().min);
+    const Vec2 quarter = corner + Vec2(100, 100) * canvas->scaleFactor();
+    using Direction = Slider::Direction;
+    struct Case {
+        Direction direction;
+        float value;
+        Vec2 fillMin, fillMax;
+    };
+    for (const Case& each : {Case{Direction::LeftToRight, 0.25f, {0, 0}, {0.25f, 1}},
+                             Case{Direction::RightToLeft, 0.75f, {0.25f, 0}, {1, 1}},
+                             Case{Direction::BottomToTop, 0.25f, {0, 0}, {1, 0.25f}},
+                             Case{Direction::TopToBottom, 0.75f, {0, 0.25f}, {1, 1}}}) {
+        slider.SetDirection(each.direction);
+        slider.SetValue(0.5f);
+        Tap(quarter);
+        EXPECT_NEAR(slider.value(), each.value, 1e-3f) << int(each.direction);
+        EXPECT_NEAR(glm::length(fill.rect()->anchorMin() - each.fillMin), 0, 1e-3f) << int(each.direction);
+        EXPECT_NEAR(glm::length(fill.rect()->anchorMax() - each.fillMax), 0, 1e-3f) << int(each.direction);
+    }
+}
+
 }  // namespace

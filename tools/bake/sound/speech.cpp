@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "bake/bakery.h"
@@ -47,11 +48,16 @@ std::vector<Sound> Festival(const SpeechVoice& voice, const std::vector<std::str
 
 Sound Flite(const SpeechVoice& voice, const std::string& text, const std::filesystem::path& folder) {
     const auto file = folder / "line.wav";
+    // Its voices are made of recorded pieces, whose pitch it cannot move; so it speaks slower, and the sound is then
+    // played faster by the same factor, which raises the pitch and keeps the pace.
+    const double factor = std::pow(2.0, voice.pitch / 12.0);
     std::vector<std::string> command = {"flite", "-voice", voice.name};
-    if (voice.pitch > 0) command.insert(command.end(), {"--setf", fmt::format("int_f0_target_mean={}", voice.pitch)});
+    if (voice.pitch != 0) command.insert(command.end(), {"--setf", fmt::format("duration_stretch={}", factor)});
     command.insert(command.end(), {"-t", text, "-o", file.string()});
     RunTool(command, folder);
-    return ReadWav(ReadFile(file));
+    Sound sound = ReadWav(ReadFile(file));
+    sound.rate = int(std::lround(sound.rate * factor));
+    return sound;
 }
 
 Sound Espeak(const SpeechVoice& voice, const std::string& text, const std::filesystem::path& folder) {

@@ -15,7 +15,7 @@ struct SpeechVoice {
     std::string name;    // the engine's voice, such as "cmu_us_slt_arctic_hts", "rms" or "fr+f3"
     /// festival: how long the speech lasts, 1 as the voice has it; espeak: words a minute.
     float rate = 0;
-    /// flite: the voice's mean pitch in Hz; espeak: its pitch, 0 to 99. 0 leaves the voice's own.
+    /// flite: semitones up (or down); espeak: its pitch, 0 to 99. 0 leaves the voice's own.
     float pitch = 0;
 
     /// Reads `{engine, voice, rate, pitch}`; throws `std::runtime_error`, with file and line, for a bad entry.

@@ -1,6 +1,7 @@
 #include "bake/sound/score.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "bake/bakery.h"
 
@@ -20,7 +21,7 @@ C E G c | [CEG]4 |
 }  // namespace
 
 TEST(RenderScore, ALoopLastsExactlyItsBarsAndRunsOnAcrossTheSeam) {
-    const auto folder = std::filesystem::temp_directory_path() / "tallycubes-score-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("tallycubes-score-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const Sound loop = RenderScore(kLoop, folder, true);
     EXPECT_EQ(loop.channels, 2);

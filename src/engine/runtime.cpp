@@ -1,0 +1,117 @@
+#include "engine/runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "engine/content/scenes.h"
+#include "engine/input/input.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_output.h"
+#include "engine/online/online_settings.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/log.h"
+#include "engine/scene/random.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+
+struct Runtime::Systems {
+    std::unique_ptr<Window> window;
+    bool headless = false;
+};
+
+namespace {
+
+constexpr const char* kFirstScene = "hub_boot";
+/// Opened when there is no start-up scene.
+constexpr const char* kHome = "hub_main_menu";
+
+void PrepareFolders() {
+    for (const auto& folder : {Paths::Data(), Paths::Cache(), Paths::Config(), Paths::State()}) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) Log::Warning("[Runtime] Cannot make the folder {}: {}", folder.string(), error.message());
+    }
+}
+
+std::shared_ptr<const Pack> OpenPack(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<const Pack>(file);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format(
+            "the game's content is missing or damaged ({}); run ./build.sh to bake it again", error.what()));
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Systems>()) {
+    m_systems->headless = options.headless;
+    Paths::SetDataDir(options.dataDir);
+    PrepareFolders();
+    Online::Configure(options.config);
+    Log::SetFile((Paths::State() / "tallycubes.log").string());
+    Random::Seed(options.seed.value_or(std::random_device{}()));
+    const auto pack = OpenPack(options.pack);
+    m_systems->window =
+        std::make_unique<Window>(Window::Options{"Tallycubes", options.size, options.fullscreen, options.headless});
+    Input::Install();
+    Window* window = m_systems->window.get();
+    Input::SetEventListener([window](const SDL_Event& event) { window->HandleEvent(event); });
+    AudioOutput::Open({options.headless, options.wav});
+    RegisterRenderKinds();
+    RegisterMediaKinds();
+    Content::Mount(pack, options.headless);
+}
+
+Runtime::~Runtime() {
+    World::Shutdown();
+    Content::Unmount();
+    AudioOutput::Close();
+    Input::SetEventListener({});
+    m_systems->window.reset();
+}
+
+void Runtime::Start(const std::string& scene) {
+    if (!scene.empty() && !Scenes::Exists(scene)) Log::Error("[Runtime] There is no scene named '{}'", scene);
+    if (!scene.empty() && Scenes::Exists(scene)) return void(Scenes::Load(scene));
+    Scenes::Load(Scenes::Exists(kFirstScene) ? kFirstScene : kHome);
+}
+
+void Runtime::Frame(float seconds, bool draw) {
+    if (!draw) return World::Step(seconds);
+    World::Step(seconds, [this] {
+        Renderer::Draw();
+        m_systems->window->Present();
+    });
+}
+
+bool Runtime::quitRequested() const { return m_systems->window->closeRequested(); }
+
+void Runtime::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quitRequested()) {
+        const auto now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(seconds, true);
+        // The game asks for a pace; sleeping the rest of a frame keeps a laptop cool.
+        const int rate = std::clamp(Screen::wishes().targetFrameRate, 15, 240);
+        const auto due = now + std::chrono::microseconds(1'000'000 / rate);
+        if (Clock::now() < due) std::this_thread::sleep_until(due);
+    }
+}
+
+void Runtime::SaveScreenshot(const std::filesystem::path& file) {
+    Renderer::Draw();
+    Renderer::SavePng(file);
+}
