@@ -90,24 +90,32 @@ void TallycubeFace::Grow(int tallycubeId) {
     }
     const float mouth = std::array{0.2f, 0.3f, 0.5f}[s];
     const Vec3 under{0, rise - std::array{0.26f, 0.3f, 0.55f}[s], -0.01f};
+    // the mouth at rest, and the one that opens and shuts while the character speaks
+    GameObject& rest = GameObject::Create("Mouth", self);
+    rest.transform().SetLocalPosition(under);
+    m_restingMouth = rest;
+    GameObject& talking = GameObject::Create("Talking", self);
+    talking.transform().SetLocalPosition(under);
+    Part("Open", talking, Ball(), kMouth, {0, 0, 0}, Vec3(mouth * 0.8f, mouth * 0.7f, 0.08f));
+    Part("Tongue", talking, Ball(), kTongue, {0, -mouth * 0.14f, -0.02f}, Vec3(mouth * 0.45f, mouth * 0.25f, 0.06f));
+    talking.SetActive(false);
+    m_talkingMouth = talking;
     switch (look.mouth) {
         case 0:  // a smile: two short strokes meeting low
-            Part("Smile", self, Pill(), kInk, under + Vec3(-mouth * 0.28f, 0, 0),
-                 Vec3(mouth * 0.6f, mouth * 0.5f, 0.05f), -18);
-            Part("Smile", self, Pill(), kInk, under + Vec3(mouth * 0.28f, 0, 0),
-                 Vec3(mouth * 0.6f, mouth * 0.5f, 0.05f), 18);
+            Part("Smile", rest, Pill(), kInk, Vec3(-mouth * 0.28f, 0, 0), Vec3(mouth * 0.6f, mouth * 0.5f, 0.05f), -18);
+            Part("Smile", rest, Pill(), kInk, Vec3(mouth * 0.28f, 0, 0), Vec3(mouth * 0.6f, mouth * 0.5f, 0.05f), 18);
             break;
         case 1:  // an open laugh with a tongue
-            Part("Mouth", self, Ball(), kMouth, under, Vec3(mouth, mouth * 0.62f, 0.08f));
-            Part("Tongue", self, Ball(), kTongue, under + Vec3(0, -mouth * 0.14f, -0.02f),
+            Part("Mouth", rest, Ball(), kMouth, Vec3(0), Vec3(mouth, mouth * 0.62f, 0.08f));
+            Part("Tongue", rest, Ball(), kTongue, Vec3(0, -mouth * 0.14f, -0.02f),
                  Vec3(mouth * 0.55f, mouth * 0.28f, 0.06f));
             break;
         case 2:  // a little o of surprise
-            Part("Mouth", self, Ball(), kMouth, under, Vec3(mouth * 0.42f, mouth * 0.5f, 0.08f));
+            Part("Mouth", rest, Ball(), kMouth, Vec3(0), Vec3(mouth * 0.42f, mouth * 0.5f, 0.08f));
             break;
         default:  // a grin with a tooth
-            Part("Mouth", self, Pill(), kMouth, under, Vec3(mouth * 1.1f, mouth * 1.3f, 0.08f));
-            Part("Tooth", self, Ball(), kWhite, under + Vec3(mouth * 0.16f, mouth * 0.1f, -0.03f),
+            Part("Mouth", rest, Pill(), kMouth, Vec3(0), Vec3(mouth * 1.1f, mouth * 1.3f, 0.08f));
+            Part("Tooth", rest, Ball(), kWhite, Vec3(mouth * 0.16f, mouth * 0.1f, -0.03f),
                  Vec3(mouth * 0.24f, mouth * 0.2f, 0.04f));
             break;
     }
@@ -115,9 +123,22 @@ void TallycubeFace::Grow(int tallycubeId) {
 
 void TallycubeFace::OnEnable() { m_untilBlink = Random::Range(1.0f, 4.0f); }
 
+void TallycubeFace::SetTalking(bool talking) {
+    m_talking = talking;
+    m_talkTime = 0;
+    if (m_restingMouth) m_restingMouth->SetActive(!talking);
+    if (m_talkingMouth) m_talkingMouth->SetActive(talking);
+}
+
 void TallycubeFace::OnUpdate() {
     if (m_eyes.empty()) return;
     const float step = Time::delta();
+    if (m_talking && m_talkingMouth) {
+        m_talkTime += step;
+        // about six syllables a second
+        const float open = 0.35f + 0.65f * std::abs(std::sin(m_talkTime * 19));
+        m_talkingMouth->transform().SetLocalScale({1, open, 1});
+    }
     if (m_blinkLeft > 0) {
         m_blinkLeft -= step;
         if (m_blinkLeft <= 0) Squash(1);

@@ -16,6 +16,9 @@ public:
     /// Shuts the eyes for a moment.
     void Blink();
     bool blinking() const { return m_blinkLeft > 0; }
+    /// Opens and shuts the mouth for as long as a line is being said.
+    void SetTalking(bool talking);
+    bool talking() const { return m_talking; }
     const std::vector<Ref<GameObject>>& eyes() const { return m_eyes; }
 
 private:
@@ -24,5 +27,8 @@ private:
     void Squash(float openness);
 
     std::vector<Ref<GameObject>> m_eyes;
+    Ref<GameObject> m_restingMouth, m_talkingMouth;
+    bool m_talking = false;
+    float m_talkTime = 0;
     float m_untilBlink = 3, m_blinkLeft = 0;
 };

@@ -1,5 +1,6 @@
 #include "characters/voice/tc_localized_audio.h"
 
+#include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/locale/localization.h"
@@ -67,11 +68,12 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
         return;
     }
     AudioManager::Instance()->PlayVO(Localization::AudioAddress(m_chain[m_nextInChain++]), delay,
-                                     {this, &TCLocalizedAudio::PlayNext});
+                                     {this, &TCLocalizedAudio::PlayNext}, {this, [this] { Talk(true); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
     if (m_nextInChain >= m_chain.size() || !AudioManager::HasInstance()) {
+        Talk(false);
         std::exchange(m_chainDone, {})();
         return;
     }
@@ -79,7 +81,14 @@ void TCLocalizedAudio::PlayNext() {
                                      {this, &TCLocalizedAudio::PlayNext});
 }
 
+void TCLocalizedAudio::Talk(bool talking) {
+    const auto character = Get<Tallycube2>();
+    const auto face = character ? character->face() : Ref<GameObject>();
+    if (auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr) mouth->SetTalking(talking);
+}
+
 void TCLocalizedAudio::Stop() {
+    Talk(false);
     m_chainDone = {};
     m_chain.clear();
     if (!AudioManager::HasInstance()) return;

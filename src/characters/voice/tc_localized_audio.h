@@ -4,7 +4,7 @@
 #include "engine/scene/event.h"
 
 /// What a cube character says, in the selected language: hello, its own number, counting, and catchphrases that never
-/// come twice in a row. It speaks for the `Tallycube2` on its object.
+/// come twice in a row. It speaks for the `Tallycube2` on its object, whose mouth moves while it speaks.
 class TCLocalizedAudio : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -29,6 +29,8 @@ private:
     void OnEnable() override;
     void PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete);
     void PlayNext();
+    /// The face's mouth moves while a line is heard.
+    void Talk(bool talking);
     void Shuffle();
     int Number() const;
 

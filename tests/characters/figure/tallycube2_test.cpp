@@ -114,6 +114,27 @@ TEST_F(ShownCharacter, EyesBlinkNowAndThen) {
     EXPECT_FALSE(face->blinking() && m_character->face()->Find("EyeR")->transform().localScale().y > 0.5f);
 }
 
+TEST_F(ShownCharacter, TheMouthOpensAndShutsWhileItSpeaks) {
+    m_character->BuildHero(5);
+    Step(0.5f);
+    const auto face = m_character->face()->Get<TallycubeFace>();
+    ASSERT_TRUE(face);
+    const auto talking = m_character->face()->Find("Talking");
+    ASSERT_TRUE(talking);
+    EXPECT_FALSE(talking->activeSelf());
+    face->SetTalking(true);
+    EXPECT_FALSE(m_character->face()->Find("Mouth")->activeSelf());
+    std::set<int> openings;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        openings.insert(int(talking->transform().localScale().y * 10));
+    }
+    EXPECT_GE(openings.size(), 4u) << "it opens and shuts";
+    face->SetTalking(false);
+    EXPECT_TRUE(m_character->face()->Find("Mouth")->activeSelf());
+    EXPECT_FALSE(talking->activeSelf());
+}
+
 TEST_F(ShownCharacter, NeighboursInTheCountHaveFacesOfTheirOwn) {
     // a face's features are the names of its parts; two numbers in a row never share all of them
     const auto features = [&](int n) {
