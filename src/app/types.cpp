@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "characters/character_types.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
@@ -86,4 +87,5 @@ void RegisterTypes() {
     REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
     RegisterMediaKinds();
     RegisterLocaleKinds();
+    RegisterCharacterTypes();
 }
