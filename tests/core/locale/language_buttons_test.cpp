@@ -1,9 +1,9 @@
 #include "core/locale/language_buttons.h"
 
 #include "core/locale/localization.h"
-#include "core/stored_settings.h"
 #include "engine/content/registry.h"
 #include "engine/content/scene_builder.h"
+#include "engine/platform/settings.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -83,4 +83,19 @@ TEST_F(LanguageButtonsTest, AnUnknownCodeIsLoggedAndLeavesTheLanguage) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("Could not find locale. Locale=xx"), std::string::npos);
     EXPECT_EQ(Localization::code(), "fr");
+}
+
+TEST_F(LanguageButtonsTest, AFontHolderKeepsTheSelectedLanguagesFontWhileEnabled) {
+    expectErrors = true;  // no pack is mounted, so the fonts themselves do not load
+    auto& holder = GameObject::Create("Fonts").Add<LocalizedFontHolder>();
+    Step();
+    EXPECT_EQ(holder.font().key(), Localization::FontAddress());
+    const std::string latin = holder.font().key();
+    Tap("ko");
+    EXPECT_NE(holder.font().key(), latin);
+    EXPECT_EQ(holder.font().key(), Localization::FontAddress());
+    holder.SetEnabled(false);
+    EXPECT_FALSE(holder.font().valid());
+    Tap("fr");
+    EXPECT_FALSE(holder.font().valid());
 }

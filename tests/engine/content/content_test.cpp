@@ -30,7 +30,9 @@ TEST_F(ContentLoading, DeliversInALaterFrameNeverInsideTheCall) {
         EXPECT_EQ(got.size(), 2u);
         const auto second = Content::Load<TextAsset>("words/hello");
         EXPECT_FALSE(second.done());
+        // In lockstep it comes in the very next frame; otherwise when a loader thread has it, however busy the machine.
         Step();
+        for (int frame = 0; !lockstep && frame < 200 && !second.done(); ++frame) Step();
         EXPECT_TRUE(second.succeeded());
         EXPECT_EQ(second.result(), handle.result());
         DestroyNow(owner);
