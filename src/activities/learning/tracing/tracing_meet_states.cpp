@@ -4,6 +4,7 @@
 #include "activities/learning/tracing/tracing_camera_focus.h"
 #include "activities/learning/tracing/tracing_sound.h"
 #include "activities/learning/tracing/tracing_tallycube.h"
+#include "characters/figure/tallycube2.h"
 
 void TracingStateMeetNew::Bind(Fields& fields) {
     FIELDS(m_tracingActivity, m_tallycube, m_cameraFocusController, m_cameraFocusDistance, m_voThisIsTallycube,
@@ -12,21 +13,41 @@ void TracingStateMeetNew::Bind(Fields& fields) {
 
 int TracingStateMeetNew::Number() const { return m_tracingActivity ? m_tracingActivity->tallycubeID() : 1; }
 
-// Each line starts when the one before it ends; a line that cannot be had ends the chain where it stands.
 void TracingStateMeetNew::OnEnable() {
+    if (m_tallycube && m_tallycube->tallycube()) {
+        m_tallycube->EVENT_BUILT.Add(this, &TracingStateMeetNew::Built);
+        m_tallycube->SetTallycube(Number(), false, true);
+    } else {
+        Built();
+    }
+}
+
+void TracingStateMeetNew::OnDisable() {
+    if (m_tallycube) m_tallycube->EVENT_BUILT.RemoveAll(this);
+}
+
+// Each line starts when the one before it ends; a line that cannot be had ends the chain where it stands.
+void TracingStateMeetNew::Built() {
     if (m_tallycube) {
-        m_tallycube->Show(0.5f);
+        m_tallycube->EVENT_BUILT.RemoveAll(this);
         if (m_cameraFocusController) {
             m_cameraFocusController->PositionCamera(Ref<Transform>(&m_tallycube->transform()), m_cameraFocusDistance,
                                                     1);
         }
+        m_tallycube->Show(0.5f);
     }
     TracingSound::PlayVO(m_voThisIsTallycube, 0.5f, {this, &TracingStateMeetNew::SayName});
 }
 
+// Friends up to ten say their own number; past ten the narrator says it.
 void TracingStateMeetNew::SayName() {
     if (!running() || !m_tracingActivity) return;
-    TracingSound::PlayVO(m_tracingActivity->GetNumber(Number()), 0, {this, &TracingStateMeetNew::SayMadeOf});
+    const Ref<Tallycube2> character = m_tallycube ? m_tallycube->tallycube() : Ref<Tallycube2>();
+    if (character && character->Number() <= 10) {
+        character->VOPlayNumber(0, {this, &TracingStateMeetNew::SayMadeOf});
+    } else {
+        TracingSound::PlayVO(m_tracingActivity->GetNumber(Number()), 0, {this, &TracingStateMeetNew::SayMadeOf});
+    }
 }
 
 void TracingStateMeetNew::SayMadeOf() {
@@ -40,8 +61,18 @@ void TracingStateMeetNew::SayCount() {
 
 void TracingStateMeetNew::SayBlocks() {
     if (!running()) return;
+    TracingSound::PlayVO(Number() > 1 ? m_voBlocks : m_voBlock, 0, {this, &TracingStateMeetNew::SayCatchphrase});
+}
+
+void TracingStateMeetNew::SayCatchphrase() {
+    if (!running()) return;
     if (m_tallycube) m_tallycube->Celebrate();
-    TracingSound::PlayVO(Number() > 1 ? m_voBlocks : m_voBlock, 0, {this, &TracingStateMeetNew::Done});
+    const Ref<Tallycube2> character = m_tallycube ? m_tallycube->tallycube() : Ref<Tallycube2>();
+    if (character) {
+        character->VOPlayRandomCatchphrase(0.5f, {this, &TracingStateMeetNew::Done});
+    } else {
+        Done();
+    }
 }
 
 void TracingStateMeetNew::Done() {

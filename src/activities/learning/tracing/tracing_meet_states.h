@@ -20,10 +20,13 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    void Built();
     void SayName();
     void SayMadeOf();
     void SayCount();
     void SayBlocks();
+    void SayCatchphrase();
     void Done();
     int Number() const;
 };

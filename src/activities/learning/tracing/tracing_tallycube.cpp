@@ -2,6 +2,7 @@
 
 #include "activities/learning/tracing/tracing_draggable_object.h"
 #include "activities/learning/tracing/tracing_sound.h"
+#include "characters/figure/tallycube2.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 
@@ -10,19 +11,61 @@ void TracingTallycube::Bind(Fields& fields) {
            m_sfxPickup, m_sfxDrop);
 }
 
+// A holder without a character of its own shows whatever figure stands under it, ready as it is.
 void TracingTallycube::OnWake() {
     m_defaultPosition = transform().position();
+    m_tallycube = Get<Tallycube2>();
+    if (m_tallycube) {
+        m_tallycube->DestroyExistingBlock();
+    } else {
+        m_tallycubeReady = true;
+    }
     transform().SetLocalScale(0);
 }
 
+void TracingTallycube::SetTallycube(int id, bool createGlass, bool heroPose) {
+    if (!m_tallycube) {
+        Log::Error("[TracingTallycube] {} has no character to build", gameObject().Path());
+        return;
+    }
+    m_tallycube->Event_Ready.Add(this, &TracingTallycube::HandleTallycubeReady);
+    if (heroPose) {
+        m_tallycube->BuildHero(id, createGlass, "");
+    } else {
+        m_tallycube->BuildDefault(id, createGlass, "");
+    }
+}
+
+void TracingTallycube::HandleTallycubeReady(Tallycube2& character) {
+    character.Event_Ready.Remove(this, &TracingTallycube::HandleTallycubeReady);
+    for (const auto& glass : character.emptyBlocks()) {
+        if (glass) glass->transform().SetLocalScale(0);
+    }
+    m_tallycubeReady = true;
+    EVENT_BUILT();
+    if (m_showWhenReady) Show(0);
+    if (m_enableDraggingWhenReady) Unlock();
+}
+
+void TracingTallycube::ShowEmptyCubes() {
+    if (!m_tallycube) return;
+    TracingSound::PlaySFX(m_sfxPopIn);
+    for (const auto& glass : m_tallycube->emptyBlocks()) {
+        if (glass) TweenScale(glass, 1, 0.25f).Ease(Ease::OutBack);
+    }
+}
+
 void TracingTallycube::OnStart() {
+    if (!m_tallycubeReady) return;
     if (m_showWhenReady) Show(0);
     if (m_enableDraggingWhenReady) Unlock();
 }
 
 void TracingTallycube::OnDestroy() {
+    if (m_tallycube) m_tallycube->Event_Ready.RemoveAll(this);
     EVENT_DROPPED.Clear();
     EVENT_DRAG_STARTED.Clear();
+    EVENT_BUILT.Clear();
     CancelInvoke(&TracingTallycube::DoWave);
 }
 
@@ -60,12 +103,20 @@ void TracingTallycube::HandleDropped(bool onTarget) {
 }
 
 void TracingTallycube::Show(float delay) {
+    if (!m_tallycubeReady) {
+        m_showWhenReady = true;
+        return;
+    }
     transform().SetPosition(m_defaultPosition);
     transform().SetLocalScale(0);
+    if (m_tallycube) m_tallycube->Reset();
     SetActive(true);
     m_showing = true;
     TweenScale(gameObject(), 1, 0.5f).Delay(delay).Ease(Ease::OutBack);
     TracingSound::PlaySFX(m_sfxPopIn, delay);
+    if (m_tallycube && !m_tallycube->emptyBlocks().empty()) {
+        TweenDelay(gameObject(), delay + 2, {this, &TracingTallycube::ShowEmptyCubes});
+    }
 }
 
 void TracingTallycube::Hide() {
@@ -94,13 +145,21 @@ void TracingTallycube::Trigger(std::string_view name) {
 
 void TracingTallycube::Celebrate() {
     CancelInvoke(&TracingTallycube::DoWave);
-    Trigger("TriggerCelebration");
+    if (m_tallycube) {
+        m_tallycube->PlayAnimation(Tallycube2::AnimationTrigger::TriggerCelebration);
+    } else {
+        Trigger("TriggerCelebration");
+    }
     TweenMoveLocal(gameObject(), Axis::Y, m_defaultPosition.y + 0.35f, 0.22f).Ease(Ease::OutQuad).PingPong(2);
     Invoke(&TracingTallycube::DoWave, float(Random::Range(6, 10)));
 }
 
 void TracingTallycube::DoWave() {
-    Trigger("TriggerWave");
+    if (m_tallycube) {
+        m_tallycube->PlayAnimation(Tallycube2::AnimationTrigger::TriggerWave);
+    } else {
+        Trigger("TriggerWave");
+    }
     Invoke(&TracingTallycube::DoWave, float(Random::Range(2, 8)));
 }
 
