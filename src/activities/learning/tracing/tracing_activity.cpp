@@ -9,7 +9,8 @@
 
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
-           m_followingParticles, m_feather, m_tallycubeID, m_traceConfigs, m_menuScene);
+           m_draggableTallycube, m_followingParticles, m_feather, m_tallycubeID, m_initialTallycubeID, m_traceConfigs,
+           m_menuScene);
     ACTIONS(BackToMenu);
 }
 
@@ -33,7 +34,11 @@ void TracingActivity::OnDestroy() {
 Routine TracingActivity::Load() {
     co_await NextFrame();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
-    ContinueToMeetNew();
+    if (m_initialTallycubeID < 0) {
+        ContinueToMeetNew();
+    } else {
+        ContinueToMeetLast();
+    }
     if (m_overlayImage) {
         const Ref<GameObject> overlay = m_overlayImage;
         TweenAlpha(overlay, 0, 0.2f).OnComplete(this, [overlay] {
@@ -50,6 +55,8 @@ void TracingActivity::ChangeState(std::string_view name) {
     m_stateMachine->ChangeState(name);
 }
 
+void TracingActivity::ContinueToMeetLast() { ChangeState("StateMeetLast"); }
+void TracingActivity::ContinueToMeetCombine() { ChangeState("StateMeetCombine"); }
 void TracingActivity::ContinueToMeetNew() { ChangeState("StateMeetNew"); }
 void TracingActivity::ContinueToMeetTap() { ChangeState("StateMeetTap"); }
 void TracingActivity::ContinueToTraceIntro() { ChangeState("StateTraceIntro"); }

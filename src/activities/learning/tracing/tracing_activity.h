@@ -17,6 +17,8 @@ class TracingActivity : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    void ContinueToMeetLast();
+    void ContinueToMeetCombine();
     void ContinueToMeetNew();
     void ContinueToMeetTap();
     void ContinueToTraceIntro();
@@ -35,16 +37,19 @@ public:
 
     const std::vector<Shared<TraceObjectConfig>>& traceConfigs() const { return m_traceConfigs; }
     int tallycubeID() const { return m_tallycubeID; }
+    /// The number it is built from, or -1 when it is met directly.
+    int initialTallycubeID() const { return m_initialTallycubeID; }
 
     Ref<StateMachine> m_stateMachine;
     Ref<GameObject> m_overlayImage;
     Ref<GameObject> m_tracingContainer;
     Ref<TracingNumberContainer> m_numberContainer;
-    Ref<TracingTallycube> m_targetTallycube;
+    Ref<TracingTallycube> m_targetTallycube, m_draggableTallycube;
     Ref<ParticleSystem> m_followingParticles;
     Ref<SpriteRenderer> m_feather;
     /// The number met and traced, and its numerals in writing order.
     int m_tallycubeID = 1;
+    int m_initialTallycubeID = -1;
     std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
     /// The scene that the back button goes to.
     std::string m_menuScene = "hub_main_menu";

@@ -14,7 +14,14 @@ void TracingStateMeetNew::Bind(Fields& fields) {
 int TracingStateMeetNew::Number() const { return m_tracingActivity ? m_tracingActivity->tallycubeID() : 1; }
 
 void TracingStateMeetNew::OnEnable() {
-    if (m_tallycube && m_tallycube->tallycube()) {
+    // A character just put together is there already.
+    if (m_tracingActivity && m_tracingActivity->initialTallycubeID() >= 0) {
+        if (m_cameraFocusController && m_tallycube) {
+            m_cameraFocusController->PositionCamera(Ref<Transform>(&m_tallycube->transform()), m_cameraFocusDistance,
+                                                    1);
+        }
+        TracingSound::PlayVO(m_voThisIsTallycube, 0, {this, &TracingStateMeetNew::SayName});
+    } else if (m_tallycube && m_tallycube->tallycube()) {
         m_tallycube->EVENT_BUILT.Add(this, &TracingStateMeetNew::Built);
         m_tallycube->SetTallycube(Number(), false, true);
     } else {

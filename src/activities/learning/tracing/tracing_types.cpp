@@ -5,6 +5,7 @@
 #include "activities/learning/tracing/tracing_activity.h"
 #include "activities/learning/tracing/tracing_camera_focus.h"
 #include "activities/learning/tracing/tracing_draggable_object.h"
+#include "activities/learning/tracing/tracing_meet_combine.h"
 #include "activities/learning/tracing/tracing_meet_states.h"
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_state_reward.h"
@@ -18,6 +19,7 @@
 void RegisterTracingTypes() {
     REGISTER_TYPES(TraceObjectConfig, TraceDot, TracingNumber, TracingNumberContainer, TracingActivity,
                    TracingCameraFocus, TracingTallycube, TracingDraggableObject, TracingTutorialFinger,
-                   TracingStateMeetNew, TracingStateMeetTap, TracingStateTraceIntro, TracingStateTraceTutorial,
-                   TracingStateTraceReset, TracingStateTraceInteraction, TracingStateTraceComplete, TracingStateReward);
+                   TracingStateMeetLast, TracingStateMeetCombine, TracingStateMeetNew, TracingStateMeetTap,
+                   TracingStateTraceIntro, TracingStateTraceTutorial, TracingStateTraceReset,
+                   TracingStateTraceInteraction, TracingStateTraceComplete, TracingStateReward);
 }
