@@ -7,6 +7,8 @@
 #include "activities/learning/tracing/tracing_activity.h"
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_state_trace_interaction.h"
+#include "activities/learning/tracing/tracing_tallycube.h"
+#include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/utils/algebra.h"
 #include "engine/content/content.h"
@@ -347,6 +349,66 @@ TEST_F(FingerPath, OpensByIntroducingTheCharacterAndThenShowsHowToWriteIt) {
     const auto playing = AudioManager::Instance()->PlayingKeys();
     EXPECT_NE(std::ranges::find(playing, "tracing_digit_1"), playing.end())
         << "the demonstration comes with the digit's writing line";
+}
+
+/// The scene opened afresh for a number built from two others.
+void OpenFor(int number, int from, const std::vector<int>& digits) {
+    Scenes::Load("tracing");
+    Ref<TracingActivity> activity;
+    for (int frame = 0; frame < 120 && !activity; ++frame) {
+        World::Step(1.0f / 60);
+        activity = World::Find<TracingActivity>();
+    }
+    ASSERT_TRUE(activity);
+    activity->m_tallycubeID = number;
+    activity->m_initialTallycubeID = from;
+    activity->m_traceConfigs.clear();
+    for (int digit : digits) {
+        activity->m_traceConfigs.push_back(
+            Content::LoadNow<TraceObjectConfig>("activities/tracing/digit_" + std::to_string(digit)));
+    }
+}
+
+Vec2 PixelOfHolder(const Ref<TracingTallycube>& holder) {
+    return Vec2(Camera::main()->WorldToScreenPoint(holder->collider()->bounds().center()));
+}
+
+TEST_F(FingerPath, AFriendDroppedOnTheOtherMakesTheNewCharacterWhoseNumeralIsThenTraced) {
+    OpenFor(3, 2, {3});
+    Step(0.5f);
+    ASSERT_EQ(State(), "StateMeetLast");
+    Step(3.5f);
+    const auto activity = World::Find<TracingActivity>();
+    const auto friendHolder = activity->m_draggableTallycube, target = activity->m_targetTallycube;
+    ASSERT_EQ(friendHolder->tallycube()->Number(), 1);
+    ASSERT_EQ(target->tallycube()->Number(), 2);
+
+    // A drop beside the target puts the friend back and says nothing.
+    const Vec2 home = PixelOfHolder(friendHolder), onTarget = PixelOfHolder(target);
+    Input::InjectDown(0, home);
+    Step(1.0f / 60);
+    for (int i = 1; i <= 10; ++i) {
+        Input::InjectMove(0, Lerp(home, Vec2(home.x, home.y + 300), float(i) / 10));
+        Step(1.0f / 60);
+    }
+    Input::InjectUp(0);
+    Step(0.6f);
+    EXPECT_EQ(State(), "StateMeetCombine");
+    EXPECT_TRUE(friendHolder->showing());
+    EXPECT_EQ(target->tallycube()->Number(), 2);
+
+    Input::InjectDown(0, PixelOfHolder(friendHolder));
+    Step(1.0f / 60);
+    for (int i = 1; i <= 10; ++i) {
+        Input::InjectMove(0, Lerp(home, onTarget, float(i) / 10));
+        Step(1.0f / 60);
+    }
+    Input::InjectUp(0);
+    Step(0.5f);
+    EXPECT_EQ(target->tallycube()->Number(), 3);
+    for (int frame = 0; frame < 60 * 30 && State() != "StateTraceTutorial"; ++frame) Step(1.0f / 60);
+    EXPECT_EQ(State(), "StateTraceTutorial");
+    EXPECT_EQ(activity->m_numberContainer->currentNumber()->config()->id(), 3);
 }
 
 }  // namespace
