@@ -4,6 +4,8 @@
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_sound.h"
 #include "activities/learning/tracing/tracing_tallycube.h"
+#include "core/hub_globals/hub_globals.h"
+#include "core/profile/player_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -34,6 +36,7 @@ void TracingActivity::OnDestroy() {
 Routine TracingActivity::Load() {
     co_await NextFrame();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
+    UnlockCharacters();
     if (m_initialTallycubeID < 0) {
         ContinueToMeetNew();
     } else {
@@ -44,6 +47,18 @@ Routine TracingActivity::Load() {
         TweenAlpha(overlay, 0, 0.2f).OnComplete(this, [overlay] {
             if (overlay) overlay->SetActive(false);
         });
+    }
+}
+
+// The characters met here join the child's collection, whichever way the activity was reached.
+void TracingActivity::UnlockCharacters() const {
+    if (!Player::PlayerManager::HasInstance()) return;
+    if (m_initialTallycubeID < 0) {
+        Hub::HubGlobals::CheckTallycubeIsUnlocked(std::to_string(m_tallycubeID));
+    } else {
+        Hub::HubGlobals::CheckZivavevuviAreUnlocked({std::to_string(m_tallycubeID),
+                                                     std::to_string(m_initialTallycubeID),
+                                                     std::to_string(m_tallycubeID - m_initialTallycubeID)});
     }
 }
 

@@ -60,4 +60,5 @@ private:
     void OnDestroy() override;
     Routine Load();
     void ChangeState(std::string_view name);
+    void UnlockCharacters() const;
 };

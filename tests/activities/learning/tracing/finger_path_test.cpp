@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <random>
 
 #include "activities/learning/tracing/trace_dot.h"
@@ -10,6 +12,7 @@
 #include "activities/learning/tracing/tracing_tallycube.h"
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
+#include "core/profile/player_manager.h"
 #include "core/utils/algebra.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
@@ -35,11 +38,17 @@ protected:
         options.runtime.pack = PackFile();
         options.runtime.headless = true;
         options.runtime.seed = 3;
-        options.runtime.dataDir = std::filesystem::temp_directory_path() / "tallycubes-finger-path";
+        options.runtime.dataDir =
+            std::filesystem::temp_directory_path() / ("tallycubes-finger-path-" + std::to_string(getpid()));
+        std::filesystem::remove_all(options.runtime.dataDir);
         options.scene = "tracing";
         s_game = std::make_unique<Playtest>(options);
     }
-    static void TearDownTestSuite() { s_game.reset(); }
+    static void TearDownTestSuite() {
+        s_game.reset();
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                    ("tallycubes-finger-path-" + std::to_string(getpid())));
+    }
 
     void SetUp() override {
         Log::TakeErrors();
@@ -409,6 +418,17 @@ TEST_F(FingerPath, AFriendDroppedOnTheOtherMakesTheNewCharacterWhoseNumeralIsThe
     for (int frame = 0; frame < 60 * 30 && State() != "StateTraceTutorial"; ++frame) Step(1.0f / 60);
     EXPECT_EQ(State(), "StateTraceTutorial");
     EXPECT_EQ(activity->m_numberContainer->currentNumber()->config()->id(), 3);
+}
+
+TEST_F(FingerPath, MeetingACharacterUnlocksItAndTheTwoItIsBuiltFrom) {
+    if (!Player::PlayerManager::HasInstance()) {
+        Instantiate(Content::LoadNow<Template>("core/services/PlayerManager"));
+    }
+    auto* player = Player::PlayerManager::Instance();
+    ASSERT_TRUE(player);
+    OpenFor(9, 6, {9});
+    Step(0.2f);
+    for (const char* number : {"9", "6", "3"}) EXPECT_TRUE(player->IsNumberUnlocked(number)) << number;
 }
 
 }  // namespace
