@@ -13,12 +13,12 @@
 namespace Hub {
 
 void Boot::Bind(Fields& fields) {
-    FIELDS(m_firstMenu, m_videoPlayer, m_camera, m_targetColor, m_targetDelay, m_extraDelay);
+    FIELDS(_firstMenu, _videoPlayer, _camera, _targetColor, _targetDelay, _extraDelay);
 }
 
 void Boot::OnWake() {
     Screen::wishes().neverSleep = true;
-    Screen::wishes().targetFrameRate = 30;
+    Screen::wishes().targetFrameRate = kFrameRate;
 }
 
 void Boot::OnStart() { Start(StartRoutine()); }
@@ -26,10 +26,10 @@ void Boot::OnStart() { Start(StartRoutine()); }
 Routine Boot::StartRoutine() {
     // Whoever starts the game may have chosen a language already; otherwise the stored or the system's is taken.
     if (!Localization::initialised()) Localization::Initialise();
-    Tweens::Reserve(2000);
+    Tweens::Reserve(kTweenCapacity);
     AnalyticsHelper::Init();
     CheckExistingSaveData();
-    HubGlobals::SetCurrentMenu(m_firstMenu);
+    HubGlobals::SetCurrentMenu(_firstMenu);
     PlayVideo();
     co_return;
 }
@@ -41,29 +41,30 @@ void Boot::CheckExistingSaveData() {
 }
 
 void Boot::PlayVideo() {
-    if (m_camera) TweenColor(m_camera, m_targetColor, 0.3f).Delay(m_targetDelay);
-    if (!m_videoPlayer) {
-        Log::Warning("[Boot] There is no intro player; the intro counts as played");
-        m_isVideoComplete = true;
-        CheckIfReadyToMoveOn();
-        return;
+    if (_videoPlayer) {
+        _videoPlayer->Event_Finished.Add(this, &Boot::OnVideoComplete);
+        _videoPlayer->Play();
     }
-    m_videoPlayer->Event_Finished.Add(this, &Boot::OnVideoComplete);
-    m_videoPlayer->Play();
+    if (_camera) TweenColor(_camera, _targetColor, kColourSeconds).Delay(_targetDelay);
+    if (!_videoPlayer) {
+        Log::Warning("[Boot] There is no intro player; the intro counts as played");
+        _isVideoComplete = true;
+        CheckIfReadyToMoveOn();
+    }
 }
 
 void Boot::OnVideoComplete(VideoClipPlayer& player) {
     player.Event_Finished.Remove(this, &Boot::OnVideoComplete);
-    m_isVideoComplete = true;
+    _isVideoComplete = true;
     CheckIfReadyToMoveOn();
 }
 
 void Boot::CheckIfReadyToMoveOn() {
-    if (m_isVideoComplete) Start(LoadTitleScene());
+    if (_isVideoComplete) Start(LoadTitleScene());
 }
 
 Routine Boot::LoadTitleScene() {
-    co_await Seconds(m_extraDelay);
+    co_await Seconds(_extraDelay);
     HubGlobals::LoadScene(HubGlobals::SceneName(HubGlobals::SceneNames::hub_main_menu));
 }
 
