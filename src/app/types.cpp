@@ -1,5 +1,7 @@
 #include "app/types.h"
 
+#include "core/assets/addressable_config.h"
+#include "core/assets/addressable_test.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
@@ -12,6 +14,7 @@
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/online/remote_config.h"
+#include "core/online/remote_config_scene_loader.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
 #include "core/profile/player_manager.h"
@@ -60,7 +63,8 @@ void RegisterTypes() {
     using Hub::Boot;
     using Player::PlayerManager;
     REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
-                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer, RemoteConfigSceneLoader, AddressableConfig,
+                   AddressableTest);
     RegisterVideoKinds();
 
     RegisterRenderKinds();
