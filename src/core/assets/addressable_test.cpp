@@ -3,6 +3,6 @@
 #include "core/assets/addressable_config.h"
 
 void AddressableTest::OnStart() {
-    Log::Info("[AddressableTest] UpdatedAtBuild: {} | CCDBucket: {} | CCDBadge: {}", AddressableConfig::UpdatedAtBuild(),
-              AppConfig::CCDBucket(), AppConfig::CCDBadge());
+    Log::Info("[AddressableTest] UpdatedAtBuild: {} | CCDBucket: {} | CCDBadge: {}",
+              AddressableConfig::UpdatedAtBuild(), AppConfig::CCDBucket(), AppConfig::CCDBadge());
 }

@@ -9,7 +9,7 @@ constexpr const char* kUnableToLoad =
     "[AssetManager] Unable to Load all addressabels: {loadHandle.Status} {loadHandle.OperationException}";
 constexpr const char* kFailed =
     "[AssetManager] The addressable asset has failed to load; the content must be built before it can be loaded";
-}
+}  // namespace
 
 void AssetManagerAssetReference::Bind(Fields& fields) { FIELDS(key, asset); }
 

@@ -12,9 +12,7 @@
 
 namespace Hub {
 
-void Boot::Bind(Fields& fields) {
-    FIELDS(_firstMenu, _videoPlayer, _camera, _targetColor, _targetDelay, _extraDelay);
-}
+void Boot::Bind(Fields& fields) { FIELDS(_firstMenu, _videoPlayer, _camera, _targetColor, _targetDelay, _extraDelay); }
 
 void Boot::OnWake() {
     Screen::wishes().neverSleep = true;

@@ -25,7 +25,7 @@ private:
     void CheckIfReadyToMoveOn();
     Routine LoadTitleScene();
 
-    static constexpr int kFrameRate = 30;      // frames a second
+    static constexpr int kFrameRate = 30;  // frames a second
     static constexpr int kTweenCapacity = 2000;
     static constexpr float kColourSeconds = 0.3f;
 

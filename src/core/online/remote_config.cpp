@@ -52,8 +52,9 @@ Routine RemoteConfig::Fetch() {
     Log::Info("[RemoteConfig] Environment={}", settings.remoteEnvironment);
     if (online) {
         std::optional<std::string> fetched;
-        services.FetchSettings(RemoteConfigUserAttributes{}.Sent(), RemoteConfigAppAttributes{m_appVersion}.Sent(),
-                               [&fetched](bool ok, const std::string& values) { fetched = ok ? values : std::string(); });
+        services.FetchSettings(
+            RemoteConfigUserAttributes{}.Sent(), RemoteConfigAppAttributes{m_appVersion}.Sent(),
+            [&fetched](bool ok, const std::string& values) { fetched = ok ? values : std::string(); });
         co_await Until([&fetched] { return fetched.has_value(); });
         if (!fetched->empty()) {
             TakeValues(*fetched);

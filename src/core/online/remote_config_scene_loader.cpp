@@ -44,8 +44,8 @@ void RemoteConfigSceneLoader::Check() {
 void RemoteConfigSceneLoader::LoadContent() {
     if (m_addressableScene && !m_sceneHandle.valid()) {
         // Added beside the menu and let in as soon as it is loaded.
-        m_sceneHandle = AddressableSceneHandle::Load(*this, m_addressableScene, AddressableSceneHandle::Mode::Additive,
-                                                     true);
+        m_sceneHandle =
+            AddressableSceneHandle::Load(*this, m_addressableScene, AddressableSceneHandle::Mode::Additive, true);
         Start(LogWhenLoaded(m_sceneHandle));
     }
     if (_backgroundTexture && !m_textureHandle.valid()) {

@@ -29,7 +29,8 @@ public:
     using Attributes = std::map<std::string, std::string>;
 
     /// `done` receives the settings as the text of a JSON object, or fails.
-    void FetchSettings(const Attributes& user, const Attributes& app, std::function<void(bool, const std::string&)> done);
+    void FetchSettings(const Attributes& user, const Attributes& app,
+                       std::function<void(bool, const std::string&)> done);
     void CheckConsent(std::function<void(Consent)> done);
     /// `events` is the text of a JSON list.
     void SendEvents(const std::string& events, std::function<void(bool)> done);

@@ -11,8 +11,9 @@
 namespace {
 
 TEST(AssetManagerTest, ANumberFindsTheFirstEntryWhoseKeyIsExactlyItsDecimalText) {
-    const AssetManager::Catalogue dice = {
-        {"05", AssetReference("dice/zero_five")}, {"5", AssetReference("dice/five")}, {"5", AssetReference("dice/again")}};
+    const AssetManager::Catalogue dice = {{"05", AssetReference("dice/zero_five")},
+                                          {"5", AssetReference("dice/five")},
+                                          {"5", AssetReference("dice/again")}};
     EXPECT_EQ(AssetManager::Find(dice, 5).address, "dice/five");
     EXPECT_EQ(AssetManager::Find(dice, "05").address, "dice/zero_five");
     EXPECT_FALSE(AssetManager::Find(dice, 50));

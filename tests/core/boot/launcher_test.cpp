@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(LauncherTest, MakesTheSetServicesInOrderAndSkipsEmptySlots) {
-    Launcher::CreateServices({ServiceTemplate("Ledger"), nullptr, ServiceTemplate("Courier"), nullptr, nullptr,
-                              ServiceTemplate("Herald")});
+    Launcher::CreateServices(
+        {ServiceTemplate("Ledger"), nullptr, ServiceTemplate("Courier"), nullptr, nullptr, ServiceTemplate("Herald")});
     EXPECT_EQ(registrations, (std::vector<std::string>{TypeName(typeid(Ledger)), TypeName(typeid(Courier)),
                                                        TypeName(typeid(Herald))}));
     EXPECT_TRUE(Ledger::HasInstance() && Courier::HasInstance() && Herald::HasInstance());

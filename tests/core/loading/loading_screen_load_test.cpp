@@ -18,9 +18,10 @@ protected:
             return Pack::Item{
                 address, "scene", Data::ParseYaml(fmt::format("- name: {}\n", name), "t.yaml").Encode(), {}};
         };
-        Pack::Write(m_folder.path() / "test.pack",
-                    {scene("hub/Menu", "MenuThing"), {"scene/menu", "alias", "hub/Menu", {}},
-                     scene("hub/Snow", "SnowThing"), scene("hub/Pumpkins", "PumpkinThing")});
+        Pack::Write(m_folder.path() / "test.pack", {scene("hub/Menu", "MenuThing"),
+                                                    {"scene/menu", "alias", "hub/Menu", {}},
+                                                    scene("hub/Snow", "SnowThing"),
+                                                    scene("hub/Pumpkins", "PumpkinThing")});
         Content::Mount(std::make_shared<Pack>(m_folder.path() / "test.pack"), true);
         m_overlay = &GameObject::Create("Overlay").Add<LoadingScreen>();
     }
@@ -34,8 +35,8 @@ protected:
         return bool(World::sceneRoot().Find(std::string(scene) + "/" + name));
     }
     AddressableSceneHandle Held(const char* address) {
-        return AddressableSceneHandle::Load(*m_overlay, AssetReference(address),
-                                            AddressableSceneHandle::Mode::Additive, false);
+        return AddressableSceneHandle::Load(*m_overlay, AssetReference(address), AddressableSceneHandle::Mode::Additive,
+                                            false);
     }
 
     TempFolder m_folder;
