@@ -18,6 +18,7 @@
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
 #include "core/profile/player_manager.h"
+#include "core/profile/player_test_data.h"
 #include "core/toolkit/camera_drag_controller.h"
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
@@ -62,9 +63,10 @@ void RegisterTypes() {
     using FernWick::RemoteConfig;
     using Hub::Boot;
     using Player::PlayerManager;
+    using Player::PlayerTestData;
     REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
                    LoadingWheelRotate, SceneTransitioner, VideoClipPlayer, RemoteConfigSceneLoader, AddressableConfig,
-                   AddressableTest);
+                   AddressableTest, PlayerTestData);
     RegisterVideoKinds();
 
     RegisterRenderKinds();
