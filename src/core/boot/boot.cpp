@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/video/video_clip_player.h"
@@ -43,12 +44,30 @@ void Boot::PlayVideo() {
         _videoPlayer->Event_Finished.Add(this, &Boot::OnVideoComplete);
         _videoPlayer->Play();
     }
-    if (_camera) TweenColor(_camera, _targetColor, kColourSeconds).Delay(_targetDelay);
+    FadeCameraColour();
     if (!_videoPlayer) {
         Log::Warning("[Boot] There is no intro player; the intro counts as played");
         _isVideoComplete = true;
         CheckIfReadyToMoveOn();
     }
+}
+
+void Boot::FadeCameraColour() {
+    if (!_camera) return;
+    const Ref<Camera> camera = _camera->Get<Camera>();
+    if (!camera) {
+        TweenColor(_camera, _targetColor, kColourSeconds).Delay(_targetDelay);
+        return;
+    }
+    // A camera is no tinted graphic: its clear colour is what fades.
+    const Color from = camera->backgroundColor();
+    const Color to = _targetColor;
+    TweenValue(_camera, 0, 1, kColourSeconds,
+               Callback<float>(this,
+                               [camera, from, to](float k) {
+                                   if (camera) camera->SetBackgroundColor(Lerp(from, to, k));
+                               }))
+        .Delay(_targetDelay);
 }
 
 void Boot::OnVideoComplete(VideoClipPlayer& player) {

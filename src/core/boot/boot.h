@@ -21,6 +21,7 @@ private:
     Routine StartRoutine();
     void CheckExistingSaveData();
     void PlayVideo();
+    void FadeCameraColour();
     void OnVideoComplete(VideoClipPlayer& player);
     void CheckIfReadyToMoveOn();
     Routine LoadTitleScene();
