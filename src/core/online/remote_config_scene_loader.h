@@ -29,8 +29,6 @@ private:
     Routine LogWhenLoaded(AddressableSceneHandle handle);
     void ShowBackground(const Shared<Texture>& texture);
 
-    static constexpr int kScenePriority = 100;
-
     std::string m_remoteConfigKey;
     AssetReference m_addressableScene;
     AssetReference _backgroundTexture;
