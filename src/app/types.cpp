@@ -23,6 +23,11 @@
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
 #include "core/toolkit/spline_test.h"
+#include "core/widgets/collider_button_sound.h"
+#include "core/widgets/find_asset.h"
+#include "core/widgets/intro_badge.h"
+#include "core/widgets/open_url_in_native_browser.h"
+#include "core/widgets/tap_to_change_state.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
@@ -81,7 +86,10 @@ void RegisterTypes() {
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");
     Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
-    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
+    REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont,
+                   LocalizedFontHolder);
+    Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
+    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
     RegisterMediaKinds();
     RegisterLocaleKinds();
 }
