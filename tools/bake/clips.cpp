@@ -1,4 +1,5 @@
 #include <cairo.h>
+#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@ extern "C" {
 #include "bake/clips.h"
 #include "bake/steps.h"
 #include "engine/content/fields.h"
+#include "engine/scene/log.h"
 
 // A clip is written as a small description (`*.clip.yaml`): its size and length, a sky, towers of cubes that pop in
 // one cube at a time and then breathe, a title that bounces in, and sparkles. The frames are drawn here with cairo and
@@ -46,13 +48,17 @@ struct Clip {
     float popEvery = 0.085f;
     std::vector<ClipTower> towers;
     std::string title;
+    /// The address of a picture of the title; the bake draws it in place of the text, so that it matches the menu's.
+    std::string titlePicture;
+    /// Of the frame's height.
+    float titleHeight = 0.26f;
     Color titleColor{1, 0.82f, 0.25f, 1};
     float titleAt = 1.7f;
     float sparkleAt = 2.0f;
 
     void Bind(Fields& fields) {
-        FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, popAt, popEvery, towers, title,
-               titleColor, titleAt, sparkleAt);
+        FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, popAt, popEvery, towers);
+        FIELDS(title, titlePicture, titleHeight, titleColor, titleAt, sparkleAt);
     }
 };
 
@@ -267,10 +273,47 @@ void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
     }
 }
 
-void DrawTitle(cairo_t* cr, const Clip& clip, double w, double h, float time) {
-    if (clip.title.empty() || time < clip.titleAt) return;
+/// The title's picture, read once for the whole clip.
+class TitlePicture {
+public:
+    explicit TitlePicture(const std::string& svg) {
+        if (svg.empty()) return;
+        GError* error = nullptr;
+        m_handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        if (error) g_error_free(error);
+        if (m_handle && !rsvg_handle_get_intrinsic_size_in_pixels(m_handle, &m_width, &m_height)) m_width = 0;
+        if (!m_handle || m_width <= 0 || m_height <= 0) throw std::runtime_error("the title picture cannot be read");
+    }
+    ~TitlePicture() {
+        if (m_handle) g_object_unref(m_handle);
+    }
+    TitlePicture(const TitlePicture&) = delete;
+
+    explicit operator bool() const { return m_handle != nullptr; }
+    /// Centred on (0, 0), `height` high.
+    void Draw(cairo_t* cr, double height) const {
+        const double width = height * m_width / m_height;
+        const RsvgRectangle viewport{-width / 2, -height / 2, width, height};
+        rsvg_handle_render_document(m_handle, cr, &viewport, nullptr);
+    }
+
+private:
+    RsvgHandle* m_handle = nullptr;
+    double m_width = 0, m_height = 0;
+};
+
+void DrawTitle(cairo_t* cr, const Clip& clip, const TitlePicture& picture, double w, double h, float time) {
+    if ((clip.title.empty() && !picture) || time < clip.titleAt) return;
     const float scale = Pop(time - clip.titleAt, 0.6f);
     if (scale <= 0.01f) return;
+    if (picture) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h * 0.2 + std::sin((time - clip.titleAt) * 2.5f) * h * 0.006);
+        cairo_scale(cr, scale, scale);
+        picture.Draw(cr, h * clip.titleHeight);
+        cairo_restore(cr);
+        return;
+    }
     cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, h * 0.16);
     cairo_text_extents_t extents;
@@ -337,13 +380,13 @@ void DrawSparkles(cairo_t* cr, const Clip& clip, double w, double h, float time)
 }
 
 /// One frame as RGB rows from the top.
-std::vector<uint8_t> Draw(const Clip& clip, int width, int height, float time) {
+std::vector<uint8_t> Draw(const Clip& clip, const TitlePicture& title, int width, int height, float time) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     const double w = width, h = height;
     DrawBackdrop(cr, clip, w, h, time);
     DrawTowers(cr, clip, w, h, time);
-    DrawTitle(cr, clip, w, h, time);
+    DrawTitle(cr, clip, title, w, h, time);
     DrawSparkles(cr, clip, w, h, time);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -364,7 +407,7 @@ std::vector<uint8_t> Draw(const Clip& clip, int width, int height, float time) {
     return rgb;
 }
 
-std::string Encode(const Clip& clip, const std::filesystem::path& file) {
+std::string Encode(const Clip& clip, const TitlePicture& title, const std::filesystem::path& file) {
     const int width = std::clamp(int(clip.size.x) / 2 * 2, 16, 1920);  // pixels
     const int height = std::clamp(int(clip.size.y) / 2 * 2, 16, 1080);
     const int fps = std::clamp(clip.fps, 1, 60);
@@ -418,7 +461,7 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
     };
     for (int n = 0; n < frames; ++n) {
         av_frame_make_writable(frame);
-        const auto rgb = Draw(clip, width, height, float(n) / float(fps));
+        const auto rgb = Draw(clip, title, width, height, float(n) / float(fps));
         // RGB to the video's YUV, with the chroma of each 2x2 block averaged.
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -460,20 +503,43 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string EncodeClip(const Data& description, const std::filesystem::path& scratch) {
+std::string EncodeClip(const Data& description, const std::filesystem::path& scratch, const std::string& titleSvg) {
     Clip clip;
     Fields::Fill(clip, description);
-    return Encode(clip, scratch);
+    const TitlePicture title(titleSvg);
+    return Encode(clip, title, scratch);
 }
 
 void BakeClips(Bakery& bakery) {
     std::vector<Job> jobs;
     int count = 0;
     for (const Source* source : bakery.Sources(".clip.yaml")) {
+        // A misspelt setting is refused here, on the main thread, rather than lost in the encoding job's log.
+        Log::TakeErrors();
+        Clip probe;
+        Fields::Fill(probe, source->Yaml());
+        const auto wrong = Log::TakeErrors();
+        for (std::string line : wrong) {
+            if (const size_t end = line.find("] "); line.starts_with('[') && end != std::string::npos)
+                line.erase(0, end + 2);
+            bakery.Refuse(line);
+        }
+        if (!wrong.empty()) continue;
         const std::filesystem::path scratch = bakery.Scratch() / fmt::format("clip{}.mkv", count++);
+        std::string titleSvg;
+        if (const Data* picture = source->Yaml().Find("titlePicture"); picture && !picture->text.empty()) {
+            const auto found = bakery.Sources(".svg", picture->text + ".");
+            if (found.empty()) {
+                bakery.Refuse(fmt::format("content/{}:{}: there is no picture '{}' to draw as the title", source->path,
+                                          picture->line, picture->text));
+                continue;
+            }
+            titleSvg = found.front()->bytes;
+        }
         jobs.push_back(
-            {source->path, std::string(kVersion) + "\n" + source->bytes, [source, scratch] {
-                 return std::vector<Pack::Item>{{source->address(), "video", EncodeClip(source->Yaml(), scratch), {}}};
+            {source->path, std::string(kVersion) + "\n" + source->bytes + "\n" + titleSvg, [source, scratch, titleSvg] {
+                 return std::vector<Pack::Item>{
+                     {source->address(), "video", EncodeClip(source->Yaml(), scratch, titleSvg), {}}};
              }});
     }
     bakery.Run("clips", jobs);
