@@ -1,6 +1,8 @@
 #include "app/types.h"
 
 #include "characters/character_types.h"
+#include "core/assets/addressable_config.h"
+#include "core/assets/addressable_test.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
@@ -13,9 +15,11 @@
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/online/remote_config.h"
+#include "core/online/remote_config_scene_loader.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
 #include "core/profile/player_manager.h"
+#include "core/profile/player_test_data.h"
 #include "core/toolkit/camera_drag_controller.h"
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
@@ -65,8 +69,10 @@ void RegisterTypes() {
     using FernWick::RemoteConfig;
     using Hub::Boot;
     using Player::PlayerManager;
+    using Player::PlayerTestData;
     REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
-                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer, RemoteConfigSceneLoader, AddressableConfig,
+                   AddressableTest, PlayerTestData);
     RegisterVideoKinds();
 
     RegisterRenderKinds();
