@@ -1,11 +1,20 @@
 #include "app/types.h"
 
+#include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
+#include "core/boot/boot.h"
+#include "core/boot/launcher.h"
+#include "core/loading/loading_screen.h"
+#include "core/loading/loading_wheel_rotate.h"
+#include "core/loading/scene_transitioner.h"
 #include "core/locale/language_buttons.h"
 #include "core/locale/localization.h"
+#include "core/online/analytics_helper.h"
+#include "core/online/remote_config.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
+#include "core/profile/player_manager.h"
 #include "core/toolkit/camera_drag_controller.h"
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
@@ -39,12 +48,21 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
+#include "engine/video/video_clip_player.h"
 
 void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     REGISTER_TYPES(StateMachine, DisplayObject, Sway, Animator, AnimationClip, AnimatorController);
+
+    using FernWick::RemoteConfig;
+    using Hub::Boot;
+    using Player::PlayerManager;
+    REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
+    RegisterVideoKinds();
+
     RegisterRenderKinds();
     REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, MeshShape, LineRenderer,
                    ParticleSystem, TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);

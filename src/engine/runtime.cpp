@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_output.h"
+#include "engine/online/online_settings.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -56,6 +57,7 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     m_systems->headless = options.headless;
     Paths::SetDataDir(options.dataDir);
     PrepareFolders();
+    Online::Configure(options.config);
     Log::SetFile((Paths::State() / "tallycubes.log").string());
     Random::Seed(options.seed.value_or(std::random_device{}()));
     const auto pack = OpenPack(options.pack);

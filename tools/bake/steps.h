@@ -12,6 +12,8 @@ void BakePictures(Bakery& bakery);
 void BakeFonts(Bakery& bakery);
 /// JSON files, as text.
 void BakeTexts(Bakery& bakery);
+/// Short video clips drawn from their descriptions.
+void BakeClips(Bakery& bakery);
 /// Records, templates and scenes: checked last, against everything else that the pack holds.
 void BakeObjects(Bakery& bakery);
 
@@ -22,12 +24,7 @@ struct BakeStep {
 
 /// The steps in the order they run. Sound steps go before the objects, which may name what they make.
 inline constexpr std::array kBakeSteps{
-    BakeStep{"generators", BakeGenerators},
-    BakeStep{"pictures", BakePictures},
-    BakeStep{"fonts", BakeFonts},
-    BakeStep{"texts", BakeTexts},
-    BakeStep{"music", BakeMusic},
-    BakeStep{"effects", BakeEffects},
-    BakeStep{"voices", BakeVoices},
-    BakeStep{"objects", BakeObjects},
+    BakeStep{"generators", BakeGenerators}, BakeStep{"pictures", BakePictures}, BakeStep{"fonts", BakeFonts},
+    BakeStep{"texts", BakeTexts},           BakeStep{"music", BakeMusic},       BakeStep{"effects", BakeEffects},
+    BakeStep{"voices", BakeVoices},         BakeStep{"clips", BakeClips},       BakeStep{"objects", BakeObjects},
 };

@@ -1,8 +1,8 @@
 #include "core/audio/audio_manager.h"
 
 #include "core/audio/audio_loaders.h"
-#include "core/stored_settings.h"
 #include "engine/content/fields.h"
+#include "engine/platform/settings.h"
 
 namespace {
 

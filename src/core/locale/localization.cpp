@@ -4,9 +4,9 @@
 #include <map>
 
 #include "core/locale/text_table.h"
-#include "core/stored_settings.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/per_run.h"
 
 namespace Localization {

@@ -7,7 +7,6 @@
 #include "bake/sound/opus_encoder.h"
 #include "core/audio/audio_manager.h"
 #include "core/locale/localization.h"
-#include "core/stored_settings.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/content/pack.h"
@@ -16,6 +15,7 @@
 #include "engine/media/audio_output.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/mixer.h"
+#include "engine/platform/settings.h"
 #include "support/world_fixture.h"
 
 /// A world with a small pack of sounds and audio configurations, mixed on game time, and a fresh audio manager.

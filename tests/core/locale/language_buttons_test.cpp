@@ -1,9 +1,9 @@
 #include "core/locale/language_buttons.h"
 
 #include "core/locale/localization.h"
-#include "core/stored_settings.h"
 #include "engine/content/registry.h"
 #include "engine/content/scene_builder.h"
+#include "engine/platform/settings.h"
 #include "support/world_fixture.h"
 
 namespace {

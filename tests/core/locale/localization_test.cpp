@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/stored_settings.h"
+#include "engine/platform/settings.h"
 
 namespace {
 
@@ -93,14 +93,14 @@ TEST_F(LocalizationTest, TheChosenLanguageIsKeptAcrossRuns) {
     Localization::localeChanged().RemoveAll(&listener);
 }
 
-TEST_F(LocalizationTest, StoredSettingsSurviveARestartAndRefuseWhatTheyCannotKeep) {
+TEST_F(LocalizationTest, StoredSettingsSurviveARestartWhateverTheirKeys) {
     StoredSettings::SetInt("AudioMusicOn", 0);
     StoredSettings::SetString("Name", "Pip = the best");
     StoredSettings::SetString("bad=key", "x");
     Restart();
     EXPECT_EQ(StoredSettings::GetInt("AudioMusicOn", 1), 0);
     EXPECT_EQ(StoredSettings::GetString("Name"), "Pip = the best");
-    EXPECT_FALSE(StoredSettings::Has("bad=key"));
+    EXPECT_EQ(StoredSettings::GetString("bad=key"), "x");
     EXPECT_FALSE(StoredSettings::Has("bad"));
     EXPECT_EQ(StoredSettings::GetInt("Name", 7), 7);  // not a number: the fallback
 }

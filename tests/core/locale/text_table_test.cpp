@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/locale/localization.h"
-#include "core/stored_settings.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
+#include "engine/platform/settings.h"
 #include "support/world_fixture.h"
 
 namespace {

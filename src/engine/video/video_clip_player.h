@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+class Texture;
+
+/// Plays a short video clip from the pack on game time, decoding it off the main thread, onto a raw image of its
+/// object when it has one. A clip that is missing or cannot be decoded counts as played to its end.
+class VideoClipPlayer : public Component {
+public:
+    /// Raised once each time a clip reaches its end, or fails.
+    Event<VideoClipPlayer&> Event_Finished;
+
+    VideoClipPlayer();
+    ~VideoClipPlayer() override;
+    void Bind(Fields& fields) override;
+
+    void Play();
+    void Stop();
+    bool isPlaying() const { return m_playing; }
+    /// Seconds into the clip.
+    float time() const { return m_time; }
+
+    /// The frame to show now, as RGBA rows from the top; empty before the first.
+    const std::vector<uint8_t>& framePixels() const { return m_frame; }
+    int frameWidth() const { return m_width; }
+    int frameHeight() const { return m_height; }
+    /// Counts the frames shown so far, so that a picture knows when to upload again.
+    int frameNumber() const { return m_frameNumber; }
+
+    AssetReference m_clip;
+    bool m_playOnAwake = false;
+
+private:
+    struct Decoder;
+
+    void OnEnable() override;
+    void OnUpdate() override;
+    void Finish();
+    /// Puts the frame on a raw image of the same object, when there is one.
+    void Show();
+
+    std::unique_ptr<Decoder> m_decoder;
+    Shared<Texture> m_texture;
+    bool m_playing = false;
+    float m_time = 0;
+    float m_shownAt = 0;
+    std::vector<uint8_t> m_frame;
+    int m_width = 0, m_height = 0, m_frameNumber = 0;
+};
+
+/// The bytes of a clip as the pack holds them.
+class VideoAsset : public Asset {
+public:
+    std::string bytes;
+};
+
+/// Makes the kind "video" known to content.
+void RegisterVideoKinds();

@@ -1,0 +1,147 @@
+#include "engine/platform/store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/platform/settings.h"
+#include "engine/scene/log.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::vector<std::filesystem::path> Damaged(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(KeyValueFile, KeepsValuesAcrossReopeningAndWritesTransactionsWhole) {
+    TempFolder folder;
+    const auto file = folder.path() / "saves.db";
+    {
+        KeyValueFile store(file, "SaveStore");
+        EXPECT_TRUE(store.onDisk());
+        EXPECT_FALSE(store.Has("a"));
+        EXPECT_TRUE(store.Set("a", "one"));
+        EXPECT_TRUE(store.Set("a", "two"));
+        EXPECT_TRUE(store.Set({{"b", "{\"x\": 1}"}, {"c", ""}}));
+        EXPECT_TRUE(store.Set("gone", "soon"));
+        EXPECT_TRUE(store.Remove("gone"));
+    }
+    KeyValueFile store(file, "SaveStore");
+    EXPECT_EQ(store.Get("a"), "two");
+    EXPECT_EQ(store.Get("b"), "{\"x\": 1}");
+    EXPECT_EQ(store.Get("c"), "");
+    EXPECT_FALSE(store.Get("gone"));
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(Log::TakeErrors().empty());
+}
+
+TEST(KeyValueFile, MovesADamagedFileAsideAndStartsAfresh) {
+    TempFolder folder;
+    const auto file = folder.path() / "saves.db";
+    const std::string junk(8192, 'x');
+    std::ofstream(file) << junk;
+    Log::TakeErrors();
+
+    KeyValueFile store(file, "SaveStore");
+    EXPECT_TRUE(store.onDisk());
+    EXPECT_FALSE(store.Has("anything"));
+    EXPECT_TRUE(store.Set("fresh", "1"));
+
+    const auto aside = Damaged(folder.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream kept(aside.front());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk) << "the damaged file is kept as it was";
+    const auto errors = Log::TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("[SaveStore]"), std::string::npos);
+}
+
+TEST(KeyValueFile, AFailedWriteKeepsWhatWasStored) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    TempFolder folder;
+    const auto file = folder.path() / "saves.db";
+    { KeyValueFile(file, "SaveStore").Set("level", "3"); }
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    Log::TakeErrors();
+    {
+        KeyValueFile store(file, "SaveStore");
+        EXPECT_EQ(store.Get("level"), "3");
+        EXPECT_FALSE(store.Set("level", "4"));
+        EXPECT_FALSE(Log::TakeErrors().empty());
+        EXPECT_EQ(store.Get("level"), "3");
+    }
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(Damaged(folder.path()).empty()) << "a store that cannot be written is not damaged";
+}
+
+// A child saves in a loop and reports each save that returned; it is killed at a random moment, and the store must
+// reopen holding at least the last reported save, with the pair written in one transaction still equal.
+TEST(KeyValueFile, EverySaveThatReturnedSurvivesAKill) {
+    TempFolder folder;
+    const auto file = folder.path() / "saves.db";
+    std::mt19937 random(20261229);
+    for (int round = 0; round < 200; ++round) {
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipe_ends[0]);
+            KeyValueFile store(file, "SaveStore");
+            for (int n = round * 100000;; ++n) {
+                const std::string value = std::to_string(n) + std::string(size_t(n % 700), '#');
+                if (!store.Set({{"left", value}, {"right", value}, {"count", std::to_string(n)}})) _exit(3);
+                if (write(pipe_ends[1], &n, sizeof n) != sizeof n) _exit(4);
+            }
+        }
+        close(pipe_ends[1]);
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, 30000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        int acknowledged = -1, n = 0;
+        while (read(pipe_ends[0], &n, sizeof n) == sizeof n) acknowledged = n;
+        close(pipe_ends[0]);
+
+        KeyValueFile store(file, "SaveStore");
+        ASSERT_TRUE(store.onDisk());
+        const auto left = store.Get("left"), right = store.Get("right"), count = store.Get("count");
+        ASSERT_EQ(left, right) << "round " << round;
+        if (acknowledged >= 0) {
+            ASSERT_TRUE(count) << "round " << round;
+            ASSERT_GE(std::stoi(*count), acknowledged) << "round " << round;
+        }
+    }
+    EXPECT_TRUE(Damaged(folder.path()).empty());
+}
+
+TEST(StoredSettings, ReadsWhatWasSetAndFallsBackOnAbsentOrMalformedValues) {
+    TempFolder folder;
+    StoreFolder::Set(folder.path());
+    StoreFolder::CloseAll();
+    EXPECT_EQ(StoredSettings::GetInt("AudioMusicOn", 1), 1);
+    StoredSettings::SetInt("AudioMusicOn", 0);
+    StoredSettings::SetString("name", "seven");
+    EXPECT_EQ(StoredSettings::GetInt("AudioMusicOn", 1), 0);
+    EXPECT_EQ(StoredSettings::GetInt("name", 5), 5);
+    StoreFolder::CloseAll();
+    EXPECT_TRUE(StoredSettings::HasKey("AudioMusicOn"));
+    EXPECT_EQ(StoredSettings::GetString("name"), "seven");
+    StoredSettings::DeleteKey("name");
+    EXPECT_FALSE(StoredSettings::HasKey("name"));
+    StoreFolder::CloseAll();
+    StoreFolder::Set({});
+}

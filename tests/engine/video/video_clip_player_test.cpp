@@ -1,0 +1,83 @@
+#include "engine/video/video_clip_player.h"
+
+#include <gtest/gtest.h>
+
+#include "bake/clips.h"
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "engine/scene/time.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class FinishWatcher : public Component {
+public:
+    std::vector<double> finishedAt;
+    void Heard(VideoClipPlayer&) { finishedAt.push_back(Time::now()); }
+};
+
+class VideoClipPlayerTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterVideoKinds();
+        const std::string clip = EncodeClip(Data::ParseYaml(R"(
+size: [64, 36]
+seconds: 1
+fps: 10
+background: "#ffffff"
+cubeSize: 0.5
+cubes: [{color: "#ff0000", at: 0, x: 0.5}]
+)",
+                                                            "test.clip.yaml"),
+                                            m_folder.path() / "clip.mkv");
+        Pack::Write(m_folder.path() / "test.pack",
+                    {{"clips/cubes", "video", clip, {}}, {"clips/broken", "video", std::string(4000, 'x'), {}}});
+        Content::Mount(std::make_shared<Pack>(m_folder.path() / "test.pack"), true);
+        m_player = &GameObject::Create("Intro").Add<VideoClipPlayer>();
+        m_watcher = &GameObject::Create("Watcher").Add<FinishWatcher>();
+        m_player->Event_Finished.Add(m_watcher, &FinishWatcher::Heard);
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        Content::Unmount();
+    }
+    void Play(const char* address) {
+        m_player->m_clip = AssetReference(address);
+        m_player->Play();
+    }
+
+    TempFolder m_folder;
+    VideoClipPlayer* m_player = nullptr;
+    FinishWatcher* m_watcher = nullptr;
+};
+
+TEST_F(VideoClipPlayerTest, PlaysAClipThroughToItsEndOnGameTime) {
+    Play("clips/cubes");
+    Step(0.5f);
+    EXPECT_TRUE(m_player->isPlaying());
+    EXPECT_EQ(m_player->frameWidth(), 64);
+    ASSERT_EQ(m_player->framePixels().size(), 64u * 36 * 4);
+    const uint8_t* middle = &m_player->framePixels()[(18 * 64 + 32) * 4];
+    EXPECT_GT(middle[0], 200);
+    EXPECT_LT(middle[1], 60) << "the red cube stands in the middle";
+    EXPECT_GT(m_player->frameNumber(), 2);
+    Step(1);
+    ASSERT_EQ(m_watcher->finishedAt.size(), 1u);
+    EXPECT_NEAR(m_watcher->finishedAt[0], 1.0, 0.15);
+    EXPECT_FALSE(m_player->isPlaying());
+}
+
+TEST_F(VideoClipPlayerTest, AMissingOrUndecodableClipCountsAsPlayedToItsEnd) {
+    for (const char* address : {"clips/broken", "clips/not_there"}) {
+        m_watcher->finishedAt.clear();
+        Play(address);
+        Step(0.2f);
+        EXPECT_EQ(m_watcher->finishedAt.size(), 1u) << address;
+        EXPECT_FALSE(m_player->isPlaying());
+        EXPECT_FALSE(Log::TakeErrors().empty()) << address;
+    }
+}
+
+}  // namespace
