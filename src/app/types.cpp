@@ -49,6 +49,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
+#include "hub/hub_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -78,4 +79,5 @@ void RegisterTypes() {
     REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
     RegisterMediaKinds();
     RegisterLocaleKinds();
+    RegisterHubTypes();
 }
