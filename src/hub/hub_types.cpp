@@ -8,6 +8,7 @@
 #include "engine/scene/enum_names.h"
 #include "hub/activity_data/activity_catalogue.h"
 #include "hub/activity_data/activity_lists.h"
+#include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
 
 void RegisterHubTypes() {
@@ -16,7 +17,7 @@ void RegisterHubTypes() {
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,
                    ActivityConfigFruitSalad, ActivityConfigSong, ActivityConfigVideo, ActivityStepList,
                    FilterActivityList);
-    REGISTER_TYPES(LoadGameManager);
+    REGISTER_TYPES(LoadGameManager, HelpController);
 }
 
 namespace {
