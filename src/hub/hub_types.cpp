@@ -8,8 +8,14 @@
 #include "engine/scene/enum_names.h"
 #include "hub/activity_data/activity_catalogue.h"
 #include "hub/activity_data/activity_lists.h"
+#include "hub/components/hub_components.h"
+#include "hub/gates/parent_gate.h"
+#include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/menu/main_menu.h"
+#include "hub/menu/main_menu_states.h"
+#include "hub/menu/menu_buttons.h"
 
 void RegisterHubTypes() {
     using namespace ActivityData;
@@ -17,7 +23,10 @@ void RegisterHubTypes() {
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,
                    ActivityConfigFruitSalad, ActivityConfigSong, ActivityConfigVideo, ActivityStepList,
                    FilterActivityList);
-    REGISTER_TYPES(LoadGameManager, HelpController);
+    REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
+    REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
+                   BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
+    REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
 }
 
 namespace {
