@@ -9,6 +9,7 @@
 #include "hub/activity_data/activity_catalogue.h"
 #include "hub/activity_data/activity_lists.h"
 #include "hub/components/hub_components.h"
+#include "hub/debug/debug_menu.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
@@ -26,6 +27,8 @@ void RegisterHubTypes() {
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
+    using namespace TCDebugging;
+    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton);
     REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
 }
 
