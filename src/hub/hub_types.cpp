@@ -10,6 +10,7 @@
 #include "hub/activity_data/activity_lists.h"
 #include "hub/components/hub_components.h"
 #include "hub/debug/debug_menu.h"
+#include "hub/debug/reward_preview.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
@@ -17,6 +18,8 @@
 #include "hub/menu/main_menu.h"
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
+#include "hub/reward/rainbow_well_done.h"
+#include "hub/reward/reward_burst.h"
 
 void RegisterHubTypes() {
     using namespace ActivityData;
@@ -27,8 +30,10 @@ void RegisterHubTypes() {
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
+    using namespace Tc;
+    REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
-    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton);
+    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview);
     REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
 }
 
