@@ -18,6 +18,10 @@
 #include "hub/menu/main_menu.h"
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
+#include "hub/pathway/activity_button.h"
+#include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_path.h"
+#include "hub/pathway/pathway_state_manager.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/reward/reward_burst.h"
 
@@ -30,6 +34,9 @@ void RegisterHubTypes() {
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
+    REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
+                   PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom,
+                   PathwayParallax);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
