@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #if __has_include("engine/ui/image.h") && __has_include("engine/ui/text.h")
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,7 @@ void LoadingScreen::Show(SceneLoad load) {
     m_load = load;
     m_load.AllowActivation(false);
     SetActive(true);
+    Reveal();
     SetProgress(0);
     m_timeElapsed = 0;
     Trigger("Show");
@@ -60,6 +62,7 @@ void LoadingScreen::Show() {
     CancelInvoke(&LoadingScreen::Hide);
     m_load = {};
     SetActive(true);
+    Reveal();
     SetProgress(0);
     m_timeElapsed = 0;
     Trigger("Show");
@@ -99,7 +102,26 @@ void LoadingScreen::OnUpdate() {
     if (m_load.done() && !m_didTriggerFadeOutAnimation) {
         m_didTriggerFadeOutAnimation = true;
         Trigger("Hide");
-        Invoke(&LoadingScreen::Hide, animator ? m_hideSeconds : 0.0f);
+        FadeOut();
+    }
+}
+
+void LoadingScreen::FadeOut() {
+    const Ref<CanvasGroup> group = Get<CanvasGroup>();
+    if (animator || !group || m_hideSeconds <= 0) {
+        Invoke(&LoadingScreen::Hide, m_hideSeconds);
+        return;
+    }
+    // Without an animation of its own the overlay fades away over the new scene.
+    group->blocksRaycasts = false;
+    TweenAlpha(gameObject(), 0, m_hideSeconds).OnComplete(this, &LoadingScreen::Hide);
+}
+
+void LoadingScreen::Reveal() {
+    if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) {
+        CancelTweens(gameObject());
+        group->alpha = 1;
+        group->blocksRaycasts = true;
     }
 }
 

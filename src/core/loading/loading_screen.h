@@ -37,6 +37,8 @@ public:
 private:
     void OnWake() override;
     void OnUpdate() override;
+    void FadeOut();
+    void Reveal();
     void StopAllSound();
     void Trigger(const char* name);
 

@@ -70,7 +70,9 @@ bool KeyValueFile::Open() {
         m_db = nullptr;
         if (health == Health::Failed && std::filesystem::exists(m_file, ignored)) {
             // A store in a folder that cannot be written still reads; its saves fail and are logged.
-            if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            // Opened as unchanging, so that no journal or lock files are needed beside it.
+            const std::string uri = "file:" + m_file.string() + "?immutable=1";
+            if (sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
                 Prepare() == Health::Good) {
                 m_onDisk = true;
                 return true;

@@ -67,23 +67,44 @@ TEST(KeyValueFile, MovesADamagedFileAsideAndStartsAfresh) {
     EXPECT_NE(errors.back().find("[SaveStore]"), std::string::npos);
 }
 
+/// Runs `check` in a child process that permissions bind (as nobody, when the tests run as the superuser); true when
+/// every expectation in it held.
+template <class F>
+bool InBoundChild(const std::filesystem::path& folder, F check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            if (chown(folder.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        }
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(KeyValueFile, AFailedWriteKeepsWhatWasStored) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     TempFolder folder;
     const auto file = folder.path() / "saves.db";
     { KeyValueFile(file, "SaveStore").Set("level", "3"); }
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    Log::TakeErrors();
-    {
-        KeyValueFile store(file, "SaveStore");
-        EXPECT_EQ(store.Get("level"), "3");
-        EXPECT_FALSE(store.Set("level", "4"));
-        EXPECT_FALSE(Log::TakeErrors().empty());
-        EXPECT_EQ(store.Get("level"), "3");
+    if (geteuid() == 0) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
     }
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(InBoundChild(folder.path(), [&] {
+        std::filesystem::permissions(folder.path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        Log::TakeErrors();
+        KeyValueFile store(file, "SaveStore");
+        const bool kept = store.Get("level") == "3";
+        const bool refused = !store.Set("level", "4");
+        const bool logged = !Log::TakeErrors().empty();
+        const bool still = store.Get("level") == "3";
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+        return kept && refused && logged && still;
+    }));
     EXPECT_TRUE(Damaged(folder.path()).empty()) << "a store that cannot be written is not damaged";
 }
 

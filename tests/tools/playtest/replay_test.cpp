@@ -25,7 +25,7 @@ std::pair<std::string, uint64_t> Play(uint32_t seed) {
     std::filesystem::create_directories(folder);
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
     const auto commands = folder / "commands.txt", answers = folder / "answers.txt", picture = folder / "last.png";
-    std::ofstream(commands) << "step 1.5\ntap 640 340\nstep 0.3\ndown 1 300 600\nmove 1 340 560\nup 1\nstep 0.5\n"
+    std::ofstream(commands) << "step 5\ntap 640 340\nstep 0.3\ndown 1 300 600\nmove 1 340 560\nup 1\nstep 0.5\n"
                             << "state\nshot " << picture.string() << "\nquit\n";
     const std::string line = "TALLYCUBES_PACK='" + PackFile().string() + "' '" + program.string() + "' --seed " +
                              std::to_string(seed) + " --data-dir '" + folder.string() + "' < '" + commands.string() +

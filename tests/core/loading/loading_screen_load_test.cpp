@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "core/loading/loading_screen.h"
+#include "engine/content/content.h"
+#include "engine/content/data.h"
+#include "engine/content/pack.h"
+#include "engine/content/scenes.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class LoadingScreenLoadTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        const auto scene = [](const char* address, const char* name) {
+            return Pack::Item{
+                address, "scene", Data::ParseYaml(fmt::format("- name: {}\n", name), "t.yaml").Encode(), {}};
+        };
+        Pack::Write(m_folder.path() / "test.pack",
+                    {scene("hub/Menu", "MenuThing"), {"scene/menu", "alias", "hub/Menu", {}}});
+        Content::Mount(std::make_shared<Pack>(m_folder.path() / "test.pack"), true);
+        m_overlay = &GameObject::Create("Overlay").Add<LoadingScreen>();
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        Content::Unmount();
+    }
+    static bool MenuIsIn() { return bool(World::sceneRoot().Find("MenuThing")); }
+
+    TempFolder m_folder;
+    LoadingScreen* m_overlay = nullptr;
+};
+
+TEST_F(LoadingScreenLoadTest, AQuickLoadTakesOverOnlyOnceTheOverlayHasBeenUpASecond) {
+    m_overlay->Show(Scenes::Load("Menu", true));
+    Step(0.3f);
+    EXPECT_FALSE(MenuIsIn()) << "held back although it is in memory";
+    EXPECT_EQ(m_overlay->percentText(), "90%");
+    EXPECT_FALSE(m_overlay->hasTriggeredActivation());
+    Step(0.75f);
+    EXPECT_TRUE(m_overlay->hasTriggeredActivation());
+    Step(0.1f);
+    EXPECT_TRUE(MenuIsIn());
+    Step(1);
+    EXPECT_FALSE(m_overlay->gameObject().activeSelf()) << "gone once the scene is in";
+    EXPECT_EQ(LoadingScreen::Instance(), m_overlay) << "it outlives the scene change";
+}
+
+}  // namespace
