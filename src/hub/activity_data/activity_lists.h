@@ -13,6 +13,8 @@ public:
     void Validate(std::vector<std::string>& problems) const override;
     const std::vector<Shared<ActivityConfigBase>>& List() const { return _activityList; }
     int StepNumber() const { return _stepNumber; }
+    /// For steps that are built in code.
+    void SetList(std::vector<Shared<ActivityConfigBase>> list) { _activityList = std::move(list); }
 
 private:
     int _stepNumber = 0;

@@ -20,6 +20,11 @@ public:
     void Reset();
     const std::vector<Ref<ActivityButton>>& Buttons() const { return _buttons; }
     Color levelColor() const { return _levelColor; }
+    /// For levels that are built in code.
+    void SetParts(Shared<Template> buttonPrefab, Ref<GameObject> holder) {
+        _activityButtonPrefab = std::move(buttonPrefab);
+        _btnHolder = holder;
+    }
 
 private:
     friend class LevelZone;
@@ -48,7 +53,10 @@ public:
     Ref<PathwayPath> path() const { return _path; }
 
     /// For levels built in code.
-    void SetSteps(std::vector<Shared<ActivityStepList>> steps) { _activitySteps = std::move(steps); }
+    void SetSteps(std::vector<Shared<ActivityStepList>> steps, Ref<PathwayPath> path) {
+        _activitySteps = std::move(steps);
+        _path = path;
+    }
 
 private:
     void OnDestroy() override;
