@@ -112,12 +112,12 @@ def scene(points):
           scale: [1.4, 1.1, 1]
           components: {{SpriteRenderer: {{sprite: hub/pathway/level_01/sky, sortingOrder: -100}}}}
         - name: Sun
-          position: [5.2, 2.6, 0]
+          position: [3.5, 2.6, 0]
           scale: 0.55
           components:
             SpriteRenderer: {{sprite: common/prop/sun, sortingOrder: -95}}
             Sway: {{m_rock: 4, m_breathe: [0.03, 0.03], m_period: 5}}
-{layer("Far", "far_hills", -3.0, -80, 0.75)}{layer("Middle", "middle_hills", -3.4, -70, 0.45)}{layer("Lawn", "lawn", -3.8, -60, 0)}    - name: Clouds
+{layer("Far", "far_hills", -3.0, -80, 0.75)}{layer("Middle", "middle_hills", -3.1, -70, 0.45)}{layer("Lawn", "lawn", -3.8, -60, 0)}    - name: Clouds
       components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: 0.85}}}}
       children:
         - name: Cloud1
