@@ -48,7 +48,7 @@ write("ParentGate.template.yaml", f"""# Made by gate.gen.py. The birth-year gate
 name: ParentGate
 rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
 components:
-  Canvas: {{mode: Screen, sortingOrder: 500, referenceSize: [1280, 720], match: 0.5}}
+  Canvas: {{mode: Screen, sortingOrder: 500, referenceSize: [1280, 720], match: 1}}
 children:
   - name: Blocker
     rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
