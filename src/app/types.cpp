@@ -59,6 +59,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
+#include "hub/hub_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -94,4 +95,5 @@ void RegisterTypes() {
     RegisterMediaKinds();
     RegisterLocaleKinds();
     RegisterCharacterTypes();
+    RegisterHubTypes();
 }
