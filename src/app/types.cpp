@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/learning/tracing/tracing_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -96,4 +97,5 @@ void RegisterTypes() {
     RegisterLocaleKinds();
     RegisterCharacterTypes();
     RegisterHubTypes();
+    RegisterTracingTypes();
 }

@@ -67,8 +67,8 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
         std::exchange(m_chainDone, {})();
         return;
     }
-    AudioManager::Instance()->PlayVO(Localization::AudioAddress(m_chain[m_nextInChain++]), delay,
-                                     {this, &TCLocalizedAudio::PlayNext}, {this, [this] { Talk(true); }});
+    AudioManager::Instance()->PlayVO("vo/" + m_chain[m_nextInChain++], delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this] { Talk(true); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
@@ -77,8 +77,7 @@ void TCLocalizedAudio::PlayNext() {
         std::exchange(m_chainDone, {})();
         return;
     }
-    AudioManager::Instance()->PlayVO(Localization::AudioAddress(m_chain[m_nextInChain++]), 0,
-                                     {this, &TCLocalizedAudio::PlayNext});
+    AudioManager::Instance()->PlayVO("vo/" + m_chain[m_nextInChain++], 0, {this, &TCLocalizedAudio::PlayNext});
 }
 
 void TCLocalizedAudio::Talk(bool talking) {
