@@ -2,6 +2,8 @@
 
 #include "activities/learning/tracing/tracing_types.h"
 #include "characters/character_types.h"
+#include "core/assets/addressable_config.h"
+#include "core/assets/addressable_test.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
@@ -14,9 +16,11 @@
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/online/remote_config.h"
+#include "core/online/remote_config_scene_loader.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
 #include "core/profile/player_manager.h"
+#include "core/profile/player_test_data.h"
 #include "core/toolkit/camera_drag_controller.h"
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
@@ -56,6 +60,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
+#include "hub/hub_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -66,8 +71,10 @@ void RegisterTypes() {
     using FernWick::RemoteConfig;
     using Hub::Boot;
     using Player::PlayerManager;
+    using Player::PlayerTestData;
     REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
-                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer, RemoteConfigSceneLoader, AddressableConfig,
+                   AddressableTest, PlayerTestData);
     RegisterVideoKinds();
 
     RegisterRenderKinds();
@@ -89,5 +96,6 @@ void RegisterTypes() {
     RegisterMediaKinds();
     RegisterLocaleKinds();
     RegisterCharacterTypes();
+    RegisterHubTypes();
     RegisterTracingTypes();
 }

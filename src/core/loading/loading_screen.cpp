@@ -10,10 +10,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/video/video_clip_player.h"
 
 void LoadingScreen::Bind(Fields& fields) {
     FIELDS(barFillMask, percentLoadedText);
-    FIELDS(iconWheel, hideProgressBar, hideSpinnyWheel, hidePercentageText, m_hideSeconds);
+    FIELDS(iconWheel, _videoPlayer, hideProgressBar, hideSpinnyWheel, hidePercentageText, m_hideSeconds);
 }
 
 void LoadingScreen::OnWake() {
@@ -35,30 +36,42 @@ void LoadingScreen::OnWake() {
 void LoadingScreen::Show(SceneLoad load) {
     Tweens::CancelAll();
     CancelInvoke(&LoadingScreen::Hide);
-    m_load = load;
-    m_load.AllowActivation(false);
     SetActive(true);
+    currentLoadingOperation = load;
+    currentLoadingOperation.AllowActivation(false);
     Reveal();
     SetProgress(0);
-    m_timeElapsed = 0;
+    timeElapsed = 0;
     Trigger("Show");
-    m_didTriggerFadeOutAnimation = false;
+    didTriggerFadeOutAnimation = false;
     StopAllSound();
     m_isLoading = true;
     m_hasTriggeredActivation = false;
 }
 
+void LoadingScreen::Show(AddressableSceneHandle handle) {
+    if (currentLoadingOperationHandle.valid()) lastLoadingOperationHandle = currentLoadingOperationHandle;
+    currentLoadingOperation = {};
+    currentLoadingOperationHandle = handle;
+    ShowOverlay();
+}
+
 void LoadingScreen::Show() {
+    if (currentLoadingOperationHandle.valid()) lastLoadingOperationHandle = currentLoadingOperationHandle;
+    currentLoadingOperation = {};
+    ShowOverlay();
+}
+
+void LoadingScreen::ShowOverlay() {
     CancelInvoke(&LoadingScreen::Hide);
-    m_load = {};
     SetActive(true);
     Reveal();
     SetProgress(0);
-    m_timeElapsed = 0;
+    timeElapsed = 0;
     Trigger("Show");
     m_isLoading = true;
     m_hasTriggeredActivation = false;
-    m_didTriggerFadeOutAnimation = false;
+    didTriggerFadeOutAnimation = false;
 }
 
 void LoadingScreen::SetProgress(float progress) {
@@ -71,27 +84,61 @@ void LoadingScreen::SetProgress(float progress) {
 
 void LoadingScreen::Hide() {
     SetActive(false);
-    m_load = {};
+    ClearAddressableScenes();
+    currentLoadingOperation = {};
     m_isLoading = false;
 }
 
 void LoadingScreen::OnUpdate() {
     if (!m_isLoading) return;
-    m_timeElapsed += Time::delta();
-    if (!m_load.valid()) return;
-    const float progress = m_load.progress();
-    SetProgress(progress);
-    if (m_timeElapsed < MIN_TIME_TO_SHOW) return;
-    if (progress >= kActivationProgress && !m_hasTriggeredActivation) {
-        m_hasTriggeredActivation = true;
-        StopAllSound();
-        m_load.AllowActivation(true);
+    timeElapsed += Time::delta();
+    if (currentLoadingOperation.valid()) {
+        FollowEngineLoad();
+    } else if (currentLoadingOperationHandle.valid()) {
+        FollowAddressableLoad();
     }
-    if (m_load.done() && !m_didTriggerFadeOutAnimation) {
-        m_didTriggerFadeOutAnimation = true;
+}
+
+void LoadingScreen::FollowEngineLoad() {
+    const float progress = currentLoadingOperation.progress();
+    SetProgress(progress);
+    if (timeElapsed < MIN_TIME_TO_SHOW) return;
+    if (progress >= kActivationProgress && !m_hasTriggeredActivation) {
+        Activate();
+        currentLoadingOperation.AllowActivation(true);
+    }
+    if (currentLoadingOperation.done() && !didTriggerFadeOutAnimation) {
+        didTriggerFadeOutAnimation = true;
         Trigger("Hide");
         FadeOut();
     }
+}
+
+void LoadingScreen::FollowAddressableLoad() {
+    SetProgress(currentLoadingOperationHandle.percentComplete());
+    if (timeElapsed < MIN_TIME_TO_SHOW || !currentLoadingOperationHandle.done()) return;
+    // The hide waits a frame after the activation, so that the new scene is in before the overlay goes.
+    if (m_hasTriggeredActivation && !didTriggerFadeOutAnimation) {
+        didTriggerFadeOutAnimation = true;
+        Trigger("Hide");
+        FadeOut();
+    }
+    if (!m_hasTriggeredActivation) {
+        Activate();
+        currentLoadingOperationHandle.Activate();
+    }
+}
+
+void LoadingScreen::Activate() {
+    ClearAddressableScenes();
+    if (_videoPlayer) _videoPlayer->Stop();
+    m_hasTriggeredActivation = true;
+    StopAllSound();
+}
+
+void LoadingScreen::ClearAddressableScenes() {
+    if (lastLoadingOperationHandle.valid()) lastLoadingOperationHandle.Unload();
+    lastLoadingOperationHandle = {};
 }
 
 void LoadingScreen::FadeOut() {
