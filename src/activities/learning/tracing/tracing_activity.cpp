@@ -8,6 +8,8 @@
 #include "core/profile/player_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "hub/activity_data/activity_config.h"
+#include "hub/launch/load_game_manager.h"
 
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
@@ -35,6 +37,7 @@ void TracingActivity::OnDestroy() {
 
 Routine TracingActivity::Load() {
     co_await NextFrame();
+    TakeLaunchRecord();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
     UnlockCharacters();
     if (m_initialTallycubeID < 0) {
@@ -47,6 +50,28 @@ Routine TracingActivity::Load() {
         TweenAlpha(overlay, 0, 0.2f).OnComplete(this, [overlay] {
             if (overlay) overlay->SetActive(false);
         });
+    }
+}
+
+void TracingActivity::TakeLaunchRecord() {
+    if (!Hub::LoadGameManager::HasInstance()) return;
+    const auto& launched = Hub::LoadGameManager::Instance()->Config();
+    if (!launched) return;
+    const auto record = std::dynamic_pointer_cast<ActivityData::ActivityConfigMeetTheTC>(launched);
+    if (!record) {
+        Log::Error(
+            "[TracingActivity] was launched with '{}', which is not a meet-the-character record; the scene's own "
+            "number is used",
+            launched->address());
+        return;
+    }
+    m_tallycubeID = record->tallycubeID();
+    m_initialTallycubeID = record->initialTallycubeID();
+    m_traceConfigs.clear();
+    for (const auto& config : record->configs()) {
+        auto digit = std::dynamic_pointer_cast<TraceObjectConfig>(config);
+        if (!digit) Log::Error("[TracingActivity] '{}' lists a numeral that is not a trace record", record->address());
+        m_traceConfigs.push_back(std::move(digit));
     }
 }
 
@@ -83,7 +108,21 @@ void TracingActivity::ContinueToReward() { ChangeState("StateReward"); }
 
 AssetReference TracingActivity::GetNumber(int num) { return AssetReference("vo/number_" + std::to_string(num)); }
 
-void TracingActivity::BackToMenu() { Scenes::Load(m_menuScene); }
+void TracingActivity::BackToMenu() {
+    if (Hub::LoadGameManager::HasInstance()) {
+        Hub::LoadGameManager::Instance()->Exit();
+    } else {
+        Scenes::Load(m_menuScene);
+    }
+}
+
+void TracingActivity::Finished() {
+    if (Hub::LoadGameManager::HasInstance()) {
+        Hub::LoadGameManager::Instance()->Finished();
+    } else {
+        Scenes::Load(m_menuScene);
+    }
+}
 
 void TracingActivity::PlayWritingRhyme() {
     const Ref<TracingNumber> number = m_numberContainer ? m_numberContainer->currentNumber() : Ref<TracingNumber>();

@@ -27,8 +27,10 @@ public:
     void ContinueToTraceInteraction();
     void ContinueToTraceComplete();
     void ContinueToReward();
-    /// For the back button: leaves the scene.
+    /// For the back button: leaves the activity, to where it was launched from.
     void BackToMenu();
+    /// After the reward: back to where it was launched from, as a game played to its end.
+    void Finished();
     /// The current numeral's line on how it is written.
     void PlayWritingRhyme();
 
@@ -47,7 +49,8 @@ public:
     Ref<TracingTallycube> m_targetTallycube, m_draggableTallycube;
     Ref<ParticleSystem> m_followingParticles;
     Ref<SpriteRenderer> m_feather;
-    /// The number met and traced, and its numerals in writing order.
+    /// The number met and traced, and its numerals in writing order: the launch record's when there is one, else
+    /// these as the scene gives them.
     int m_tallycubeID = 1;
     int m_initialTallycubeID = -1;
     std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
@@ -61,4 +64,5 @@ private:
     Routine Load();
     void ChangeState(std::string_view name);
     void UnlockCharacters() const;
+    void TakeLaunchRecord();
 };

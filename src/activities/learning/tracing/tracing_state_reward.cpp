@@ -22,7 +22,7 @@ void TracingStateReward::OnDisable() {
 }
 
 void TracingStateReward::Continue() {
-    if (m_tracingActivity) m_tracingActivity->BackToMenu();
+    if (m_tracingActivity) m_tracingActivity->Finished();
 }
 
 void TracingStateReward::Replay() { Scenes::Load(Scenes::activeName()); }
