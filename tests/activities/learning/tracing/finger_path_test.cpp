@@ -454,8 +454,12 @@ TEST_F(FingerPath, ALaunchRecordOfAnotherKindIsRefusedAndTheScenesOwnNumberMet) 
     if (!Hub::LoadGameManager::HasInstance()) Instantiate(Content::LoadNow<Template>("hub/launch/LoadGameManager"));
     const auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
     Fields::Fill(*record, Data::ParseYaml("{m_label: quiz_test, m_level: 1, m_sceneName: tracing}", "test.yaml"));
+    const Ref<TracingActivity> before = World::Find<TracingActivity>();
     Hub::LoadGameManager::Instance()->LoadGame(record, Hub::HubGlobals::MenuType::Games, false);
-    for (int frame = 0; frame < 600 && State() != "StateMeetNew"; ++frame) Step(1.0f / 60);
+    for (int frame = 0; frame < 600 && (World::Find<TracingActivity>() == before || State() != "StateMeetNew");
+         ++frame) {
+        Step(1.0f / 60);
+    }
     EXPECT_EQ(State(), "StateMeetNew");
     const auto errors = Log::TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
