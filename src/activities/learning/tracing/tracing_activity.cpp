@@ -10,11 +10,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "hub/activity_data/activity_config.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/reward/rainbow_well_done.h"
 
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
-           m_draggableTallycube, m_followingParticles, m_feather, m_tallycubeID, m_initialTallycubeID, m_traceConfigs,
-           m_menuScene);
+           m_draggableTallycube, m_followingParticles, m_feather, m_reward, m_tallycubeID, m_initialTallycubeID,
+           m_traceConfigs, m_menuScene);
     ACTIONS(BackToMenu);
 }
 
@@ -40,6 +41,8 @@ Routine TracingActivity::Load() {
     TakeLaunchRecord();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
     UnlockCharacters();
+    // The stickers on offer are the character's own; it has none to give until its sticker art is drawn.
+    if (m_reward) m_reward->Setup({});
     if (m_initialTallycubeID < 0) {
         ContinueToMeetNew();
     } else {

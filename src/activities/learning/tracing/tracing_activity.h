@@ -10,6 +10,9 @@ class StateMachine;
 class TraceObjectConfig;
 class TracingNumberContainer;
 class TracingTallycube;
+namespace Tc {
+class RainbowWellDone;
+}
 
 /// The tracing scene's controller: it binds the numerals to the row, covers the scene until it is ready, and moves
 /// the scene's state machine from state to state by name.
@@ -49,6 +52,7 @@ public:
     Ref<TracingTallycube> m_targetTallycube, m_draggableTallycube;
     Ref<ParticleSystem> m_followingParticles;
     Ref<SpriteRenderer> m_feather;
+    Ref<Tc::RainbowWellDone> m_reward;
     /// The number met and traced, and its numerals in writing order: the launch record's when there is one, else
     /// these as the scene gives them.
     int m_tallycubeID = 1;

@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "hub/activity_data/activity_config.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/reward/rainbow_well_done.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
@@ -465,6 +466,17 @@ TEST_F(FingerPath, ALaunchRecordOfAnotherKindIsRefusedAndTheScenesOwnNumberMet) 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("[TracingActivity]"), std::string::npos) << errors.front();
     EXPECT_EQ(World::Find<TracingActivity>()->tallycubeID(), 1);
+}
+
+TEST_F(FingerPath, TheRewardFollowsTheWrittenNumberAndItsContinueLeavesTheActivity) {
+    Begin({1});
+    for (const auto& stroke : Strokes(0.06f)) Draw(stroke);
+    for (int frame = 0; frame < 60 * 10 && State() != "StateReward"; ++frame) Step(1.0f / 60);
+    ASSERT_EQ(State(), "StateReward");
+    Step(8.0f);
+    World::Find<TracingActivity>()->m_reward->UE_ClickContinue();
+    for (int frame = 0; frame < 60 * 10 && Scenes::activeName() == "tracing"; ++frame) Step(1.0f / 60);
+    EXPECT_NE(Scenes::activeName(), "tracing");
 }
 
 }  // namespace
