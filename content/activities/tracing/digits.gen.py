@@ -79,8 +79,24 @@ def length(segment):
     return sum(math.dist(p, q) for p, q in zip(points, points[1:]))
 
 
-def subsections(segment):
-    return max(1, round(length(segment) / DOT_SPACING) - 1)
+def direction(a, b):
+    d = math.dist(a, b)
+    return ((b[0] - a[0]) / d, (b[1] - a[1]) / d) if d else (0, 0)
+
+
+def turns_back(before, segment):
+    """Whether the stroke doubles back at the start of `segment`, as at the foot of a 2."""
+    if before is None:
+        return False
+    arriving, leaving = direction(before[-2], before[-1]), direction(segment[0], segment[1])
+    return arriving[0] * leaving[0] + arriving[1] * leaving[1] < -0.34
+
+
+def subsections(segment, before=None):
+    # Where the stroke doubles back, a finger still arriving already lies along the way out; its first dot there
+    # stands further off, so that it is reached by going on and not by coming in.
+    spacing = DOT_SPACING * 2 if turns_back(before, segment) else DOT_SPACING
+    return max(1, round(length(segment) / spacing) - 1)
 
 
 def px(point):
@@ -120,11 +136,11 @@ def fill(digit, colour):
                  at(-7, -12, line(d, light(colour, 0.55), body * 0.16), opacity=0.7))
 
 
-def segment_record(segment, starts):
+def segment_record(segment, starts, before):
     fields = {"hasStartPoint": starts, "startPosition": segment[0], "endPosition": segment[-1]}
     if len(segment) == 4:
         fields.update(isCurve=True, apexPositionA=segment[1], apexPositionB=segment[2])
-    fields["subsections"] = subsections(segment)
+    fields["subsections"] = subsections(segment, None if starts else before)
     return fields
 
 
@@ -147,7 +163,7 @@ def record(digit):
               f"  m_tracingMinDistance: {MIN_DISTANCE}", f"  m_tracingMaxDistance: {MAX_DISTANCE}", "  traceActions:"]
     for stroke in DIGITS[digit]:
         for index, segment in enumerate(stroke):
-            fields = segment_record(segment, index == 0)
+            fields = segment_record(segment, index == 0, stroke[index - 1] if index else None)
             lines.append("    - {" + ", ".join(f"{k}: {yaml_value(v)}" for k, v in fields.items()) + "}")
     return "\n".join(lines)
 

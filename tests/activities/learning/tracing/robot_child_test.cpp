@@ -102,7 +102,7 @@ protected:
                 const Vec2 along = stroke[std::min(i + 1, stroke.size() - 1)] - stroke[i > 0 ? i - 1 : 0];
                 const Vec2 across = glm::length(along) > 0 ? Vec2(-along.y, along.x) / glm::length(along) : Vec2(0);
                 const Vec2 at =
-                    stroke[i] + across * 0.15f * std::sin(float(i) * 0.6f) + Vec2(jitter(random), jitter(random));
+                    stroke[i] + across * 0.2f * std::sin(float(i) * 0.6f) + Vec2(jitter(random), jitter(random));
                 Input::InjectMove(0, pixel(at));
                 Frame();
             }
@@ -115,9 +115,7 @@ protected:
     std::filesystem::path m_folder;
 };
 
-// Off for now: at some phases of its wobble the child overshoots the sharp foot of a 2 (in 12 and 26) without
-// reaching its dot, strays, and never finishes. The records before those play through in both languages.
-TEST_P(RobotChild, DISABLED_PlaysEveryMeetAndTraceRecordToItsEnd) {
+TEST_P(RobotChild, PlaysEveryMeetAndTraceRecordToItsEnd) {
     std::mt19937 random(4);
     int played = 0;
     for (const auto& entry : ActivityCatalogue::All()) {
