@@ -49,7 +49,8 @@ void PathwayStateManager::ChangeState(State state) {
 }
 
 Ref<ActivityButton> PathwayStateManager::GetCurrentButton() const {
-    if (!_levelZone) return nullptr;
+    // A land whose activities are still to come has no button to be at.
+    if (!_levelZone || _levelZone->ActivityCount() == 0) return nullptr;
     const auto* players = Players();
     return _levelZone->GetButtonForActivity(players ? players->GetPathwayIndex(CURRENT_LEVEL_INDEX) : 0);
 }

@@ -1,5 +1,5 @@
-"""The first pathway land, a sunny meadow: sky, far and middle hills, the lawn and a winding sandy path, and the
-level's scene, written here so that the path the buttons follow is the path that is drawn."""
+"""The five pathway lands, each with its sky, far and middle hills, ground and winding path, and each land's scene,
+written here so that the path the buttons follow is the path that is drawn."""
 import math
 
 from kit import *
@@ -36,7 +36,26 @@ def catmull(points, steps=16):
     return out
 
 
-def path_picture(points):
+LANDS = [
+    dict(name="meadow", sky=("#4fb3f6", "#8fd3ff", "#d9f3ff"), far=("#b4e6a8", "#cdeec0"), middle=("#86d676", "#62c262"),
+         ground=("#5fcb5c", "#3fae4f"), path=("#d9a860", "#f6dca4", "#fbe9c2"), stones="#e9c98f", colour="orange",
+         props="trees", light="sun", tune="audio/music_pathway"),
+    dict(name="seaside", sky=("#3fb0e8", "#7fd0f5", "#e3f7ff"), far=("#3aa0f0", "#5fb8f5"), middle=("#f3d9a0", "#e8c888"),
+         ground=("#f6e2b3", "#ecd096"), path=("#9c6a3f", "#c98a4b", "#dba36a"), stones="#b47b48", colour="blue",
+         props="shells", light="sun", tune="audio/music_pathway"),
+    dict(name="forest", sky=("#58b6e0", "#9fd8ee", "#e0f4e8"), far=("#5aa873", "#6dbb84"), middle=("#3f9a5e", "#2f8450"),
+         ground=("#4aa85a", "#37914a"), path=("#8a5a36", "#a8744a", "#c08d60"), stones="#94653f", colour="green",
+         props="pines", light="sun", tune="audio/music_pathway"),
+    dict(name="snow", sky=("#8fc8f0", "#bfe3ff", "#f2f9ff"), far=("#dbe9f7", "#c6dcf2"), middle=("#eef6ff", "#d4e6f7"),
+         ground=("#ffffff", "#e4f0fb"), path=("#8fc2ea", "#b5dbf7", "#dcefff"), stones="#9fcdf0", colour="teal",
+         props="snowy", light="sun", tune="audio/music_pathway"),
+    dict(name="night", sky=("#241d4a", "#3c3380", "#6a5bb5"), far=("#4b3f8f", "#3e3478"), middle=("#5a4aa8", "#4a3d92"),
+         ground=("#3f7a5c", "#2f6249"), path=("#d9a84a", "#f2cf6e", "#fde7a4"), stones="#e6bb5c", colour="violet",
+         props="stars", light="moon", tune="audio/music_pathway"),
+]
+
+
+def path_picture(land, folder, points):
     width = int((RIGHT - LEFT) * 100)
     height = int((PATH_TOP - PATH_BOTTOM) * 100)
     line = catmull(points)
@@ -44,34 +63,54 @@ def path_picture(points):
     stones = []
     for i, (x, y) in enumerate(line[::5]):
         side = 1 if i % 2 else -1
-        stones.append(ellipse((x - LEFT) * 100 + 14 * side, (PATH_TOP - y) * 100 + 8 * side, 9, 5, "#e9c98f", opacity=0.8))
-    save("path", width, height,
-         stroke(d, "#3fae4f", 150, opacity=0.35),
-         stroke(d, "#d9a860", 124),
-         stroke(d, "#f6dca4", 104),
-         stroke(d, "#fbe9c2", 60, opacity=0.6),
+        stones.append(ellipse((x - LEFT) * 100 + 14 * side, (PATH_TOP - y) * 100 + 8 * side, 9, 5, land["stones"], opacity=0.8))
+    edge, middle, shine = land["path"]
+    save(f"{folder}/path", width, height,
+         stroke(d, land["ground"][1], 150, opacity=0.35),
+         stroke(d, edge, 124),
+         stroke(d, middle, 104),
+         stroke(d, shine, 60, opacity=0.6),
          stones, pivot=(0, 0), detail=0.75)
 
 
-def scenery():
-    save("sky", TILE, H, sky(TILE, H, "#4fb3f6", "#8fd3ff", "#d9f3ff"), detail=0.5)
+def props(land, line):
+    kind = land["props"]
+    spots = [(150, 0.56), (520, 0.48), (880, 0.52), (1260, 0.46), (1620, 0.54)]
+    if kind == "trees":
+        return [at(x, line(x) + 14, tree(PINK if i % 2 else LEAF), scale=s) for i, (x, s) in enumerate(spots)]
+    if kind == "pines":
+        return [at(x, line(x) + 14, pine(), scale=s * 1.2) for x, s in spots] + \
+               [at(x + 120, line(x + 120) + 10, mushroom(), scale=0.6) for x, _ in spots[::2]]
+    if kind == "snowy":
+        return [at(x, line(x) + 14, pine(snow=True), scale=s * 1.1) for x, s in spots]
+    if kind == "shells":
+        return [at(x, line(x) + 16, bush("#7cc46b", blossom=PINK), scale=s) for x, s in spots[::2]]
+    return [at(x, line(x) + 14, bush("#4a8f6a", blossom=SUN), scale=s) for x, s in spots[1::2]]
+
+
+def scenery(land, folder):
+    save(f"{folder}/sky", TILE, H, sky(TILE, H, *land["sky"]),
+         [sparkle(x, y, r) for x, y, r in ((120, 80, 12), (420, 150, 8), (760, 60, 10), (1100, 130, 9), (1500, 90, 12))]
+         if land["props"] == "stars" else [], detail=0.5)
     far = skyline(TILE, 90, 34, seed=11, waves=3)
-    save("far_hills", TILE, 480, hills(TILE, 480, far, "#b4e6a8", "#cdeec0", rim=4), pivot=(0.5, 0), detail=0.5)
+    save(f"{folder}/far_hills", TILE, 480, hills(TILE, 480, far, *land["far"], rim=4), pivot=(0.5, 0), detail=0.5)
     middle = skyline(TILE, 200, 40, seed=5, waves=3)
-    spots = [(150, 0.56, LEAF), (520, 0.48, PINK), (880, 0.52, LEAF), (1260, 0.46, LEAF), (1620, 0.54, PINK)]
-    save("middle_hills", TILE, 440, hills(TILE, 440, middle, "#86d676", "#62c262"),
-         [at(x, middle(x) + 14, tree(colour), scale=s) for x, s, colour in spots], pivot=(0.5, 0), detail=0.6)
+    save(f"{folder}/middle_hills", TILE, 440, hills(TILE, 440, middle, *land["middle"]), props(land, middle),
+         pivot=(0.5, 0), detail=0.6)
     near = skyline(TILE, 40, 14, seed=8, waves=2)
-    save("lawn", TILE, 400, hills(TILE, 400, near, "#5fcb5c", "#3fae4f", rim=8), lawn(3, 0, 60, TILE, 395, density=1.2),
+    blooms = (WHITE, "#ffd1e0", "#fff3b0") if land["props"] in ("trees", "pines") else (WHITE, "#fff3b0", "#ffd1e0")
+    grass = dict(shells="#e0c07e", snowy="#d4e6f7", stars="#2f6249").get(land["props"], "#3fa653")
+    save(f"{folder}/lawn", TILE, 400, hills(TILE, 400, near, *land["ground"], rim=8),
+         lawn(3, 0, 60, TILE, 395, density=1.2 if land["props"] != "snowy" else 0.4, grass=grass, blooms=blooms),
          pivot=(0.5, 0), detail=0.6)
 
 
 def thumbnails():
     frame = lambda colour, *inside: [rect(0, 0, 264, 194, colour, 26), clip(rect(0, 0, 264, 194, None, 26), *inside)]
-    save("thumb_song", 264, 194, frame("#9b6bf2", at(80, 120, toy_cube(80, ORANGE, smiling=True)),
+    save("level_01/thumb_song", 264, 194, frame("#9b6bf2", at(80, 120, toy_cube(80, ORANGE, smiling=True)),
                                        at(180, 112, toy_cube(70, TEAL, smiling=True)),
                                        at(132, 48, glyph_note(), scale=1)), detail=1.5)
-    save("thumb_video", 264, 194, frame("#3aa0f0", sky(264, 194, "#4fb3f6", "#8fd3ff", "#d9f3ff"),
+    save("level_01/thumb_video", 264, 194, frame("#3aa0f0", sky(264, 194, "#4fb3f6", "#8fd3ff", "#d9f3ff"),
                                         at(0, 150, hills(264, 44, skyline(264, 10, 6, seed=2, waves=1), "#5fcb5c", "#3fae4f")),
                                         at(200, 46, sun(28, smiling=True)), at(96, 126, toy_cube(76, CORAL, smiling=True))),
          detail=1.5)
@@ -82,13 +121,14 @@ def glyph_note():
             path("M-8 -30L38 -38L38 -26L-8 -18Z", WHITE)]
 
 
-def scene(points):
+def scene(number, land, points):
+    folder = f"level_{number:02}"
     tiles = range(int(LEFT * 100 // TILE) - 1, int(RIGHT * 100 // TILE) + 2)
 
     def layer(name, picture, y, order, follow):
         copies = "".join(f"""        - name: {name}{i}
           position: [{i * TILE / 100 + TILE / 200}, {y}, 0]
-          components: {{SpriteRenderer: {{sprite: hub/pathway/level_01/{picture}, sortingOrder: {order}}}}}
+          components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/{picture}, sortingOrder: {order}}}}}
 """ for i in tiles)
         return f"""    - name: {name}
       components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: {follow}}}}}
@@ -96,12 +136,14 @@ def scene(points):
 {copies}"""
 
     point_text = ", ".join(f"[{x}, {y}]" for x, y in points)
-    write("hub_pathway_menu_01.scene.yaml", f"""# Made by land.gen.py. The first pathway land: a sunny meadow with a sandy path that winds to the right,
-# the level's activities along it, the way back to the menu and the sticker book.
+    steps = "[hub/pathway/level_01/step_1]" if number == 1 else "[]"
+    light = "common/prop/sun" if land["light"] == "sun" else "hub/pathway/moon"
+    write(f"{folder}/hub_pathway_menu_{number:02}.scene.yaml", f"""# Made by lands.gen.py. Pathway land {number}, the {land["name"]}: a path that winds to the right, the level's
+# activities along it, the way back to the menu and the sticker book.
 - name: Main Camera
   position: [0, 0, -10]
   components:
-    Camera: {{orthographic: true, orthographicSize: 3.6, backgroundColor: "#8fd3ff"}}
+    Camera: {{orthographic: true, orthographicSize: 3.6, backgroundColor: "{land["sky"][1]}"}}
     PathwayPanAndZoom: {{m_damping: 3.5}}
 - name: Land
   children:
@@ -110,12 +152,12 @@ def scene(points):
       children:
         - name: Sky
           scale: [1.4, 1.1, 1]
-          components: {{SpriteRenderer: {{sprite: hub/pathway/level_01/sky, sortingOrder: -100}}}}
+          components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/sky, sortingOrder: -100}}}}
         - name: Sun
           position: [3.5, 2.6, 0]
           scale: 0.55
           components:
-            SpriteRenderer: {{sprite: common/prop/sun, sortingOrder: -95}}
+            SpriteRenderer: {{sprite: {light}, sortingOrder: -95}}
             Sway: {{m_rock: 4, m_breathe: [0.03, 0.03], m_period: 5}}
 {layer("Far", "far_hills", -3.0, -80, 0.75)}{layer("Middle", "middle_hills", -3.1, -70, 0.45)}{layer("Lawn", "lawn", -3.8, -60, 0)}    - name: Clouds
       components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: 0.85}}}}
@@ -134,7 +176,7 @@ def scene(points):
             Sway: {{m_drift: 0.1, m_wrap: 14, m_bob: [0, 0.04], m_period: 8}}
     - name: Path
       position: [{LEFT}, {PATH_BOTTOM}, 0]
-      components: {{SpriteRenderer: {{sprite: hub/pathway/level_01/path, sortingOrder: -50}}}}
+      components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/path, sortingOrder: -50}}}}
     - name: Butterfly
       position: [2.5, 1.0, 0]
       scale: 0.6
@@ -147,27 +189,27 @@ def scene(points):
 - name: Zone
   components:
     LevelZone:
-      _activitySteps: [hub/pathway/level_01/step_1]
+      _activitySteps: {steps}
       _path: /Route
       _pathOffset: 4.2
       _pathSpacing: 2.7
       _pathwayButtonManager:
         _activityButtonPrefab: hub/pathway/ActivityButton
         _btnHolder: /Zone/Buttons
-        _levelColor: orange
+        _levelColor: {land["colour"]}
   children:
     - name: Buttons
 - name: Pathway
   components:
     StateMachine: {{m_defaultState: Setup}}
     PathwayStateManager:
-      _level: 1
+      _level: {number}
       _camera: /Main Camera
       _panAndZoom: /Main Camera
       _levelZone: /Zone
       _backBtn: /UI/Back
       _stickerButton: /UI/StickerBook
-      _music: audio/music_pathway
+      _music: {land["tune"]}
   children:
     - name: Setup
       components: {{PathwayState_Setup: {{_voIntro: [vo/pathway_intro]}}}}
@@ -225,7 +267,11 @@ def scene(points):
 
 
 points = route()
-scenery()
-path_picture(points)
+for number, land in enumerate(LANDS, start=1):
+    folder = f"level_{number:02}"
+    scenery(land, folder)
+    path_picture(land, folder, points)
+    scene(number, land, points)
 thumbnails()
-scene(points)
+save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),
+             circle(16, -10, 40, "#3c3380"), sparkle(-40, -40, 10))
