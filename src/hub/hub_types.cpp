@@ -20,6 +20,7 @@
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 #include "hub/pathway/pathway_state_manager.h"
 #include "hub/reward/rainbow_well_done.h"
@@ -36,7 +37,7 @@ void RegisterHubTypes() {
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
                    PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom,
-                   PathwayParallax);
+                   PathwayParallax, PathwayMiniMap);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;

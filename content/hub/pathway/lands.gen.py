@@ -105,6 +105,18 @@ def scenery(land, folder):
          pivot=(0.5, 0), detail=0.6)
 
 
+def medallion(land):
+    """A land as a round picture for the map: its sky, hills, ground and a bit of path."""
+    r = 70
+    inside = clip(circle(0, 0, r, None),
+                  rect(-r, -r, 2 * r, 2 * r, land["sky"][1]),
+                  ellipse(-30, 14, 70, 34, land["far"][0]), ellipse(40, 22, 60, 30, land["middle"][0]),
+                  rect(-r, 26, 2 * r, 60, land["ground"][0]),
+                  stroke(f"M{-r} 54Q-10 30 {r} 48", land["path"][1], 16))
+    return [blur(4, circle(0, 6, r + 8, INK), opacity=0.2), circle(0, 0, r + 8, WHITE), inside,
+            circle(0, 0, r, "none", stroke=light(land["sky"][0], 0.4), stroke_width=4)]
+
+
 def thumbnails():
     frame = lambda colour, *inside: [rect(0, 0, 264, 194, colour, 26), clip(rect(0, 0, 264, 194, None, 26), *inside)]
     save("level_01/thumb_song", 264, 194, frame("#9b6bf2", at(80, 120, toy_cube(80, ORANGE, smiling=True)),
@@ -119,6 +131,73 @@ def thumbnails():
 def glyph_note():
     return [circle(-18, 20, 12, WHITE), circle(22, 12, 12, WHITE), rect(-8, -30, 6, 50, WHITE), rect(32, -38, 6, 50, WHITE),
             path("M-8 -30L38 -38L38 -26L-8 -18Z", WHITE)]
+
+
+def map_ui(number):
+    small = "".join(f"""            - name: Land{i}
+              rect: {{size: [96, 96]}}
+              components: {{Image: {{sprite: hub/pathway/map_{i}, preserveAspect: true, raycastTarget: false}}}}
+""" for i in range(1, 6))
+    stops = "".join(f"""            - name: Stop{i}
+              rect: {{anchoredPosition: [{(i - 3) * 170}, {-16 if i % 2 else 16}], size: [150, 150]}}
+              components:
+                Image: {{sprite: hub/pathway/map_{i}, preserveAspect: true}}
+                Button: {{onClick: [{{target: /UI/Map, action: UE_OnIndicatorClick, value: {i - 1}}}]}}
+              children:
+                - name: Here
+                  rect: {{anchoredPosition: [0, 92], size: [70, 70]}}
+                  components:
+                    Image: {{sprite: common/shape/gold_star, preserveAspect: true, raycastTarget: false}}
+                    Sway: {{m_bob: [0, 6], m_period: 1.4}}
+""" for i in range(1, 6))
+    small_list = ", ".join(f"Small/Land{i}" for i in range(1, 6))
+    big_list = ", ".join(f"/UI/BigMap/Stops/Stop{i}/Here" for i in range(1, 6))
+    voices = ", ".join(f"vo/pathway_land_{i}" for i in range(1, 6))
+    return f"""    - name: Dimmer
+      active: false
+      rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+      components:
+        Image: {{color: "#2b2350"}}
+        CanvasGroup: {{}}
+        Button: {{onClick: [{{target: /UI/Map, action: UE_OnModalClick}}]}}
+    - name: BigMap
+      active: false
+      rect: {{size: [980, 380]}}
+      components:
+        Image: {{sprite: common/panel/cream, type: Sliced}}
+        CanvasGroup: {{}}
+      children:
+        - name: Road
+          rect: {{size: [720, 24]}}
+          components: {{Image: {{sprite: common/panel/pill, type: Sliced, color: "#e9c98f", raycastTarget: false}}}}
+        - name: Stops
+          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          children:
+{stops}    - name: Map
+      template: common/round_button
+      rect: {{anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], anchoredPosition: [-22, -22], size: [112, 112]}}
+      components:
+        Image: {{sprite: common/button/white}}
+        Button: {{onClick: [{{action: UE_OnMapClick}}]}}
+        PathwayMiniMap:
+          _modal: /UI/Dimmer
+          _modalAlpha: 0.55
+          _mapSmall: Small
+          _mapBig: /UI/BigMap
+          _indicatorsSmall: [{small_list}]
+          _indicatorsBig: [{big_list}]
+          _vo: [{voices}]
+          _btnTap: audio/tap
+          bigMapStartingScale: 0.3
+          bigMapFinalScale: 1
+      children:
+        - name: Icon
+          components: {{Image: {{color: "#ffffff00"}}}}
+        - name: Small
+          rect: {{size: [96, 96]}}
+          components: {{CanvasGroup: {{}}}}
+          children:
+{small}"""
 
 
 def scene(number, land, points):
@@ -207,6 +286,7 @@ def scene(number, land, points):
       _camera: /Main Camera
       _panAndZoom: /Main Camera
       _levelZone: /Zone
+      _miniMap: /UI/Map
       _backBtn: /UI/Back
       _stickerButton: /UI/StickerBook
       _music: {land["tune"]}
@@ -247,7 +327,7 @@ def scene(number, land, points):
         - name: Icon
           rect: {{size: [88, 88]}}
           components: {{Image: {{sprite: common/icon/back}}}}
-    - name: StickerBook
+{map_ui(number)}    - name: StickerBook
       template: common/round_button
       rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-64, 88], size: [112, 112]}}
       components:
@@ -273,5 +353,7 @@ for number, land in enumerate(LANDS, start=1):
     path_picture(land, folder, points)
     scene(number, land, points)
 thumbnails()
+for number, land in enumerate(LANDS, start=1):
+    save_centred(f"map_{number}", 170, 170, medallion(land))
 save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),
              circle(16, -10, 40, "#3c3380"), sparkle(-40, -40, 10))

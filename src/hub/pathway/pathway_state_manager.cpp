@@ -16,6 +16,7 @@
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 
 namespace Hub {
@@ -32,7 +33,7 @@ AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Insta
 }  // namespace
 
 void PathwayStateManager::Bind(Fields& fields) {
-    FIELDS(_level, _camera, _panAndZoom, _levelZone, _backBtn, _stickerButton, _music);
+    FIELDS(_level, _camera, _panAndZoom, _levelZone, _miniMap, _backBtn, _stickerButton, _music);
     ACTIONS(UE_BackToMenu);
 }
 
@@ -41,7 +42,15 @@ void PathwayStateManager::OnWake() {
     CURRENT_LEVEL_INDEX = std::clamp(_level, 1, kLevels) - 1;
     _stateMachine = Get<StateMachine>();
     if (auto* audio = Audio(); audio && _music && !audio->IsPlaying(_music)) audio->PlayMusic(_music);
+    if (_miniMap) {
+        _miniMap->Event_ChangeLevel.Add(this, &PathwayStateManager::ChangeLevel);
+        _miniMap->Init();
+    }
     AnalyticsHelper::LogPageView(HubGlobals::SceneNames::hub_pathway_menu);
+}
+
+void PathwayStateManager::OnDestroy() {
+    if (_miniMap) _miniMap->Event_ChangeLevel.RemoveAll(this);
 }
 
 void PathwayStateManager::ChangeState(State state) {

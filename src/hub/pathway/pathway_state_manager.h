@@ -13,6 +13,7 @@ namespace Hub {
 
 class ActivityButton;
 class LevelZone;
+class PathwayMiniMap;
 class PathwayPanAndZoom;
 
 /// One pathway level's scene: it starts the level's music, builds its buttons, moves the child on after an activity
@@ -46,11 +47,13 @@ public:
 
 private:
     void OnWake() override;
+    void OnDestroy() override;
 
     int _level = 1;
     Ref<GameObject> _camera;
     Ref<PathwayPanAndZoom> _panAndZoom;
     Ref<LevelZone> _levelZone;
+    Ref<PathwayMiniMap> _miniMap;
     Ref<Button> _backBtn;
     Ref<GameObject> _stickerButton;
     AssetReference _music;
