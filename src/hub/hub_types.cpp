@@ -10,6 +10,7 @@
 #include "hub/activity_data/activity_lists.h"
 #include "hub/components/hub_components.h"
 #include "hub/debug/debug_menu.h"
+#include "hub/debug/help_preview.h"
 #include "hub/debug/reward_preview.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/gates/parent_gate_2.h"
@@ -41,7 +42,7 @@ void RegisterHubTypes() {
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
-    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview);
+    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview, HelpPreview);
     REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
 }
 
