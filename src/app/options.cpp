@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -96,4 +97,23 @@ std::filesystem::path FindPack(const char* argv0) {
         if (std::filesystem::exists(candidate)) return candidate;
     }
     return folder.parent_path() / "tallycubes.pack";
+}
+
+std::optional<Options> ReadCommandLine(int argc, char** argv, Program program, int& exitCode) {
+    const char* name = program == Program::Game ? "tallycubes" : "playtest";
+    Options options;
+    try {
+        options = ParseOptions(argc, argv, program);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options.help || options.version) {
+        std::fputs(options.help ? Usage(program).c_str() : (VersionLine() + "\n").c_str(), stdout);
+        exitCode = 0;
+        return std::nullopt;
+    }
+    options.runtime.pack = FindPack(argv[0]);
+    return options;
 }

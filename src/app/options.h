@@ -19,5 +19,8 @@ enum class Program { Game, Playtest };
 Options ParseOptions(int argc, char** argv, Program program);
 std::string Usage(Program program);
 std::string VersionLine();
+/// Reads the command line for `program`, with the pack found. It answers --help and --version and refuses bad options
+/// itself, saying so on the terminal; then it gives no options and sets `exitCode`.
+std::optional<Options> ReadCommandLine(int argc, char** argv, Program program, int& exitCode);
 /// Where the baked content is: $TALLYCUBES_PACK, else beside the program as built or as installed.
 std::filesystem::path FindPack(const char* argv0);

@@ -1,5 +1,9 @@
 #include "app/types.h"
 
+#include "activities/learning/tracing/tracing_types.h"
+#include "characters/character_types.h"
+#include "core/assets/addressable_config.h"
+#include "core/assets/addressable_test.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_bus.h"
 #include "core/audio/audio_manager.h"
@@ -12,13 +16,20 @@
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/online/remote_config.h"
+#include "core/online/remote_config_scene_loader.h"
 #include "core/outline/outline_image.h"
 #include "core/outline/outline_sprite.h"
 #include "core/profile/player_manager.h"
+#include "core/profile/player_test_data.h"
 #include "core/toolkit/camera_drag_controller.h"
 #include "core/toolkit/inert.h"
 #include "core/toolkit/single_click.h"
 #include "core/toolkit/spline_test.h"
+#include "core/widgets/collider_button_sound.h"
+#include "core/widgets/find_asset.h"
+#include "core/widgets/intro_badge.h"
+#include "core/widgets/open_url_in_native_browser.h"
+#include "core/widgets/tap_to_change_state.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sway.h"
 #include "engine/content/registry.h"
@@ -60,8 +71,10 @@ void RegisterTypes() {
     using FernWick::RemoteConfig;
     using Hub::Boot;
     using Player::PlayerManager;
+    using Player::PlayerTestData;
     REGISTER_TYPES(Launcher, Boot, PlayerManager, AnalyticsHelper, AssetManager, RemoteConfig, LoadingScreen,
-                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer);
+                   LoadingWheelRotate, SceneTransitioner, VideoClipPlayer, RemoteConfigSceneLoader, AddressableConfig,
+                   AddressableTest, PlayerTestData);
     RegisterVideoKinds();
 
     RegisterRenderKinds();
@@ -76,8 +89,13 @@ void RegisterTypes() {
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");
     Registry::Add<Fernwick::DisableAnalytics>("DisableAnalytics");
-    REGISTER_TYPES(AudioSource, AudioManager, AudioConfig, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont);
+    REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont,
+                   LocalizedFontHolder);
+    Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
+    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
     RegisterMediaKinds();
     RegisterLocaleKinds();
+    RegisterCharacterTypes();
     RegisterHubTypes();
+    RegisterTracingTypes();
 }

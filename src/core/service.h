@@ -1,10 +1,20 @@
 #pragma once
 
+#include <string>
 #include <typeinfo>
 
 #include "engine/scene/component.h"
 #include "engine/scene/log.h"
 #include "engine/scene/per_run.h"
+
+/// Which services have a live instance, by their type's name without namespace, for whoever knows a service only
+/// by the name that content gives it.
+namespace Services {
+
+void Note(const std::type_info& type, Ref<Component> instance);
+bool HasInstance(const std::string& typeName);
+
+}  // namespace Services
 
 /// A game service: one registered instance per class, reached through `Instance`. It registers itself when its
 /// object wakes; with `_dontDestroyOnLoad` it moves to the kept root, outlives scenes, and a later copy of it
@@ -33,6 +43,7 @@ protected:
         }
         if (_dontDestroyOnLoad) gameObject().KeepAcrossScenes();
         *s_instance = Ref<T>(static_cast<T*>(this));
+        Services::Note(typeid(T), Ref<Component>(this));
         OnRegister();
     }
 

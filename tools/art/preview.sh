@@ -9,5 +9,5 @@ cd "$2"
 PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$kit python3 "$generator"
 mapfile -t pictures < <(find . -name '*.svg' | sort)
 for picture in "${pictures[@]}"; do rsvg-convert "$picture" -o "${picture%.svg}.png"; done
-montage -background '#8fa3b8' -label '%t' "${pictures[@]/%.svg/.png}" -geometry '200x150>+6+6' -tile 8x sheet.png
+montage -font DejaVu-Sans -background '#8fa3b8' -label '%t' "${pictures[@]/%.svg/.png}" -geometry '200x150>+6+6' -tile 8x sheet.png
 echo "$PWD/sheet.png"

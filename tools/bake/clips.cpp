@@ -1,4 +1,8 @@
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -11,93 +15,400 @@ extern "C" {
 #include "bake/clips.h"
 #include "bake/steps.h"
 #include "engine/content/fields.h"
+#include "engine/scene/log.h"
 
-// A clip is written as a small description (`*.clip.yaml`): its size and length, a background, and cubes that pop in
-// one after another and then bob. The frames are drawn here and encoded as MPEG-4 in a Matroska file.
+// A clip is written as a small description (`*.clip.yaml`): its size and length, a sky, towers of cubes that pop in
+// one cube at a time and then breathe, a title that bounces in, and sparkles. The frames are drawn here with cairo and
+// encoded as MPEG-4 in a Matroska file.
 namespace {
 
-constexpr const char* kVersion = "clips 2";
+constexpr const char* kVersion = "clips 3";
+constexpr float kPi = 3.14159265f;
 
-struct ClipCube {
+struct ClipTower {
     Color color{1, 1, 1, 1};
-    /// Seconds into the clip when it pops in.
-    float at = 0;
-    /// Across the frame, 0 to 1.
-    float x = 0.5f;
+    int cubes = 1;
 
-    void Bind(Fields& fields) { FIELDS(color, at, x); }
+    void Bind(Fields& fields) { FIELDS(color, cubes); }
 };
 
 struct Clip {
-    Vec2 size{640, 360};
+    Vec2 size{1280, 720};
     float seconds = 3;
     int fps = 30;
-    Color background{1, 0.96f, 0.91f, 1};
+    Color skyTop{0.62f, 0.85f, 1, 1};
+    Color skyBottom{1, 0.96f, 0.88f, 1};
+    Color hillFar{0.72f, 0.9f, 0.65f, 1};
+    Color hillNear{0.55f, 0.83f, 0.47f, 1};
+    Color ink{0.17f, 0.14f, 0.31f, 1};
     /// Of the frame's height.
-    float cubeSize = 0.22f;
-    std::vector<ClipCube> cubes;
+    float cubeSize = 0.09f;
+    /// Seconds into the clip when the first cube pops, and between one cube and the next.
+    float popAt = 0.3f;
+    float popEvery = 0.085f;
+    std::vector<ClipTower> towers;
+    std::string title;
+    /// The address of a picture of the title; the bake draws it in place of the text, so that it matches the menu's.
+    std::string titlePicture;
+    /// Of the frame's height.
+    float titleHeight = 0.26f;
+    Color titleColor{1, 0.82f, 0.25f, 1};
+    float titleAt = 1.7f;
+    float sparkleAt = 2.0f;
 
-    void Bind(Fields& fields) { FIELDS(size, seconds, fps, background, cubeSize, cubes); }
+    void Bind(Fields& fields) {
+        FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, popAt, popEvery, towers);
+        FIELDS(title, titlePicture, titleHeight, titleColor, titleAt, sparkleAt);
+    }
 };
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-float Channel(const Color& color, int c) { return c == 0 ? color.r : c == 1 ? color.g : color.b; }
-
-/// A springy scale from 0 to 1 over half a second.
-float Pop(float t) {
+/// A springy rise from 0 past 1 and back, over `length` seconds.
+float Pop(float t, float length = 0.45f) {
     if (t <= 0) return 0;
-    if (t >= 0.5f) return 1;
-    const float u = t / 0.5f;
-    return 1 + std::pow(2.0f, -10 * u) * std::sin((u - 0.075f) * 2 * 3.14159f / 0.3f);
+    if (t >= length) return 1;
+    const float u = t / length;
+    return 1 + std::pow(2.0f, -10 * u) * std::sin((u - 0.075f) * 2 * kPi / 0.3f);
 }
 
-/// Coverage of a rounded square of half-size `half` and corner `radius` at a point relative to its centre.
-float RoundedSquare(float x, float y, float half, float radius) {
-    const float qx = std::abs(x) - (half - radius), qy = std::abs(y) - (half - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f);
-    return Clamp01(0.5f - (outside - radius));
+float EaseOutCubic(float u) {
+    u = Clamp01(u);
+    return 1 - (1 - u) * (1 - u) * (1 - u);
 }
 
-void Blend(uint8_t* pixel, Color color, float coverage) {
-    for (int c = 0; c < 3; ++c) {
-        const float into = pixel[c] / 255.0f;
-        pixel[c] = uint8_t(std::lround(255 * (into + (Channel(color, c) - into) * coverage)));
+void SetColor(cairo_t* cr, const Color& color, float alpha = 1) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * alpha);
+}
+
+Color Shade(const Color& color, float by) { return {color.r * by, color.g * by, color.b * by, color.a}; }
+Color Tint(const Color& color, float toWhite) {
+    return {color.r + (1 - color.r) * toWhite, color.g + (1 - color.g) * toWhite, color.b + (1 - color.b) * toWhite,
+            color.a};
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+/// A soft blot: a radial fade from `alpha` at the centre to nothing at the rim, squashed to `ry` over `rx`.
+void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& color, double alpha) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, ry / rx);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
+    cairo_pattern_add_color_stop_rgba(fade, 0, color.r, color.g, color.b, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 0.6, color.r, color.g, color.b, alpha * 0.6);
+    cairo_pattern_add_color_stop_rgba(fade, 1, color.r, color.g, color.b, 0);
+    cairo_set_source(cr, fade);
+    cairo_arc(cr, 0, 0, rx, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+}
+
+void Cloud(cairo_t* cr, double x, double y, double size) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+    cairo_arc(cr, x, y, size * 0.5, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + size * 0.55, y - size * 0.2, size * 0.62, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + size * 1.15, y, size * 0.45, 0, 2 * kPi);
+    cairo_fill(cr);
+    RoundedRect(cr, x - size * 0.1, y - size * 0.05, size * 1.4, size * 0.5, size * 0.25);
+    cairo_fill(cr);
+}
+
+/// The sky, the sun, clouds, and far and near hills that slide up as the clip opens, calmer than the cubes before them.
+void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, clip.skyTop.r, clip.skyTop.g, clip.skyTop.b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.75, clip.skyBottom.r, clip.skyBottom.g, clip.skyBottom.b);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+
+    // The sun's glow, top right, clear of the title.
+    SoftEllipse(cr, w * 0.86, h * 0.16, h * 0.2, h * 0.2, Color{1, 0.97f, 0.7f, 1}, 0.9);
+    cairo_set_source_rgba(cr, 1, 0.95f, 0.62f, 1);
+    cairo_arc(cr, w * 0.86, h * 0.16, h * 0.065, 0, 2 * kPi);
+    cairo_fill(cr);
+
+    const double drift = time * h * 0.012;
+    Cloud(cr, w * 0.06 + drift, h * 0.36, h * 0.08);
+    Cloud(cr, w * 0.83 - drift * 0.6, h * 0.42, h * 0.06);
+
+    const double rise = (1 - EaseOutCubic(time / 0.6f)) * h * 0.12;
+    SetColor(cr, clip.hillFar);
+    cairo_move_to(cr, 0, h * 0.7 + rise);
+    cairo_curve_to(cr, w * 0.2, h * 0.56 + rise, w * 0.38, h * 0.6 + rise, w * 0.55, h * 0.66 + rise);
+    cairo_curve_to(cr, w * 0.72, h * 0.57 + rise, w * 0.88, h * 0.58 + rise, w, h * 0.66 + rise);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_fill(cr);
+
+    const double near = h * 0.74 + rise * 0.6;
+    cairo_pattern_t* lawn = cairo_pattern_create_linear(0, near - h * 0.04, 0, h);
+    cairo_pattern_add_color_stop_rgb(lawn, 0, clip.hillNear.r, clip.hillNear.g, clip.hillNear.b);
+    const Color deep = Shade(clip.hillNear, 0.85f);
+    cairo_pattern_add_color_stop_rgb(lawn, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, lawn);
+    cairo_move_to(cr, 0, near + h * 0.02);
+    cairo_curve_to(cr, w * 0.3, near - h * 0.04, w * 0.7, near - h * 0.03, w, near + h * 0.02);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(lawn);
+
+    // Little flowers on the lawn, placed by a fixed rule so that every bake draws the same.
+    for (int i = 0; i < 14; ++i) {
+        const double fx = w * (0.04 + 0.92 * std::fmod(i * 0.618034, 1.0));
+        const double fy = near + h * (0.05 + 0.18 * std::fmod(i * 0.414214, 1.0));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        for (int petal = 0; petal < 5; ++petal) {
+            const double a = petal * 2 * kPi / 5;
+            cairo_arc(cr, fx + std::cos(a) * h * 0.008, fy + std::sin(a) * h * 0.008, h * 0.006, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgba(cr, 1, 0.82, 0.25, 1);
+        cairo_arc(cr, fx, fy, h * 0.005, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+}
+
+/// One cube with its darker underside and one highlight, centred on (0, 0) before scaling.
+void DrawCube(cairo_t* cr, const Color& color, double side) {
+    const double r = side * 0.22;
+    SetColor(cr, Shade(color, 0.74f));
+    RoundedRect(cr, -side / 2, -side / 2 + side * 0.06, side, side, r);
+    cairo_fill(cr);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, -side / 2, 0, side / 2);
+    const Color light = Tint(color, 0.18f);
+    cairo_pattern_add_color_stop_rgb(face, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(face, 1, color.r, color.g, color.b);
+    cairo_set_source(cr, face);
+    RoundedRect(cr, -side / 2, -side / 2, side, side * 0.94, r);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    RoundedRect(cr, -side * 0.36, -side * 0.38, side * 0.3, side * 0.14, side * 0.07);
+    cairo_fill(cr);
+}
+
+/// Eyes that look at the viewer, blinking at `blink` (0 open, 1 shut), and a smile.
+void DrawFace(cairo_t* cr, const Clip& clip, double side, float blink) {
+    for (const double ex : {-side * 0.2, side * 0.2}) {
+        cairo_save(cr);
+        cairo_translate(cr, ex, -side * 0.06);
+        cairo_scale(cr, 1, std::max(0.08, 1.0 - blink));
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_arc(cr, 0, 0, side * 0.13, 0, 2 * kPi);
+        cairo_fill(cr);
+        SetColor(cr, clip.ink);
+        cairo_arc(cr, side * 0.015, side * 0.02, side * 0.075, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_arc(cr, side * 0.04, -side * 0.015, side * 0.025, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_set_source_rgba(cr, 1, 0.45, 0.55, 0.45);
+    for (const double cx : {-side * 0.33, side * 0.33}) {
+        cairo_arc(cr, cx, side * 0.14, side * 0.07, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    SetColor(cr, clip.ink);
+    cairo_set_line_width(cr, side * 0.05);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, 0, side * 0.1, side * 0.12, 0.15 * kPi, 0.85 * kPi);
+    cairo_stroke(cr);
+}
+
+void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
+    const double side = clip.cubeSize * h;
+    const double ground = h * 0.8;
+    const size_t count = clip.towers.size();
+    int order = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const ClipTower& tower = clip.towers[i];
+        const double x = w / 2 + (double(i) - double(count - 1) / 2) * side * 2.4;
+        const float first = clip.popAt + float(order) * clip.popEvery;
+        const float built = first + float(std::max(tower.cubes, 1)) * clip.popEvery;
+        order += std::max(tower.cubes, 1);
+        if (time < first) continue;
+        // Once built, each tower hops in turn, a wave from left to right, then breathes.
+        const float hopAt = clip.titleAt + 0.35f + float(i) * 0.09f;
+        const float hop = time > hopAt && time < hopAt + 0.4f ? std::sin((time - hopAt) / 0.4f * kPi) : 0;
+        const float breathe = time > built ? 0.02f * std::sin((time - built) * 4 + float(i)) : 0;
+        const double lift = hop * side * 0.5;
+
+        SoftEllipse(cr, x, ground + side * 0.12, side * (0.75 - hop * 0.2), side * 0.18, clip.ink, 0.22);
+        cairo_save(cr);
+        cairo_translate(cr, x, ground - lift);
+        cairo_scale(cr, 1 - breathe * 0.5, 1 + breathe);
+        for (int c = 0; c < tower.cubes; ++c) {
+            const float at = first + float(c) * clip.popEvery;
+            const float scale = Pop(time - at);
+            if (scale <= 0.01f) continue;
+            const double cy = -side * (c + 0.5);
+            cairo_save(cr);
+            cairo_translate(cr, 0, cy);
+            cairo_scale(cr, scale, scale);
+            DrawCube(cr, tower.color, side);
+            if (c == tower.cubes - 1) {
+                const float sinceBlink = std::fmod(time + float(i) * 0.37f, 1.6f);
+                const float blink = sinceBlink < 0.12f ? std::sin(sinceBlink / 0.12f * kPi) : 0;
+                DrawFace(cr, clip, side, time > built + 0.3f ? blink : 0);
+            }
+            cairo_restore(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
+/// The title's picture, read once for the whole clip.
+class TitlePicture {
+public:
+    explicit TitlePicture(const std::string& svg) {
+        if (svg.empty()) return;
+        GError* error = nullptr;
+        m_handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        if (error) g_error_free(error);
+        if (m_handle && !rsvg_handle_get_intrinsic_size_in_pixels(m_handle, &m_width, &m_height)) m_width = 0;
+        if (!m_handle || m_width <= 0 || m_height <= 0) throw std::runtime_error("the title picture cannot be read");
+    }
+    ~TitlePicture() {
+        if (m_handle) g_object_unref(m_handle);
+    }
+    TitlePicture(const TitlePicture&) = delete;
+
+    explicit operator bool() const { return m_handle != nullptr; }
+    /// Centred on (0, 0), `height` high.
+    void Draw(cairo_t* cr, double height) const {
+        const double width = height * m_width / m_height;
+        const RsvgRectangle viewport{-width / 2, -height / 2, width, height};
+        rsvg_handle_render_document(m_handle, cr, &viewport, nullptr);
+    }
+
+private:
+    RsvgHandle* m_handle = nullptr;
+    double m_width = 0, m_height = 0;
+};
+
+void DrawTitle(cairo_t* cr, const Clip& clip, const TitlePicture& picture, double w, double h, float time) {
+    if ((clip.title.empty() && !picture) || time < clip.titleAt) return;
+    const float scale = Pop(time - clip.titleAt, 0.6f);
+    if (scale <= 0.01f) return;
+    if (picture) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h * 0.2 + std::sin((time - clip.titleAt) * 2.5f) * h * 0.006);
+        cairo_scale(cr, scale, scale);
+        picture.Draw(cr, h * clip.titleHeight);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h * 0.16);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, clip.title.c_str(), &extents);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.2 + std::sin(std::max(0.0f, time - clip.titleAt) * 2.5f) * h * 0.006);
+    cairo_scale(cr, scale, scale);
+    const double x = -(extents.x_bearing + extents.width / 2), y = -(extents.y_bearing + extents.height / 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A soft shadow, the ink outline, then the face with a lighter top.
+    cairo_move_to(cr, x, y + h * 0.012);
+    cairo_text_path(cr, clip.title.c_str());
+    SetColor(cr, clip.ink, 0.3f);
+    cairo_set_line_width(cr, h * 0.03);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, clip.title.c_str());
+    SetColor(cr, clip.ink);
+    cairo_set_line_width(cr, h * 0.026);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, -h * 0.07, 0, h * 0.06);
+    const Color light = Tint(clip.titleColor, 0.35f);
+    cairo_pattern_add_color_stop_rgb(face, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(face, 1, clip.titleColor.r, clip.titleColor.g, clip.titleColor.b);
+    cairo_set_source(cr, face);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    cairo_restore(cr);
+}
+
+/// A four-pointed twinkle that grows, turns and fades.
+void Sparkle(cairo_t* cr, double x, double y, double size, float life) {
+    if (life <= 0 || life >= 1) return;
+    const double grow = std::sin(life * kPi) * size;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, life * kPi * 0.5);
+    SoftEllipse(cr, 0, 0, grow * 1.2, grow * 1.2, Color{1, 0.98f, 0.8f, 1}, 0.6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_move_to(cr, 0, -grow);
+    for (int k = 1; k <= 8; ++k) {
+        const double a = k * kPi / 4 - kPi / 2;
+        const double r = k % 2 ? grow * 0.22 : grow;
+        cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void DrawSparkles(cairo_t* cr, const Clip& clip, double w, double h, float time) {
+    struct Spot {
+        float x, y, delay, size;
+    };
+    // Around the title's ends and over the towers' tops.
+    static constexpr Spot kSpots[] = {{0.27f, 0.12f, 0.0f, 1.0f},  {0.73f, 0.27f, 0.12f, 0.8f},
+                                      {0.62f, 0.09f, 0.28f, 0.7f}, {0.35f, 0.29f, 0.4f, 0.6f},
+                                      {0.5f, 0.42f, 0.5f, 0.8f},   {0.78f, 0.11f, 0.62f, 0.6f},
+                                      {0.22f, 0.45f, 0.7f, 0.7f}};
+    for (const Spot& spot : kSpots) {
+        Sparkle(cr, w * spot.x, h * spot.y, h * 0.05 * spot.size, (time - clip.sparkleAt - spot.delay) / 0.55f);
     }
 }
 
 /// One frame as RGB rows from the top.
-std::vector<uint8_t> Draw(const Clip& clip, int width, int height, float time) {
+std::vector<uint8_t> Draw(const Clip& clip, const TitlePicture& title, int width, int height, float time) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    const double w = width, h = height;
+    DrawBackdrop(cr, clip, w, h, time);
+    DrawTowers(cr, clip, w, h, time);
+    DrawTitle(cr, clip, title, w, h, time);
+    DrawSparkles(cr, clip, w, h, time);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
     std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
-    for (size_t i = 0; i < rgb.size(); i += 3) {
-        for (int c = 0; c < 3; ++c)
-            rgb[i + size_t(c)] = uint8_t(std::lround(255 * Clamp01(Channel(clip.background, c))));
-    }
-    const float side = clip.cubeSize * float(height);
-    for (const ClipCube& cube : clip.cubes) {
-        const float scale = Pop(time - cube.at);
-        if (scale <= 0.01f) continue;
-        const float bob = time > cube.at + 0.5f ? 0.04f * side * std::sin((time - cube.at) * 5) : 0;
-        const float half = 0.5f * side * scale;
-        const float cx = cube.x * float(width), cy = 0.5f * float(height) + bob;
-        const Color shade{cube.color.r * 0.78f, cube.color.g * 0.78f, cube.color.b * 0.78f, 1};
-        const int x0 = std::max(0, int(cx - half - 2)), x1 = std::min(width, int(cx + half + 2));
-        const int y0 = std::max(0, int(cy - half - 2)), y1 = std::min(height, int(cy + half + side * 0.08f + 2));
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                uint8_t* pixel = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-                const float px = float(x) + 0.5f - cx, py = float(y) + 0.5f - cy;
-                // A darker lip below, then the face.
-                Blend(pixel, shade, RoundedSquare(px, py - side * 0.06f * scale, half, half * 0.28f));
-                Blend(pixel, cube.color, RoundedSquare(px, py, half, half * 0.28f));
-            }
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
+            uint8_t* out = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+            out[0] = uint8_t(pixel >> 16);
+            out[1] = uint8_t(pixel >> 8);
+            out[2] = uint8_t(pixel);
         }
     }
+    cairo_surface_destroy(surface);
     return rgb;
 }
 
-std::string Encode(const Clip& clip, const std::filesystem::path& file) {
-    const int width = std::clamp(int(clip.size.x) / 2 * 2, 16, 1920);
+std::string Encode(const Clip& clip, const TitlePicture& title, const std::filesystem::path& file) {
+    const int width = std::clamp(int(clip.size.x) / 2 * 2, 16, 1920);  // pixels
     const int height = std::clamp(int(clip.size.y) / 2 * 2, 16, 1080);
     const int fps = std::clamp(clip.fps, 1, 60);
     const int frames = std::clamp(int(std::lround(clip.seconds * float(fps))), 1, 60 * 60);
@@ -128,7 +439,7 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
     encoder->framerate = AVRational{fps, 1};
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->gop_size = fps;
-    encoder->bit_rate = 1500000;
+    encoder->bit_rate = 4000000;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // The muxer may choose its own time base when it writes the header; packets are rescaled to that.
     stream->time_base = encoder->time_base;
@@ -150,7 +461,7 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
     };
     for (int n = 0; n < frames; ++n) {
         av_frame_make_writable(frame);
-        const auto rgb = Draw(clip, width, height, float(n) / float(fps));
+        const auto rgb = Draw(clip, title, width, height, float(n) / float(fps));
         // RGB to the video's YUV, with the chroma of each 2x2 block averaged.
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -192,20 +503,43 @@ std::string Encode(const Clip& clip, const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string EncodeClip(const Data& description, const std::filesystem::path& scratch) {
+std::string EncodeClip(const Data& description, const std::filesystem::path& scratch, const std::string& titleSvg) {
     Clip clip;
     Fields::Fill(clip, description);
-    return Encode(clip, scratch);
+    const TitlePicture title(titleSvg);
+    return Encode(clip, title, scratch);
 }
 
 void BakeClips(Bakery& bakery) {
     std::vector<Job> jobs;
     int count = 0;
     for (const Source* source : bakery.Sources(".clip.yaml")) {
+        // A misspelt setting is refused here, on the main thread, rather than lost in the encoding job's log.
+        Log::TakeErrors();
+        Clip probe;
+        Fields::Fill(probe, source->Yaml());
+        const auto wrong = Log::TakeErrors();
+        for (std::string line : wrong) {
+            if (const size_t end = line.find("] "); line.starts_with('[') && end != std::string::npos)
+                line.erase(0, end + 2);
+            bakery.Refuse(line);
+        }
+        if (!wrong.empty()) continue;
         const std::filesystem::path scratch = bakery.Scratch() / fmt::format("clip{}.mkv", count++);
+        std::string titleSvg;
+        if (const Data* picture = source->Yaml().Find("titlePicture"); picture && !picture->text.empty()) {
+            const auto found = bakery.Sources(".svg", picture->text + ".");
+            if (found.empty()) {
+                bakery.Refuse(fmt::format("content/{}:{}: there is no picture '{}' to draw as the title", source->path,
+                                          picture->line, picture->text));
+                continue;
+            }
+            titleSvg = found.front()->bytes;
+        }
         jobs.push_back(
-            {source->path, std::string(kVersion) + "\n" + source->bytes, [source, scratch] {
-                 return std::vector<Pack::Item>{{source->address(), "video", EncodeClip(source->Yaml(), scratch), {}}};
+            {source->path, std::string(kVersion) + "\n" + source->bytes + "\n" + titleSvg, [source, scratch, titleSvg] {
+                 return std::vector<Pack::Item>{
+                     {source->address(), "video", EncodeClip(source->Yaml(), scratch, titleSvg), {}}};
              }});
     }
     bakery.Run("clips", jobs);

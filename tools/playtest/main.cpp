@@ -5,24 +5,11 @@
 #include "playtest.h"
 
 int main(int argc, char** argv) {
-    Options options;
+    int exitCode = 0;
+    const auto options = ReadCommandLine(argc, argv, Program::Playtest, exitCode);
+    if (!options) return exitCode;
     try {
-        options = ParseOptions(argc, argv, Program::Playtest);
-    } catch (const std::invalid_argument& error) {
-        std::fprintf(stderr, "playtest: %s\n", error.what());
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(Usage(Program::Playtest).c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::puts(VersionLine().c_str());
-        return 0;
-    }
-    options.runtime.pack = FindPack(argv[0]);
-    try {
-        Playtest playtest(options);
+        Playtest playtest(*options);
         std::string line;
         while (!playtest.finished() && std::getline(std::cin, line)) {
             std::cout << playtest.Handle(line) << std::endl;

@@ -17,9 +17,12 @@ std::vector<Target> Targets() {
 }
 
 std::vector<std::string> Sounds() {
-    if (AudioManager::HasInstance()) return AudioManager::Instance()->PlayingKeys();
+    // The audio service's keys, and the clips of sources that play outside it.
     std::vector<std::string> playing;
+    const AudioManager* manager = AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
+    if (manager) playing = manager->PlayingKeys();
     for (const auto& source : World::FindAll<AudioSource>()) {
+        if (manager && source->gameObject().IsAtOrUnder(manager->gameObject())) continue;
         if (source->isPlaying() && source->clip()) playing.push_back(source->clip()->address());
     }
     return playing;

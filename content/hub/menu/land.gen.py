@@ -10,7 +10,7 @@ def layers():
     far = skyline(W, 70, 30, seed=4, waves=2)
     save("land/far_hills", W, 400, hills(W, 400, far, "#b4e6a8", "#cdeec0", rim=4), pivot=(0.5, 0), detail=0.5)
     middle = skyline(W, 190, 36, seed=9, waves=3)
-    spots = [(110, 0.62, PINK), (430, 0.5, LEAF), (760, 0.44, LEAF), (1120, 0.56, LEAF), (1420, 0.5, PINK), (1700, 0.6, LEAF)]
+    spots = [(200, 0.62, PINK), (430, 0.5, LEAF), (760, 0.44, LEAF), (1120, 0.56, LEAF), (1420, 0.5, PINK), (1610, 0.6, LEAF)]
     trees = [at(x, middle(x) + 14, tree(colour), scale=s) for x, s, colour in spots]
     save("land/middle_hills", W, 430, hills(W, 430, middle, "#86d676", "#62c262"), trees, pivot=(0.5, 0), detail=0.75)
     near = skyline(W, 44, 12, seed=2, waves=2)

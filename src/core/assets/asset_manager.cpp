@@ -4,9 +4,12 @@
 #include "engine/content/fields.h"
 
 namespace {
+/// Logged as it stands, braces and all.
+constexpr const char* kUnableToLoad =
+    "[AssetManager] Unable to Load all addressabels: {loadHandle.Status} {loadHandle.OperationException}";
 constexpr const char* kFailed =
     "[AssetManager] The addressable asset has failed to load; the content must be built before it can be loaded";
-}
+}  // namespace
 
 void AssetManagerAssetReference::Bind(Fields& fields) { FIELDS(key, asset); }
 
@@ -35,8 +38,7 @@ AssetReference AssetManager::GetQuizObjectAssetReference(const std::string& key)
 void AssetManager::LoadCharacterAssetSingle(int number) {
     const AssetReference reference = GetCharacterAssetReference(number);
     if (!reference) {
-        Log::Error(
-            "[AssetManager] Unable to Load all addressabels: {{loadHandle.Status}} {{loadHandle.OperationException}}");
+        Log::Error("{}", kUnableToLoad);
         Event_Error(std::to_string(number));
         return;
     }
@@ -65,6 +67,11 @@ void AssetManager::LoadAllCharacterAssets() {
 }
 
 void AssetManager::LoadBatch(const std::vector<AssetReference>& references) {
+    if (std::ranges::none_of(references, [](const AssetReference& each) { return bool(each); })) {
+        Log::Error("{}", kUnableToLoad);
+        Event_Error("");
+        return;
+    }
     const BatchHandle<DataAsset> handle = Content::LoadBatch<DataAsset>(references);
     handle.Then(this, [this, handle](const std::vector<Shared<DataAsset>>& assets) {
         if (assets.empty()) {

@@ -6,6 +6,8 @@
 #include "engine/media/audio_source.h"
 #include "engine/scene/time.h"
 
+using namespace FernWick::Audio;
+
 void AudioChannel::Say(const std::string& what) const {
     if (debug) Log::Info("[AudioChanel] {}", what);
 }

@@ -6,10 +6,13 @@
 #include "core/audio/audio_channel_settings.h"
 #include "engine/scene/component.h"
 
-class AudioChannelClipLoader;
 class AudioClip;
 class AudioManager;
 class AudioSource;
+
+namespace FernWick::Audio {
+class AudioChannelClipLoader;
+}
 
 /// One pooled playback slot of the audio manager: it loads a request's clip, waits out its delay, plays it, fades it
 /// on demand, and completes it once, calling back unless it was stopped.
@@ -20,7 +23,7 @@ public:
     Ref<AudioManager> audioManager;
 
     /// Only the manager calls it, on an available channel.
-    void Play(std::shared_ptr<AudioChannelSettings> settings);
+    void Play(std::shared_ptr<FernWick::Audio::AudioChannelSettings> settings);
     /// Completes the request at once, without its on-complete callback.
     void Stop();
     /// Ramps to silence, then completes the request with its callback.
@@ -41,7 +44,7 @@ public:
     bool isAvailable() const { return _isChannelAvailable; }
     bool isDone() const;
     bool cannotOverride() const { return _settings && _settings->cannotOverride(); }
-    const std::shared_ptr<AudioChannelSettings>& settings() const { return _settings; }
+    const std::shared_ptr<FernWick::Audio::AudioChannelSettings>& settings() const { return _settings; }
     /// Volume at full: the group's volume times the request's scale.
     float fullVolume() const;
 
@@ -49,7 +52,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void OnClipLoaded(AudioChannelClipLoader& loader);
+    void OnClipLoaded(FernWick::Audio::AudioChannelClipLoader& loader);
     void StartPlay();
     Routine DelayedPlay(float seconds);
     void BeginPlay();
@@ -61,7 +64,7 @@ private:
     void Say(const std::string& what) const;
 
     std::string _debugKey;
-    Ref<AudioChannelClipLoader> _loader;
+    Ref<FernWick::Audio::AudioChannelClipLoader> _loader;
     Ref<AudioSource> _audioSource;
     Shared<AudioClip> _audioClip;
     float _baseVolume = 1;
@@ -74,6 +77,6 @@ private:
     bool _released = false;
     bool _fadeInWhenLoaded = false;
     float _fadeInDuration = 0.5f;
-    std::shared_ptr<AudioChannelSettings> _settings;
+    std::shared_ptr<FernWick::Audio::AudioChannelSettings> _settings;
     RoutineHandle m_fade, m_endWatch, m_delayedPlay;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace FernWick::Audio {
+
 AudioChannelSettings::AudioChannelSettings(AssetReference config, float delay, Callback<> complete,
                                            Callback<AudioChannel&> start)
     : playStartCallback(std::move(start)), _audioConfigAssetReference(std::move(config)), _playDelay(delay) {
@@ -24,3 +26,5 @@ void AudioChannelSettings::Complete() {
     const auto callbacks = std::exchange(playCompleteCallback, {});
     for (const auto& callback : callbacks) callback();
 }
+
+}  // namespace FernWick::Audio

@@ -8,6 +8,8 @@
 
 class AudioChannel;
 
+namespace FernWick::Audio {
+
 /// One play request: what the caller asked, and what its configuration decided once loaded.
 class AudioChannelSettings {
 public:
@@ -48,3 +50,5 @@ private:
     AudioGroup _group = AudioGroup::MUSIC;
     bool _completed = false;
 };
+
+}  // namespace FernWick::Audio

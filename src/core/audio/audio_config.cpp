@@ -5,7 +5,9 @@
 #include "engine/content/fields.h"
 #include "engine/scene/log.h"
 
-void AudioConfigAudioReference::Bind(Fields& fields) { FIELDS(key, assetReference); }
+void FernWick::AudioConfigAudioReference::Bind(Fields& fields) { FIELDS(key, assetReference); }
+
+namespace FernWick::Audio {
 
 void AudioConfig::Bind(Fields& fields) {
     FIELDS(_audioReferences, _volumeScale, _group, _loop, _cannotOverride, random);
@@ -65,3 +67,5 @@ void IncreaseCount(const std::string& key) { ++(*s_counts)[key]; }
 std::string AudioLocalizationHelper::GetAudioAssetAddress(const std::string& key) {
     return Localization::AudioAddress(key);
 }
+
+}  // namespace FernWick::Audio

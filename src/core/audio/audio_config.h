@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/content.h"
 #include "engine/scene/per_run.h"
 
 /// How a sound is routed, and which volume it takes. `NONE` is the group of a channel with no request.
 enum class AudioGroup { MUSIC, SFX, VO, NONE };
+
+namespace FernWick {
 
 /// One entry of a configuration: its key names the voice line in "AudioTable", and a playing channel by.
 struct AudioConfigAudioReference {
@@ -20,6 +23,10 @@ struct AudioConfigAudioReference {
 
     void Bind(Fields& fields);
 };
+
+}  // namespace FernWick
+
+namespace FernWick::Audio {
 
 /// Any authored audio configuration.
 class AbstractAudioConfig : public DataAsset {};
@@ -64,4 +71,11 @@ void IncreaseCount(const std::string& key);
 namespace AudioLocalizationHelper {
 inline constexpr const char* AUDIO_ASSET_TABLE_NAME = "AudioTable";
 std::string GetAudioAssetAddress(const std::string& key);
+/// Starts loading the asset stored under `key` in the selected locale's table.
+template <class T>
+Handle<T> GetAudioAssetReference(const std::string& key) {
+    return Content::Load<T>(GetAudioAssetAddress(key));
+}
 }  // namespace AudioLocalizationHelper
+
+}  // namespace FernWick::Audio

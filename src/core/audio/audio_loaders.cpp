@@ -4,6 +4,8 @@
 #include "engine/media/audio_clip.h"
 #include "engine/scene/log.h"
 
+namespace FernWick::Audio {
+
 void AudioConfigLoader::Load(std::shared_ptr<AudioChannelSettings> settings) {
     _loadComplete = false;
     _audioConfig = nullptr;
@@ -48,15 +50,15 @@ void AudioChannelClipLoader::Load(const AudioChannelSettings& settings) {
         Log::Error("[AudioConfigLoader] Asset Reference is Null!");
         return Event_LoadComplete(*this);
     }
-    AssetReference reference = settings.assetReference();
     if (settings.group() == AudioGroup::VO) {
         // The line always comes from the selected locale, never from the entry's own clip.
-        reference = AudioLocalizationHelper::GetAudioAssetAddress(settings.audioKey());
-    } else if (!reference.valid()) {
+        _loadHandle = AudioLocalizationHelper::GetAudioAssetReference<AudioClip>(settings.audioKey());
+    } else if (!settings.assetReference().valid()) {
         Log::Error("[AudioConfigLoader] AssetReference is not valid!");
         return Event_LoadComplete(*this);
+    } else {
+        _loadHandle = Content::Load<AudioClip>(settings.assetReference());
     }
-    _loadHandle = Content::Load<AudioClip>(reference);
     if (!_loadHandle.valid()) {
         Log::Error("[AudioConfigLoader] Asset Load Handle is not valid!");
         return Event_LoadComplete(*this);
@@ -80,3 +82,5 @@ void AudioChannelClipLoader::Release() {
     _audioClip = nullptr;
     _loadComplete = false;
 }
+
+}  // namespace FernWick::Audio

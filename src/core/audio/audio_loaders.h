@@ -8,6 +8,8 @@
 
 class AudioClip;
 
+namespace FernWick::Audio {
+
 /// Loads the configuration of one request, on a short-lived object of the manager's, and fills in the request.
 class AudioConfigLoader : public Component {
 public:
@@ -51,3 +53,5 @@ private:
     bool _loadComplete = false;
     Shared<AudioClip> _audioClip;
 };
+
+}  // namespace FernWick::Audio

@@ -4,6 +4,8 @@
 #include "engine/content/fields.h"
 #include "engine/platform/settings.h"
 
+using namespace FernWick::Audio;
+
 namespace {
 
 bool ReadSwitch(const char* key) {
@@ -63,8 +65,10 @@ void AudioManager::OnBusMute(AudioGroup group, bool on) {
     if (group == AudioGroup::VO) SetVO(on);
 }
 
-void AudioManager::Play(const AssetReference& asset, float delay, Callback<> complete, Callback<AudioChannel&> start) {
-    auto settings = std::make_shared<AudioChannelSettings>(asset, delay, std::move(complete), std::move(start));
+void AudioManager::Play(const AssetReference& asset, float delay, Callback<> completeCallback,
+                        Callback<AudioChannel&> startCallback) {
+    auto settings =
+        std::make_shared<AudioChannelSettings>(asset, delay, std::move(completeCallback), std::move(startCallback));
     GameObject& holder = GameObject::Create("Config Loader", gameObject());
     auto& loader = holder.Add<AudioConfigLoader>();
     loader.Event_LoadComplete.Add(this, &AudioManager::OnConfigLoaded);

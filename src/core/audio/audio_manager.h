@@ -7,7 +7,9 @@
 #include "core/audio/audio_channel.h"
 #include "core/service.h"
 
+namespace FernWick::Audio {
 class AudioConfigLoader;
+}
 
 /// The game's one audio service. Callers hand it an audio configuration; it routes the request by its group (music
 /// cross-fades, one voice line at a time, effects freely), lends it a pooled channel, and keeps the three sound
@@ -22,21 +24,22 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// `complete` runs once when the sound ends by itself or by a fade-out, and at once when nothing can play; not
-    /// when it is stopped, nor for music that was playing already. `start` receives the channel that serves it.
-    void Play(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-              Callback<AudioChannel&> start = {});
-    void PlaySFX(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-                 Callback<AudioChannel&> start = {}) {
-        Play(asset, delay, std::move(complete), std::move(start));
+    /// `completeCallback` runs once when the sound ends by itself or by a fade-out, and at once when nothing can play;
+    /// not when it is stopped, nor for music that was playing already. `startCallback` receives the channel that
+    /// serves it.
+    void Play(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+              Callback<AudioChannel&> startCallback = {});
+    void PlaySFX(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+                 Callback<AudioChannel&> startCallback = {}) {
+        Play(asset, delay, std::move(completeCallback), std::move(startCallback));
     }
-    void PlayVO(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-                Callback<AudioChannel&> start = {}) {
-        Play(asset, delay, std::move(complete), std::move(start));
+    void PlayVO(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+                Callback<AudioChannel&> startCallback = {}) {
+        Play(asset, delay, std::move(completeCallback), std::move(startCallback));
     }
-    void PlayMusic(const AssetReference& asset, float delay = 0, Callback<> complete = {},
-                   Callback<AudioChannel&> start = {}) {
-        Play(asset, delay, std::move(complete), std::move(start));
+    void PlayMusic(const AssetReference& asset, float delay = 0, Callback<> completeCallback = {},
+                   Callback<AudioChannel&> startCallback = {}) {
+        Play(asset, delay, std::move(completeCallback), std::move(startCallback));
     }
 
     void SetMusic(bool on);
@@ -85,10 +88,10 @@ private:
     void OnDisable() override;
 
     void ReadSwitches();
-    void OnConfigLoaded(AudioConfigLoader& loader);
-    void OnConfigFailed(Ref<AudioConfigLoader> loader);
-    Ref<AudioChannel> Route(const std::shared_ptr<AudioChannelSettings>& settings);
-    Ref<AudioChannel> PlayPlain(const std::shared_ptr<AudioChannelSettings>& settings);
+    void OnConfigLoaded(FernWick::Audio::AudioConfigLoader& loader);
+    void OnConfigFailed(Ref<FernWick::Audio::AudioConfigLoader> loader);
+    Ref<AudioChannel> Route(const std::shared_ptr<FernWick::Audio::AudioChannelSettings>& settings);
+    Ref<AudioChannel> PlayPlain(const std::shared_ptr<FernWick::Audio::AudioChannelSettings>& settings);
     Ref<AudioChannel> FirstWithKey(const std::string& key) const;
     Ref<AudioChannel> FirstOfGroup(AudioGroup group) const;
     void Say(const std::string& what) const;

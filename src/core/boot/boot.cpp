@@ -1,40 +1,34 @@
 #include "core/boot/boot.h"
 
+#include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/video/video_clip_player.h"
-#if __has_include("core/locale/localization.h")
-#include "core/locale/localization.h"
-#define TALLY_HAS_LOCALES 1
-#endif
 
 namespace Hub {
 
-void Boot::Bind(Fields& fields) {
-    FIELDS(m_firstMenu, m_videoPlayer, m_camera, m_targetColor, m_targetDelay, m_extraDelay);
-}
+void Boot::Bind(Fields& fields) { FIELDS(_firstMenu, _videoPlayer, _camera, _targetColor, _targetDelay, _extraDelay); }
 
 void Boot::OnWake() {
     Screen::wishes().neverSleep = true;
-    Screen::wishes().targetFrameRate = 30;
+    Screen::wishes().targetFrameRate = kFrameRate;
 }
 
 void Boot::OnStart() { Start(StartRoutine()); }
 
 Routine Boot::StartRoutine() {
-#ifdef TALLY_HAS_LOCALES
     // Whoever starts the game may have chosen a language already; otherwise the stored or the system's is taken.
     if (!Localization::initialised()) Localization::Initialise();
-#endif
-    Tweens::Reserve(2000);
+    Tweens::Reserve(kTweenCapacity);
     AnalyticsHelper::Init();
     CheckExistingSaveData();
-    HubGlobals::SetCurrentMenu(m_firstMenu);
+    HubGlobals::SetCurrentMenu(_firstMenu);
     PlayVideo();
     co_return;
 }
@@ -46,29 +40,48 @@ void Boot::CheckExistingSaveData() {
 }
 
 void Boot::PlayVideo() {
-    if (m_camera) TweenColor(m_camera, m_targetColor, 0.3f).Delay(m_targetDelay);
-    if (!m_videoPlayer) {
+    if (_videoPlayer) {
+        _videoPlayer->Event_Finished.Add(this, &Boot::OnVideoComplete);
+        _videoPlayer->Play();
+    }
+    FadeCameraColour();
+    if (!_videoPlayer) {
         Log::Warning("[Boot] There is no intro player; the intro counts as played");
-        m_isVideoComplete = true;
+        _isVideoComplete = true;
         CheckIfReadyToMoveOn();
+    }
+}
+
+void Boot::FadeCameraColour() {
+    if (!_camera) return;
+    const Ref<Camera> camera = _camera->Get<Camera>();
+    if (!camera) {
+        TweenColor(_camera, _targetColor, kColourSeconds).Delay(_targetDelay);
         return;
     }
-    m_videoPlayer->Event_Finished.Add(this, &Boot::OnVideoComplete);
-    m_videoPlayer->Play();
+    // A camera is no tinted graphic: its clear colour is what fades.
+    const Color from = camera->backgroundColor();
+    const Color to = _targetColor;
+    TweenValue(_camera, 0, 1, kColourSeconds,
+               Callback<float>(this,
+                               [camera, from, to](float k) {
+                                   if (camera) camera->SetBackgroundColor(Lerp(from, to, k));
+                               }))
+        .Delay(_targetDelay);
 }
 
 void Boot::OnVideoComplete(VideoClipPlayer& player) {
     player.Event_Finished.Remove(this, &Boot::OnVideoComplete);
-    m_isVideoComplete = true;
+    _isVideoComplete = true;
     CheckIfReadyToMoveOn();
 }
 
 void Boot::CheckIfReadyToMoveOn() {
-    if (m_isVideoComplete) Start(LoadTitleScene());
+    if (_isVideoComplete) Start(LoadTitleScene());
 }
 
 Routine Boot::LoadTitleScene() {
-    co_await Seconds(m_extraDelay);
+    co_await Seconds(_extraDelay);
     HubGlobals::LoadScene(HubGlobals::SceneName(HubGlobals::SceneNames::hub_main_menu));
 }
 

@@ -13,7 +13,7 @@ class Boot : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    bool videoComplete() const { return m_isVideoComplete; }
+    bool videoComplete() const { return _isVideoComplete; }
 
 private:
     void OnWake() override;
@@ -21,18 +21,23 @@ private:
     Routine StartRoutine();
     void CheckExistingSaveData();
     void PlayVideo();
+    void FadeCameraColour();
     void OnVideoComplete(VideoClipPlayer& player);
     void CheckIfReadyToMoveOn();
     Routine LoadTitleScene();
 
-    HubGlobals::MenuType m_firstMenu = HubGlobals::MenuType::Pathway;
-    Ref<VideoClipPlayer> m_videoPlayer;
-    Ref<GameObject> m_camera;
-    Color m_targetColor{1, 1, 1, 1};
-    float m_targetDelay = 0;    // seconds
-    float m_extraDelay = 0.5f;  // seconds
+    static constexpr int kFrameRate = 30;  // frames a second
+    static constexpr int kTweenCapacity = 2000;
+    static constexpr float kColourSeconds = 0.3f;
 
-    bool m_isVideoComplete = false;
+    HubGlobals::MenuType _firstMenu = HubGlobals::MenuType::Pathway;
+    Ref<VideoClipPlayer> _videoPlayer;
+    Ref<GameObject> _camera;
+    Color _targetColor{1, 1, 1, 1};
+    float _targetDelay = 0;    // seconds
+    float _extraDelay = 0.5f;  // seconds
+
+    bool _isVideoComplete = false;
 };
 
 }  // namespace Hub

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
 
@@ -8,6 +10,12 @@
 class Launcher : public Component {
 public:
     void Bind(Fields& fields) override;
+
+    /// The remote settings come last, so that their fetch starts once everything else exists.
+    static constexpr size_t kRemoteConfigSlot = 5;
+
+    /// Instantiates each template that is set and whose service has no instance yet, in the order given.
+    static void CreateServices(const std::vector<Shared<Template>>& templates);
 
 private:
     void OnWake() override;

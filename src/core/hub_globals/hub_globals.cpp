@@ -4,15 +4,12 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/audio/audio_manager.h"
 #include "core/loading/loading_screen.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/online/network.h"
 #include "engine/scene/enum_names.h"
-#if __has_include("core/audio/audio_manager.h")
-#include "core/audio/audio_manager.h"
-#define TALLY_HAS_AUDIO 1
-#endif
 
 namespace Hub {
 
@@ -69,9 +66,7 @@ void HubGlobals::BackToMenu(bool proceed) {
 }
 
 void HubGlobals::LoadPathwayMenu(int level) {
-#ifdef TALLY_HAS_AUDIO
     if (AudioManager::HasInstance()) AudioManager::Instance()->FadeOutAll(0.3f);
-#endif
     LoadScene(PathwaySceneName(level));
 }
 

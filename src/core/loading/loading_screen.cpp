@@ -2,26 +2,19 @@
 
 #include <cmath>
 
+#include "core/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
-#if __has_include("engine/ui/image.h") && __has_include("engine/ui/text.h")
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#define TALLY_HAS_UI 1
-#endif
-#if __has_include("core/audio/audio_manager.h")
-#include "core/audio/audio_manager.h"
-#define TALLY_HAS_AUDIO 1
-#endif
+#include "engine/video/video_clip_player.h"
 
 void LoadingScreen::Bind(Fields& fields) {
-#ifdef TALLY_HAS_UI
     FIELDS(barFillMask, percentLoadedText);
-#endif
-    FIELDS(iconWheel, hideProgressBar, hideSpinnyWheel, hidePercentageText, m_hideSeconds);
+    FIELDS(iconWheel, _videoPlayer, hideProgressBar, hideSpinnyWheel, hidePercentageText, m_hideSeconds);
 }
 
 void LoadingScreen::OnWake() {
@@ -31,11 +24,9 @@ void LoadingScreen::OnWake() {
     }
     *s_instance = Ref<LoadingScreen>(this);
     gameObject().KeepAcrossScenes();
-#ifdef TALLY_HAS_UI
     if (barFillMask && barFillMask->gameObject().parent())
         barFillMask->gameObject().parent()->SetActive(!hideProgressBar);
     if (percentLoadedText) percentLoadedText->SetActive(!hidePercentageText);
-#endif
     animator = Get<Animator>();
     Hide();
     SetProgress(0);
@@ -45,65 +36,109 @@ void LoadingScreen::OnWake() {
 void LoadingScreen::Show(SceneLoad load) {
     Tweens::CancelAll();
     CancelInvoke(&LoadingScreen::Hide);
-    m_load = load;
-    m_load.AllowActivation(false);
     SetActive(true);
+    currentLoadingOperation = load;
+    currentLoadingOperation.AllowActivation(false);
     Reveal();
     SetProgress(0);
-    m_timeElapsed = 0;
+    timeElapsed = 0;
     Trigger("Show");
-    m_didTriggerFadeOutAnimation = false;
+    didTriggerFadeOutAnimation = false;
     StopAllSound();
     m_isLoading = true;
     m_hasTriggeredActivation = false;
 }
 
+void LoadingScreen::Show(AddressableSceneHandle handle) {
+    if (currentLoadingOperationHandle.valid()) lastLoadingOperationHandle = currentLoadingOperationHandle;
+    currentLoadingOperation = {};
+    currentLoadingOperationHandle = handle;
+    ShowOverlay();
+}
+
 void LoadingScreen::Show() {
+    if (currentLoadingOperationHandle.valid()) lastLoadingOperationHandle = currentLoadingOperationHandle;
+    currentLoadingOperation = {};
+    ShowOverlay();
+}
+
+void LoadingScreen::ShowOverlay() {
     CancelInvoke(&LoadingScreen::Hide);
-    m_load = {};
     SetActive(true);
     Reveal();
     SetProgress(0);
-    m_timeElapsed = 0;
+    timeElapsed = 0;
     Trigger("Show");
     m_isLoading = true;
     m_hasTriggeredActivation = false;
-    m_didTriggerFadeOutAnimation = false;
+    didTriggerFadeOutAnimation = false;
 }
 
 void LoadingScreen::SetProgress(float progress) {
     m_fill = std::clamp(progress, 0.0f, 1.0f);
     // A whisker of progress already reads as 1 %, so that the child sees it move.
     m_percentText = fmt::format("{}%", int(std::ceil(progress * 100 - 1e-4f)));
-#ifdef TALLY_HAS_UI
     if (barFillMask) barFillMask->fillAmount = m_fill;
     if (percentLoadedText) percentLoadedText->text = m_percentText;
-#endif
 }
 
 void LoadingScreen::Hide() {
     SetActive(false);
-    m_load = {};
+    ClearAddressableScenes();
+    currentLoadingOperation = {};
     m_isLoading = false;
 }
 
 void LoadingScreen::OnUpdate() {
     if (!m_isLoading) return;
-    m_timeElapsed += Time::delta();
-    if (!m_load.valid()) return;
-    const float progress = m_load.progress();
-    SetProgress(progress);
-    if (m_timeElapsed < MIN_TIME_TO_SHOW) return;
-    if (progress >= kActivationProgress && !m_hasTriggeredActivation) {
-        m_hasTriggeredActivation = true;
-        StopAllSound();
-        m_load.AllowActivation(true);
+    timeElapsed += Time::delta();
+    if (currentLoadingOperation.valid()) {
+        FollowEngineLoad();
+    } else if (currentLoadingOperationHandle.valid()) {
+        FollowAddressableLoad();
     }
-    if (m_load.done() && !m_didTriggerFadeOutAnimation) {
-        m_didTriggerFadeOutAnimation = true;
+}
+
+void LoadingScreen::FollowEngineLoad() {
+    const float progress = currentLoadingOperation.progress();
+    SetProgress(progress);
+    if (timeElapsed < MIN_TIME_TO_SHOW) return;
+    if (progress >= kActivationProgress && !m_hasTriggeredActivation) {
+        Activate();
+        currentLoadingOperation.AllowActivation(true);
+    }
+    if (currentLoadingOperation.done() && !didTriggerFadeOutAnimation) {
+        didTriggerFadeOutAnimation = true;
         Trigger("Hide");
         FadeOut();
     }
+}
+
+void LoadingScreen::FollowAddressableLoad() {
+    SetProgress(currentLoadingOperationHandle.percentComplete());
+    if (timeElapsed < MIN_TIME_TO_SHOW || !currentLoadingOperationHandle.done()) return;
+    // The hide waits a frame after the activation, so that the new scene is in before the overlay goes.
+    if (m_hasTriggeredActivation && !didTriggerFadeOutAnimation) {
+        didTriggerFadeOutAnimation = true;
+        Trigger("Hide");
+        FadeOut();
+    }
+    if (!m_hasTriggeredActivation) {
+        Activate();
+        currentLoadingOperationHandle.Activate();
+    }
+}
+
+void LoadingScreen::Activate() {
+    ClearAddressableScenes();
+    if (_videoPlayer) _videoPlayer->Stop();
+    m_hasTriggeredActivation = true;
+    StopAllSound();
+}
+
+void LoadingScreen::ClearAddressableScenes() {
+    if (lastLoadingOperationHandle.valid()) lastLoadingOperationHandle.Unload();
+    lastLoadingOperationHandle = {};
 }
 
 void LoadingScreen::FadeOut() {
@@ -126,9 +161,7 @@ void LoadingScreen::Reveal() {
 }
 
 void LoadingScreen::StopAllSound() {
-#ifdef TALLY_HAS_AUDIO
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopAll();
-#endif
 }
 
 void LoadingScreen::Trigger(const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loading/addressable_scene.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
@@ -7,6 +8,7 @@
 class Animator;
 class Image;
 class Text;
+class VideoClipPlayer;
 
 /// The persistent overlay that nearly every scene change passes through: it comes up, follows the load on a bar,
 /// holds the new scene back until it has been up a second and the load is far enough along, stops all sound, lets the
@@ -24,6 +26,9 @@ public:
 
     /// Follows an engine scene load, which is held at 90 % until the overlay lets it in.
     void Show(SceneLoad load);
+    /// Follows a scene loaded by reference with its activation held; the scene shown before it is unloaded when this
+    /// one is let in.
+    void Show(AddressableSceneHandle handle);
     /// Shows with no load to follow: the caller drives `SetProgress` and ends with `Hide`.
     void Show();
     void SetProgress(float progress);
@@ -37,6 +42,12 @@ public:
 private:
     void OnWake() override;
     void OnUpdate() override;
+    void FollowEngineLoad();
+    void FollowAddressableLoad();
+    /// Lets the new scene in: what the overlay played and all sound stop first.
+    void Activate();
+    void ClearAddressableScenes();
+    void ShowOverlay();
     void FadeOut();
     void Reveal();
     void StopAllSound();
@@ -46,6 +57,7 @@ private:
     Ref<Text> percentLoadedText;
     Ref<GameObject> iconWheel;
     Ref<Animator> animator;
+    Ref<VideoClipPlayer> _videoPlayer;
 
     bool hideProgressBar = false;
     bool hideSpinnyWheel = false;
@@ -53,11 +65,13 @@ private:
     /// How long the hide animation plays before the overlay leaves.
     float m_hideSeconds = 0.5f;
 
-    SceneLoad m_load;
+    SceneLoad currentLoadingOperation;
+    AddressableSceneHandle currentLoadingOperationHandle;
+    AddressableSceneHandle lastLoadingOperationHandle;
     bool m_isLoading = false;
     bool m_hasTriggeredActivation = false;
-    bool m_didTriggerFadeOutAnimation = false;
-    float m_timeElapsed = 0;
+    bool didTriggerFadeOutAnimation = false;
+    float timeElapsed = 0;  // seconds since shown
     float m_fill = 0;
     std::string m_percentText = "0%";
 

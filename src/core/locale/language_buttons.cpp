@@ -78,3 +78,21 @@ void LocalizedFont::Refresh() {
         if (font) Event_FontChanged(font);
     });
 }
+
+void LocalizedFontHolder::OnEnable() {
+    Localization::localeChanged().Add(this, [this](const Locale&) { Hold(); });
+    Hold();
+}
+
+void LocalizedFontHolder::OnDisable() {
+    Localization::localeChanged().RemoveAll(this);
+    m_font.Release();
+    m_font = {};
+}
+
+void LocalizedFontHolder::Hold() {
+    // The old font goes only once the new one is asked for, so that a locale shared by both keeps it.
+    Handle<Asset> previous = std::move(m_font);
+    m_font = Content::Load<Asset>(Localization::FontAddress());
+    previous.Release();
+}

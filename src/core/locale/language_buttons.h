@@ -54,3 +54,17 @@ private:
 
     Handle<Asset> m_load;
 };
+
+/// Keeps the selected locale's font in memory while it is enabled, so that texts switch font without a wait.
+class LocalizedFontHolder : public Component {
+public:
+    /// The font held now; none while disabled.
+    const Handle<Asset>& font() const { return m_font; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Hold();
+
+    Handle<Asset> m_font;
+};

@@ -197,6 +197,31 @@ double AnalyticsHelper::MinutesSinceStart() {
     return std::nearbyint(minutes);
 }
 
+AnalyticsHelper::GameSummary AnalyticsHelper::Summarise(std::string_view kind, std::string_view theme,
+                                                        std::vector<int> numbers) {
+    struct Row {
+        std::string_view kind, theme;  // an empty theme stands for any
+        std::optional<GameIds> id;
+    };
+    static constexpr Row kRows[] = {
+        {"Counting", "Bed", GameIds::Counting_Bed},
+        {"Counting", "Bus", GameIds::Counting_Bus},
+        {"Counting", "", std::nullopt},
+        {"MeetTheTC", "", GameIds::Meet_TCs},
+        {"Quiz", "", GameIds::Quiz},
+        {"SideScroller", "Racing", GameIds::Sidescroller_Car},
+        {"SideScroller", "Sailing", GameIds::Sidescroller_Boat},
+        {"SideScroller", "Space", GameIds::Sidescroller_Ufo},
+        {"SideScroller", "", std::nullopt},
+    };
+    for (const Row& row : kRows) {
+        if (row.kind != kind || (!row.theme.empty() && row.theme != theme)) continue;
+        return {row.id ? std::string(EnumName(*row.id)) : "", std::move(numbers)};
+    }
+    // Fruit salad, songs, videos and anything unknown.
+    return {};
+}
+
 std::string AnalyticsHelper::JoinNumbers(const std::vector<int>& numbers) {
     std::string joined;
     for (const int number : numbers) joined += (joined.empty() ? "" : ",") + std::to_string(number);

@@ -64,6 +64,10 @@ public:
         std::string name;
         std::vector<int> numbers;
     };
+    /// The summary of a game record, from its kind's and theme's names as declared: counting in bed or on the bus,
+    /// meeting a character, the quiz, and the car, boat and spaceship rides have names; the featured numbers are sent
+    /// for those four kinds alone.
+    static GameSummary Summarise(std::string_view kind, std::string_view theme, std::vector<int> numbers);
 
     static inline const std::string KEY_PLAYER_PREFS_ENABLED = "analytics_enabled";
     static inline const std::string FIRST_CLICK = "FIRST_CLICK";

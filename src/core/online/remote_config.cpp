@@ -42,15 +42,19 @@ Routine RemoteConfig::Fetch() {
         std::optional<bool> signedIn;
         services.SignIn([&signedIn](bool ok) { signedIn = ok; });
         co_await Until([&signedIn] { return signedIn.has_value(); });
-        // A sign-in that fails still leaves the cached or bundled values to use.
-        if (!*signedIn) Log::Warning("[RemoteConfig] Anonymous sign-in failed");
+        if (!*signedIn) {
+            // Nothing is fetched, so the settings never become ready and whatever waits for them stays off.
+            Log::Error("[RemoteConfig] Anonymous sign-in failed; the remote settings are not fetched in this run");
+            co_return;
+        }
     }
 
     Log::Info("[RemoteConfig] Environment={}", settings.remoteEnvironment);
     if (online) {
         std::optional<std::string> fetched;
         services.FetchSettings(
-            m_appVersion, [&fetched](bool ok, const std::string& values) { fetched = ok ? values : std::string(); });
+            RemoteConfigUserAttributes{}.Sent(), RemoteConfigAppAttributes{m_appVersion}.Sent(),
+            [&fetched](bool ok, const std::string& values) { fetched = ok ? values : std::string(); });
         co_await Until([&fetched] { return fetched.has_value(); });
         if (!fetched->empty()) {
             TakeValues(*fetched);

@@ -12,6 +12,18 @@ class GameServices;
 
 namespace FernWick {
 
+/// What the fetch says of the player: nothing, so that nothing about the child leaves the device.
+struct RemoteConfigUserAttributes {
+    std::map<std::string, std::string> Sent() const { return {}; }
+};
+
+/// What the fetch says of the game.
+struct RemoteConfigAppAttributes {
+    std::string appVersion;
+
+    std::map<std::string, std::string> Sent() const { return {{"appVersion", appVersion}}; }
+};
+
 /// Fetches the game's remote settings once a run and answers typed reads by key. With no service configured, or none
 /// reachable, it takes the values cached from an earlier run, else the bundled defaults.
 class RemoteConfig : public Service<RemoteConfig> {

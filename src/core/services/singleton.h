@@ -15,20 +15,20 @@ namespace Fernwick {
 template <class T>
 class Singleton : public Component {
 public:
-    void Bind(Fields& fields) override { fields("m_dontDestroyOnLoad", m_dontDestroyOnLoad); }
+    void Bind(Fields& fields) override { fields("_dontDestroyOnLoad", _dontDestroyOnLoad); }
 
     /// Waking the made object asks for the instance again on the same thread, hence the recursive lock.
     static T* Instance() {
-        if (*s_quitting) {
+        if (*applicationIsQuitting) {
             Log::Warning(
                 "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
                 TypeName(typeid(T)));
             return nullptr;
         }
-        std::scoped_lock hold(s_lock);
-        if (!s_instance->get()) {
+        std::scoped_lock hold(_lock);
+        if (!_instance->get()) {
             const auto all = World::FindAll<T>(true);
-            *s_instance = all.empty() ? Ref<T>() : all.front();
+            *_instance = all.empty() ? Ref<T>() : all.front();
             if (all.size() > 1) {
                 Log::Error(
                     "[Singleton] Something went really wrong - there should never be more than 1 singleton! Reopening "
@@ -36,17 +36,17 @@ public:
             } else if (all.empty()) {
                 const std::string name = "(singleton) " + TypeName(typeid(T));
                 GameObject& object = GameObject::Create(name);
-                *s_instance = Ref<T>(object.Add<T>());
+                *_instance = Ref<T>(object.Add<T>());
                 Log::Info(
                     "[Singleton] An instance of {} is needed in the scene, so '{}' was created to persist across "
                     "scene loads.",
                     TypeName(typeid(T)), name);
             }
         }
-        return s_instance->get();
+        return _instance->get();
     }
     /// Never makes one.
-    static bool HasInstance() { return bool(*s_instance); }
+    static bool HasInstance() { return bool(*_instance); }
 
 protected:
     void OnWake() override {
@@ -56,21 +56,21 @@ protected:
                 "may wish to set up a Bootstrapper Scene so this does not occur.",
                 gameObject().name);
             DestroyNow(gameObject());
-            *s_instance = World::Find<T>(true);
+            *_instance = World::Find<T>(true);
             return;
         }
-        if (m_dontDestroyOnLoad) {
+        if (_dontDestroyOnLoad) {
             if (T* instance = Instance()) instance->gameObject().KeepAcrossScenes();
         }
     }
-    void OnDestroy() override { *s_quitting = true; }
+    void OnDestroy() override { *applicationIsQuitting = true; }
 
-    bool m_dontDestroyOnLoad = true;
+    bool _dontDestroyOnLoad = true;
 
 private:
-    static inline PerRun<Ref<T>> s_instance;
-    static inline PerRun<bool> s_quitting{false};
-    static inline std::recursive_mutex s_lock;
+    static inline PerRun<Ref<T>> _instance;
+    static inline PerRun<bool> applicationIsQuitting{false};
+    static inline std::recursive_mutex _lock;
 };
 
 }  // namespace Fernwick

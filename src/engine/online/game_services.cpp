@@ -103,7 +103,8 @@ void GameServices::SignIn(std::function<void(bool)> done) {
     });
 }
 
-void GameServices::FetchSettings(const std::string& appVersion, std::function<void(bool, const std::string&)> done) {
+void GameServices::FetchSettings(const Attributes& user, const Attributes& app,
+                                 std::function<void(bool, const std::string&)> done) {
     if (!configured()) {
         done(false, "");
         return;
@@ -111,7 +112,7 @@ void GameServices::FetchSettings(const std::string& appVersion, std::function<vo
     const Json body = {{"project", m_settings.project},
                        {"environment", m_settings.remoteEnvironment},
                        {"player_id", playerId()},
-                       {"attributes", {{"user", Json::object()}, {"app", {{"appVersion", appVersion}}}}}};
+                       {"attributes", {{"user", Json(user)}, {"app", Json(app)}}}};
     Post("/v1/settings", body.dump(), [done = std::move(done)](const HttpResponse& response) {
         const auto answer = ParseObject(response, "The settings fetch");
         if (!answer || !answer->contains("settings") || !(*answer)["settings"].is_object()) {

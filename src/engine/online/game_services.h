@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/online/http.h"
@@ -24,8 +25,12 @@ public:
 
     /// Calls back on the thread that polls; at once when the answer is known already.
     void SignIn(std::function<void(bool)> done);
+    /// Named text values that a settings fetch sends about the player and about the game.
+    using Attributes = std::map<std::string, std::string>;
+
     /// `done` receives the settings as the text of a JSON object, or fails.
-    void FetchSettings(const std::string& appVersion, std::function<void(bool, const std::string&)> done);
+    void FetchSettings(const Attributes& user, const Attributes& app,
+                       std::function<void(bool, const std::string&)> done);
     void CheckConsent(std::function<void(Consent)> done);
     /// `events` is the text of a JSON list.
     void SendEvents(const std::string& events, std::function<void(bool)> done);

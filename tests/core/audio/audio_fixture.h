@@ -23,7 +23,8 @@ class AudioFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        REGISTER_TYPES(AudioConfig, AudioBus);
+        REGISTER_TYPES(AudioBus);
+        Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
         RegisterMediaKinds();
         RegisterLocaleKinds();
         StoredSettings::Close();

@@ -5,7 +5,10 @@
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/profile/player_manager.h"
+#include "engine/content/registry.h"
+#include "engine/content/scene_builder.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -69,6 +72,36 @@ TEST_F(BootTest, TheFirstRunResetsProgressOnceThenOpensTheMainMenuAfterTheIntro)
     Launch();
     Step(0.1f);
     EXPECT_EQ(Player::PlayerManager::Instance()->PathwayLevel(), 2) << "a later run keeps the progress";
+}
+
+TEST_F(BootTest, TheCameraFadesToItsColourAfterTheDelayAndAMissingIntroPlayerCountsAsPlayed) {
+    Registry::Add<Camera>("Camera");
+    Registry::Add<Hub::Boot>("Boot");
+    GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    GameObject::Create("AnalyticsHelper").Add<AnalyticsHelper>();
+    auto& watcher = GameObject::Create("Watcher").Add<SceneWatcher>();
+    HubGlobals::Event_SceneRequested.Add(&watcher, &SceneWatcher::Heard);
+    const Data scene = Data::ParseYaml(R"(
+- name: Main Camera
+  components:
+    Camera: {backgroundColor: "#000000"}
+- name: Boot
+  components:
+    Boot: {_camera: Main Camera, _targetColor: "#ffffff", _targetDelay: 0.5, _extraDelay: 0}
+)",
+                                       "boot.yaml");
+    SceneBuilder(scene, World::sceneRoot()).Wake();
+    const Ref<Camera> camera = World::Find<Camera>();
+    ASSERT_TRUE(camera);
+    Step(1.0f / 60);
+    EXPECT_TRUE(watcher.requested.empty()) << "with no extra delay the load still waits a frame";
+    Step(1.0f / 60);
+    EXPECT_EQ(watcher.requested, (std::vector<std::string>{"hub_main_menu"}));
+    Step(0.4f);
+    EXPECT_FLOAT_EQ(camera->backgroundColor().r, 0);
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(camera->backgroundColor().r, 1);
+    Log::TakeErrors();  // this test has no main menu to open
 }
 
 }  // namespace

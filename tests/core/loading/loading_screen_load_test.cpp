@@ -18,8 +18,10 @@ protected:
             return Pack::Item{
                 address, "scene", Data::ParseYaml(fmt::format("- name: {}\n", name), "t.yaml").Encode(), {}};
         };
-        Pack::Write(m_folder.path() / "test.pack",
-                    {scene("hub/Menu", "MenuThing"), {"scene/menu", "alias", "hub/Menu", {}}});
+        Pack::Write(m_folder.path() / "test.pack", {scene("hub/Menu", "MenuThing"),
+                                                    {"scene/menu", "alias", "hub/Menu", {}},
+                                                    scene("hub/Snow", "SnowThing"),
+                                                    scene("hub/Pumpkins", "PumpkinThing")});
         Content::Mount(std::make_shared<Pack>(m_folder.path() / "test.pack"), true);
         m_overlay = &GameObject::Create("Overlay").Add<LoadingScreen>();
     }
@@ -28,6 +30,14 @@ protected:
         Content::Unmount();
     }
     static bool MenuIsIn() { return bool(World::sceneRoot().Find("MenuThing")); }
+    /// An added scene stands under a root of its own name.
+    static bool IsIn(const char* scene, const char* name) {
+        return bool(World::sceneRoot().Find(std::string(scene) + "/" + name));
+    }
+    AddressableSceneHandle Held(const char* address) {
+        return AddressableSceneHandle::Load(*m_overlay, AssetReference(address), AddressableSceneHandle::Mode::Additive,
+                                            false);
+    }
 
     TempFolder m_folder;
     LoadingScreen* m_overlay = nullptr;
@@ -46,6 +56,25 @@ TEST_F(LoadingScreenLoadTest, AQuickLoadTakesOverOnlyOnceTheOverlayHasBeenUpASec
     Step(1);
     EXPECT_FALSE(m_overlay->gameObject().activeSelf()) << "gone once the scene is in";
     EXPECT_EQ(LoadingScreen::Instance(), m_overlay) << "it outlives the scene change";
+}
+
+TEST_F(LoadingScreenLoadTest, ASceneByReferenceIsLetInAfterASecondAndTheOneBeforeGoesWhenTheNextComesIn) {
+    m_overlay->Show(Held("hub/Snow"));
+    Step(0.5f);
+    EXPECT_FALSE(IsIn("Snow", "SnowThing"));
+    EXPECT_EQ(m_overlay->percentText(), "100%");
+    Step(0.6f);
+    EXPECT_TRUE(IsIn("Snow", "SnowThing"));
+    Step(1);
+    EXPECT_FALSE(m_overlay->gameObject().activeSelf());
+    EXPECT_TRUE(IsIn("Snow", "SnowThing")) << "hiding keeps the scene just shown";
+
+    m_overlay->Show(Held("hub/Pumpkins"));
+    Step(0.5f);
+    EXPECT_TRUE(IsIn("Snow", "SnowThing")) << "the first stays until the second is let in";
+    Step(0.6f);
+    EXPECT_TRUE(IsIn("Pumpkins", "PumpkinThing"));
+    EXPECT_FALSE(IsIn("Snow", "SnowThing"));
 }
 
 }  // namespace

@@ -84,3 +84,18 @@ TEST_F(LanguageButtonsTest, AnUnknownCodeIsLoggedAndLeavesTheLanguage) {
     EXPECT_NE(errors.front().find("Could not find locale. Locale=xx"), std::string::npos);
     EXPECT_EQ(Localization::code(), "fr");
 }
+
+TEST_F(LanguageButtonsTest, AFontHolderKeepsTheSelectedLanguagesFontWhileEnabled) {
+    expectErrors = true;  // no pack is mounted, so the fonts themselves do not load
+    auto& holder = GameObject::Create("Fonts").Add<LocalizedFontHolder>();
+    Step();
+    EXPECT_EQ(holder.font().key(), Localization::FontAddress());
+    const std::string latin = holder.font().key();
+    Tap("ko");
+    EXPECT_NE(holder.font().key(), latin);
+    EXPECT_EQ(holder.font().key(), Localization::FontAddress());
+    holder.SetEnabled(false);
+    EXPECT_FALSE(holder.font().valid());
+    Tap("fr");
+    EXPECT_FALSE(holder.font().valid());
+}

@@ -129,4 +129,25 @@ TEST_F(AnalyticsTest, DurationsAreWholeMinutesRoundedHalfToEvenFromTheLatestStar
     Time::SetLocalNow(std::nullopt);
 }
 
+TEST(AnalyticsGameSummaryTest, NamesTheGameByKindAndThemeAndSendsNumbersOnlyForGamesThatHaveThem) {
+    struct Case {
+        const char* kind;
+        const char* theme;
+        const char* name;
+        bool keepsNumbers;
+    };
+    for (const Case& each :
+         {Case{"Counting", "Bed", "Counting_Bed", true}, Case{"Counting", "Bus", "Counting_Bus", true},
+          Case{"Counting", "Boat", "", true}, Case{"MeetTheTC", "", "Meet_TCs", true}, Case{"Quiz", "", "Quiz", true},
+          Case{"SideScroller", "Racing", "Sidescroller_Car", true},
+          Case{"SideScroller", "Sailing", "Sidescroller_Boat", true},
+          Case{"SideScroller", "Space", "Sidescroller_Ufo", true}, Case{"SideScroller", "Park", "", true},
+          Case{"FruitSalad", "", "", false}, Case{"Song", "", "", false}, Case{"Video", "", "", false}}) {
+        const auto summary = AnalyticsHelper::Summarise(each.kind, each.theme, {4, 9});
+        EXPECT_EQ(summary.name, each.name) << each.kind << " " << each.theme;
+        EXPECT_EQ(AnalyticsHelper::JoinNumbers(summary.numbers), each.keepsNumbers ? "4,9" : "")
+            << each.kind << " " << each.theme;
+    }
+}
+
 }  // namespace

@@ -106,4 +106,16 @@ TEST_F(RemoteConfigTest, ASlowServerNeitherStallsAFrameNorDelaysQuitting) {
     (void)config;
 }
 
+TEST_F(RemoteConfigTest, AFailedSignInFetchesNothingAndNeverBecomesReady) {
+    UseServer();
+    m_server.Answer("/v1/players/anonymous", LoopbackServer::Json("no", 500));
+    RemoteConfig& config = Launch();
+    ASSERT_TRUE(StepUntil([&] { return !m_server.received("/v1/players/anonymous").empty(); }));
+    Step(1);
+    EXPECT_FALSE(config.Ready());
+    EXPECT_TRUE(m_listener->completions.empty());
+    EXPECT_TRUE(m_server.received("/v1/settings").empty());
+    EXPECT_FALSE(Log::TakeErrors().empty());
+}
+
 }  // namespace

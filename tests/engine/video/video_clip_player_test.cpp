@@ -26,9 +26,9 @@ protected:
 size: [64, 36]
 seconds: 1
 fps: 10
-background: "#ffffff"
 cubeSize: 0.5
-cubes: [{color: "#ff0000", at: 0, x: 0.5}]
+popAt: 0
+towers: [{color: "#ff0000", cubes: 1}]
 )",
                                                             "test.clip.yaml"),
                                             m_folder.path() / "clip.mkv");

@@ -1,0 +1,95 @@
+#include "characters/voice/tc_localized_audio.h"
+
+#include "characters/face/tallycube_face.h"
+#include "characters/figure/tallycube2.h"
+#include "core/audio/audio_manager.h"
+#include "core/locale/localization.h"
+#include "engine/content/fields.h"
+#include "engine/scene/random.h"
+
+void TCLocalizedAudio::Bind(Fields& fields) { FIELDS(_catchphrases); }
+
+void TCLocalizedAudio::OnWake() { Shuffle(); }
+
+void TCLocalizedAudio::OnEnable() { _tcNum = Number(); }
+
+int TCLocalizedAudio::Number() const {
+    const auto character = Get<Tallycube2>();
+    return character ? character->Number() : _tcNum;
+}
+
+void TCLocalizedAudio::PlayHelloVO(float delay, Callback<> onComplete) {
+    PlayLines({"characters_hello", fmt::format("number_{}", Number())}, delay, std::move(onComplete));
+}
+
+void TCLocalizedAudio::PlayNumberVO(float delay, Callback<> onComplete) {
+    PlayLines({fmt::format("number_{}", Number())}, delay, std::move(onComplete));
+}
+
+void TCLocalizedAudio::PlayCountingVO(int number, float delay, Callback<> onComplete) {
+    if (number < 1 || number > 100) {
+        onComplete();
+        return;
+    }
+    PlayLines({fmt::format("count_{}", number)}, delay, std::move(onComplete));
+}
+
+void TCLocalizedAudio::PlayCatchphraseVO(float delay, Callback<> onComplete) {
+    if (m_nextCatchphrase >= m_order.size()) Shuffle();
+    if (m_order.empty()) {
+        onComplete();
+        return;
+    }
+    m_lastCatchphrase = m_order[m_nextCatchphrase++];
+    PlayLines({m_lastCatchphrase}, delay, std::move(onComplete));
+}
+
+void TCLocalizedAudio::Shuffle() {
+    m_order = _catchphrases;
+    m_nextCatchphrase = 0;
+    // a fresh order whose first line is not the one just said; a few tries are plenty, and a list of equal lines
+    // has no other order to find
+    for (int tries = 0; tries < 8; ++tries) {
+        for (size_t i = 0; i + 1 < m_order.size(); ++i) {
+            std::swap(m_order[i], m_order[size_t(Random::Range(int(i), int(m_order.size())))]);
+        }
+        if (m_order.empty() || m_order.front() != m_lastCatchphrase) return;
+    }
+    const auto other = std::ranges::find_if(m_order, [&](const auto& key) { return key != m_lastCatchphrase; });
+    if (other != m_order.end()) std::iter_swap(m_order.begin(), other);
+}
+
+void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete) {
+    m_chain = std::move(keys);
+    m_nextInChain = 0;
+    m_chainDone = std::move(onComplete);
+    if (!AudioManager::HasInstance()) {
+        std::exchange(m_chainDone, {})();
+        return;
+    }
+    AudioManager::Instance()->PlayVO("vo/" + m_chain[m_nextInChain++], delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this] { Talk(true); }});
+}
+
+void TCLocalizedAudio::PlayNext() {
+    if (m_nextInChain >= m_chain.size() || !AudioManager::HasInstance()) {
+        Talk(false);
+        std::exchange(m_chainDone, {})();
+        return;
+    }
+    AudioManager::Instance()->PlayVO("vo/" + m_chain[m_nextInChain++], 0, {this, &TCLocalizedAudio::PlayNext});
+}
+
+void TCLocalizedAudio::Talk(bool talking) {
+    const auto character = Get<Tallycube2>();
+    const auto face = character ? character->face() : Ref<GameObject>();
+    if (auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr) mouth->SetTalking(talking);
+}
+
+void TCLocalizedAudio::Stop() {
+    Talk(false);
+    m_chainDone = {};
+    m_chain.clear();
+    if (!AudioManager::HasInstance()) return;
+    AudioManager::Instance()->StopAll(AudioGroup::VO);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+/// What a cube character says, in the selected language: hello, its own number, counting, and catchphrases that never
+/// come twice in a row. It speaks for the `Tallycube2` on its object, whose mouth moves while it speaks.
+class TCLocalizedAudio : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    /// "Hi! I'm" and the character's number.
+    void PlayHelloVO(float delay, Callback<> onComplete = {});
+    /// The character's own number; the callback comes once, when it has been said.
+    void PlayNumberVO(float delay, Callback<> onComplete = {});
+    /// Counts `number` aloud.
+    void PlayCountingVO(int number, float delay, Callback<> onComplete = {});
+    void PlayCatchphraseVO(float delay, Callback<> onComplete = {});
+    void Stop();
+
+    /// The key of the catchphrase asked for last.
+    const std::string& lastCatchphrase() const { return m_lastCatchphrase; }
+
+    /// Line keys of the catchphrases to draw from.
+    std::vector<std::string> _catchphrases;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete);
+    void PlayNext();
+    /// The face's mouth moves while a line is heard.
+    void Talk(bool talking);
+    void Shuffle();
+    int Number() const;
+
+    std::vector<std::string> m_order, m_chain;
+    size_t m_nextCatchphrase = 0, m_nextInChain = 0;
+    Callback<> m_chainDone;
+    std::string m_lastCatchphrase;
+    int _tcNum = 0;
+};

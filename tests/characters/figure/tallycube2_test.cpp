@@ -1,0 +1,159 @@
+#include "characters/figure/tallycube2.h"
+
+#include <gtest/gtest.h>
+
+#include "app/types.h"
+#include "characters/cubes/tallycube_cube.h"
+#include "characters/face/tallycube_face.h"
+#include "characters/tallycube_globals.h"
+#include "engine/animation/animator.h"
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/transform.h"
+#include "support/paths.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+/// Notes each character that says it is ready.
+class Audience : public Object {
+public:
+    void Ready(Tallycube2& character) { ready.push_back(character.Number()); }
+    std::vector<int> ready;
+};
+
+/// A character on a scene object, built from the shipped content.
+class ShownCharacter : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+        Content::Mount(std::make_shared<Pack>(PackFile()), true);
+        GameObject& object = GameObject::Create("Tallycube");
+        m_character = object.Add<Tallycube2>();
+        m_character->_characterBuildHelperAsset = Content::LoadNow<CharacterBuildHelper>("characters/character_build");
+        m_character->Event_Ready.Add(&m_audience, &Audience::Ready);
+    }
+    void TearDown() override {
+        World::Shutdown();
+        Content::Unmount();
+        WorldFixture::TearDown();
+    }
+
+    Ref<Tallycube2> m_character;
+    Audience m_audience;
+};
+
+TEST_F(ShownCharacter, ANewRequestReplacesTheOneUnderWay) {
+    m_character->BuildHero(3);
+    m_character->BuildHero(7);
+    Step(0.5f);
+    EXPECT_EQ(m_audience.ready, std::vector<int>{7});
+    EXPECT_EQ(m_character->blocks().size(), 7u);
+    EXPECT_EQ(m_character->shapeIdMax(), 1);
+    EXPECT_EQ(m_character->gameObject().childCount(), 1) << "one figure, the old one gone";
+    ASSERT_TRUE(m_character->collider());
+    EXPECT_TRUE(m_character->collider()->enabled());
+}
+
+TEST_F(ShownCharacter, AnyTriggerButTheCelebrationWaves) {
+    m_character->BuildDefault(2);
+    Step(0.5f);
+    ASSERT_TRUE(m_character->animator());
+    EXPECT_EQ(m_character->animator()->currentState(), "Idle");
+    m_character->PlayAnimation(Tallycube2::AnimationTrigger::TriggerIdle);
+    Step(0.3f);
+    EXPECT_EQ(m_character->animator()->currentState(), "Wave");
+    const auto arm = m_character->limbs()->Find("ArmL");
+    EXPECT_GT(ToEuler(arm->transform().localRotation()).z, 45) << "the arm is up";
+    Step(2);
+    EXPECT_EQ(m_character->animator()->currentState(), "Idle");
+    m_character->PlayAnimation(Tallycube2::AnimationTrigger::TriggerCelebration);
+    Step(0.2f);
+    EXPECT_EQ(m_character->animator()->currentState(), "Celebration");
+}
+
+TEST_F(ShownCharacter, GlowLightsAsManyCubesAsThereAre) {
+    m_character->BuildDefault(7);
+    Step(0.5f);
+    const auto lit = [&] {
+        int count = 0;
+        for (const auto& cube : m_character->blocks()) {
+            count += cube->gameObject().FindComponent<MeshRenderer>()->color() == TallycubeGlobals::GetColorGlow(7, 0);
+        }
+        return count;
+    };
+    m_character->Glow(0);
+    EXPECT_EQ(lit(), 0);
+    m_character->Glow(3);
+    EXPECT_EQ(lit(), 3);
+    m_character->Glow(100);
+    EXPECT_EQ(lit(), 7);
+}
+
+TEST_F(ShownCharacter, EyesBlinkNowAndThen) {
+    m_character->BuildDefault(1);
+    Step(0.5f);
+    ASSERT_TRUE(m_character->face());
+    const auto face = m_character->face()->Get<TallycubeFace>();
+    ASSERT_TRUE(face);
+    ASSERT_EQ(face->eyes().size(), 2u);
+    int blinks = 0;
+    bool shut = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        Step();
+        const bool now = face->eyes()[0]->transform().localScale().y < 0.5f;
+        blinks += now && !shut;
+        shut = now;
+    }
+    EXPECT_GE(blinks, 2);
+    EXPECT_LE(blinks, 8);
+    EXPECT_FALSE(face->blinking() && m_character->face()->Find("EyeR")->transform().localScale().y > 0.5f);
+}
+
+TEST_F(ShownCharacter, TheMouthOpensAndShutsWhileItSpeaks) {
+    m_character->BuildHero(5);
+    Step(0.5f);
+    const auto face = m_character->face()->Get<TallycubeFace>();
+    ASSERT_TRUE(face);
+    const auto talking = m_character->face()->Find("Talking");
+    ASSERT_TRUE(talking);
+    EXPECT_FALSE(talking->activeSelf());
+    face->SetTalking(true);
+    EXPECT_FALSE(m_character->face()->Find("Mouth")->activeSelf());
+    std::set<int> openings;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        openings.insert(int(talking->transform().localScale().y * 10));
+    }
+    EXPECT_GE(openings.size(), 4u) << "it opens and shuts";
+    face->SetTalking(false);
+    EXPECT_TRUE(m_character->face()->Find("Mouth")->activeSelf());
+    EXPECT_FALSE(talking->activeSelf());
+}
+
+TEST_F(ShownCharacter, NeighboursInTheCountHaveFacesOfTheirOwn) {
+    // a face's features are the names of its parts; two numbers in a row never share all of them
+    const auto features = [&](int n) {
+        m_character->BuildDefault(n);
+        Step(0.5f);
+        std::vector<std::string> names;
+        const auto walk = [&names](const auto& self, const GameObject& at) -> void {
+            names.push_back(at.name + (at.activeSelf() ? "" : "-"));
+            for (const auto& child : at.childList()) self(self, *child);
+        };
+        if (m_character->face()) walk(walk, *m_character->face());
+        return names;
+    };
+    auto last = features(1);
+    for (int n = 2; n <= 12; ++n) {
+        auto next = features(n);
+        EXPECT_NE(next, last) << n;
+        last = std::move(next);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "characters/voice/tc_localized_audio.h"
+
+#include <gtest/gtest.h>
+
+#include "characters/figure/tallycube2.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+/// Counts the callbacks that arrive.
+class Listener : public Object {
+public:
+    void Done() { ++calls; }
+    int calls = 0;
+};
+
+using CharacterVoice = WorldFixture;
+
+/// A voice with its catchphrases set before it wakes, as content sets them.
+TCLocalizedAudio& VoiceWith(std::vector<std::string> catchphrases) {
+    GameObject& holder = GameObject::Create("Holder");
+    holder.SetActive(false);
+    auto& voice = GameObject::Create("Tallycube", holder).Add<TCLocalizedAudio>();
+    voice._catchphrases = std::move(catchphrases);
+    holder.SetActive(true);
+    return voice;
+}
+
+TEST_F(CharacterVoice, CatchphrasesComeRoundInTurnAndNeverTwiceInARow) {
+    auto& voice = VoiceWith({"a", "b", "c"});
+    std::vector<std::string> said;
+    for (int i = 0; i < 90; ++i) {
+        voice.PlayCatchphraseVO(0);
+        said.push_back(voice.lastCatchphrase());
+    }
+    for (size_t i = 0; i < said.size(); ++i) {
+        if (i > 0) {
+            EXPECT_NE(said[i], said[i - 1]) << i;
+        }
+        if (i % 3 == 2) {
+            std::vector<std::string> round(said.begin() + long(i) - 2, said.begin() + long(i) + 1);
+            std::ranges::sort(round);
+            EXPECT_EQ(round, (std::vector<std::string>{"a", "b", "c"})) << "each round says every line once";
+        }
+    }
+    // a list of equal lines has no other order: asking still ends
+    auto& echo = VoiceWith({"a", "a", "a"});
+    for (int i = 0; i < 10; ++i) echo.PlayCatchphraseVO(0);
+    EXPECT_EQ(echo.lastCatchphrase(), "a");
+}
+
+TEST_F(CharacterVoice, EachRequestCallsBackOnceWhenThereIsNoOneToSayIt) {
+    GameObject& object = GameObject::Create("Tallycube");
+    auto& character = object.Add<Tallycube2>();
+    Listener listener;
+    character.VOPlayNumber(0, {&listener, &Listener::Done});
+    EXPECT_EQ(listener.calls, 1) << "without a voice";
+    object.Add<TCLocalizedAudio>();
+    character.VOPlayNumber(0, {&listener, &Listener::Done});
+    character.VOPlayHello(0, {&listener, &Listener::Done});
+    character.VOPlayCounting(0, 0, {&listener, &Listener::Done});
+    character.VOPlayRandomCatchphrase(0, {&listener, &Listener::Done});
+    Step(0.1f);
+    EXPECT_EQ(listener.calls, 5) << "no sound service: each says nothing, and calls back once";
+}
+
+}  // namespace

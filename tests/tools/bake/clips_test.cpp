@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "bake/bakery.h"
+#include "bake/steps.h"
+#include "engine/content/content_fixture.h"
+
+namespace {
+
+class ClipBaking : public ContentFixture {};
+
+TEST_F(ClipBaking, DrawsTheNamedTitlePictureAndRefusesOneThatIsNotThereOrAMisspeltSetting) {
+    Bakery bakery(m_folder / "root", m_folder / "cache");
+    const std::string clip = "size: [32, 18]\nseconds: 0.2\nfps: 5\ntitleAt: 0\n";
+    bakery.AddSource({"menu/title.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10">)"
+                                        R"(<rect width="40" height="10" fill="#ff0000"/></svg>)"});
+    bakery.AddSource({"boot/good.clip.yaml", clip + "titlePicture: menu/title\n"});
+    bakery.AddSource({"boot/lost.clip.yaml", clip + "titlePicture: menu/nowhere\n"});
+    bakery.AddSource({"boot/typo.clip.yaml", clip + "titlePictrue: menu/title\n"});
+    BakeClips(bakery);
+    ASSERT_EQ(bakery.problems().size(), 2u);
+    EXPECT_NE(bakery.problems()[0].find("content/boot/lost.clip.yaml:5: there is no picture 'menu/nowhere'"),
+              std::string::npos)
+        << bakery.problems()[0];
+    EXPECT_NE(bakery.problems()[1].find("typo.clip.yaml:5"), std::string::npos) << bakery.problems()[1];
+    EXPECT_NE(bakery.problems()[1].find("titlePictrue"), std::string::npos) << bakery.problems()[1];
+    ASSERT_EQ(bakery.items().size(), 1u);
+    EXPECT_EQ(bakery.items()[0].address, "boot/good");
+    EXPECT_GT(bakery.items()[0].bytes.size(), 100u);
+}
+
+}  // namespace
