@@ -98,6 +98,10 @@ void PathwayStateManager::OpenGame(const Shared<ActivityData::ActivityConfigBase
         Log::Error("[PathwayStateManager] The launcher is not running");
         return;
     }
+    if (!Scenes::Exists(config->scene())) {
+        Log::Error("[PathwayStateManager] There is no scene {}", config->scene());
+        return;
+    }
     m_leaving = true;
     LoadGameManager::Instance()->LoadGame(config, HubGlobals::MenuType::Pathway, false);
 }
