@@ -100,6 +100,7 @@ void PathwayStateManager::OpenGame(const Shared<ActivityData::ActivityConfigBase
     }
     if (!Scenes::Exists(config->scene())) {
         Log::Error("[PathwayStateManager] There is no scene {}", config->scene());
+        if (_levelZone) _levelZone->ButtonManager().EnableButtons();
         return;
     }
     m_leaving = true;
