@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
+#include "engine/platform/settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "hub/pathway/pathway_state_manager.h"
@@ -100,6 +102,15 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
     EXPECT_NE(Do("state").find("\"scene\":\"hub_pathway_menu_02\""), std::string::npos);
     EXPECT_EQ(Players().PathwayLevel(), 1);
     EXPECT_EQ(Players().GetPathwayIndex(1), 0);
+}
+
+TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
+    AudioManager::Instance()->SetMusic(false);
+    Do("tap 640 200");  // the open preview of the first stop, a song
+    Do("step 4");
+    EXPECT_EQ(Players().GetPathwayIndex(0), 1) << "the song was left, so the route moved on";
+    EXPECT_FALSE(AudioManager::Instance()->musicOn());
+    EXPECT_EQ(StoredSettings::GetInt("AudioMusicOn", 1), 0);
 }
 
 }  // namespace
