@@ -38,7 +38,7 @@ void RegisterHubTypes() {
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
                    PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom,
-                   PathwayParallax, PathwayMiniMap);
+                   PathwayParallax, PathwayMiniMap, PathwayArrowBtn);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;

@@ -262,6 +262,8 @@ def scene(number, land, points):
       components:
         SpriteRenderer: {{sprite: common/prop/butterfly, sortingOrder: -40}}
         Sway: {{m_bob: [0.6, 0.25], m_rock: 12, m_period: 5}}
+- name: Arrow
+  template: hub/pathway/ArrowSign
 - name: Route
   components:
     PathwayPath: {{m_points: [{point_text}]}}
@@ -287,6 +289,8 @@ def scene(number, land, points):
       _panAndZoom: /Main Camera
       _levelZone: /Zone
       _miniMap: /UI/Map
+      _arrowBtn: /Arrow
+      _arrowBtnTargetLevel: {number % 5}
       _backBtn: /UI/Back
       _stickerButton: /UI/StickerBook
       _music: {land["tune"]}

@@ -33,7 +33,8 @@ AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Insta
 }  // namespace
 
 void PathwayStateManager::Bind(Fields& fields) {
-    FIELDS(_level, _camera, _panAndZoom, _levelZone, _miniMap, _backBtn, _stickerButton, _music);
+    FIELDS(_level, _camera, _panAndZoom, _levelZone, _miniMap, _arrowBtn, _arrowBtnTargetLevel, _backBtn,
+           _stickerButton, _music);
     ACTIONS(UE_BackToMenu);
 }
 
@@ -42,6 +43,7 @@ void PathwayStateManager::OnWake() {
     CURRENT_LEVEL_INDEX = std::clamp(_level, 1, kLevels) - 1;
     _stateMachine = Get<StateMachine>();
     if (auto* audio = Audio(); audio && _music && !audio->IsPlaying(_music)) audio->PlayMusic(_music);
+    if (_arrowBtn) _arrowBtn->Event_Click.Add(this, &PathwayStateManager::ArrowClicked);
     if (_miniMap) {
         _miniMap->Event_ChangeLevel.Add(this, &PathwayStateManager::ChangeLevel);
         _miniMap->Init();
@@ -51,6 +53,12 @@ void PathwayStateManager::OnWake() {
 
 void PathwayStateManager::OnDestroy() {
     if (_miniMap) _miniMap->Event_ChangeLevel.RemoveAll(this);
+    if (_arrowBtn) _arrowBtn->Event_Click.RemoveAll(this);
+}
+
+void PathwayStateManager::ArrowClicked() {
+    if (_arrowBtn) _arrowBtn->Event_Click.RemoveAll(this);
+    ChangeLevel(_arrowBtnTargetLevel);
 }
 
 void PathwayStateManager::ChangeState(State state) {
