@@ -112,6 +112,11 @@ void LevelZone::PositionButtons() {
     }
 }
 
+Vec3 LevelZone::PointAfterLast() const {
+    const float distance = _pathOffset + _pathSpacing * float(ActivityCount());
+    return _path ? _path->PointAt(distance) : Vec3(distance, 0, 0);
+}
+
 Ref<ActivityButton> LevelZone::GetButtonForActivity(int index) const {
     const auto& buttons = _pathwayButtonManager.Buttons();
     if (index < 0 || index >= int(buttons.size())) {
