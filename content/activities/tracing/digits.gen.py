@@ -55,10 +55,10 @@ SHRINK = 0.8
 DIGITS = {digit: [[tuple((x * SHRINK, y * SHRINK) for x, y in segment) for segment in stroke] for stroke in strokes]
           for digit, strokes in DRAWN.items()}
 
-# How close the finger must pass each target, and how far from the stroke it may wander, in world units. The body of
-# a numeral is about 0.8 across on screen: a finger that stays on it always passes, and one that leaves it by more
-# than half a finger's width starts again.
-MIN_DISTANCE, MAX_DISTANCE = 0.3, 0.7
+# How close the finger must pass each target, and how far from the stroke it may wander, in the numeral's units. The
+# body of a numeral is 0.62 across: a finger that stays on it always passes, and one that leaves it by more than its
+# own width starts again.
+MIN_DISTANCE, MAX_DISTANCE = 0.24, 0.56
 DOT_SPACING = 0.45
 BODY, RIM = 0.62, 0.08
 WIDTH, HEIGHT = 312, 400

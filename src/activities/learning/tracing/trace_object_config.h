@@ -43,7 +43,7 @@ public:
     Shared<Sprite> m_fillSpriteUnit, m_fillSpriteTen, m_fillSpriteHundred;
     Color m_fillColorUnit{0, 0, 0, 0}, m_fillColorTen{0, 0, 0, 0}, m_fillColorHundred{0, 0, 0, 0};
     AssetReference m_voRhymingAssetReference;
-    /// World units of the numeral: how close the finger's path must pass a target to reach it.
+    /// In the numeral's units: how close the finger's path must pass a target to reach it.
     float m_tracingMinDistance = 0.2f;
     /// How far the finger may be from the segment that it is tracing.
     float m_tracingMaxDistance = 2.5f;

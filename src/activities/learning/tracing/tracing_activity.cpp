@@ -8,11 +8,14 @@
 #include "core/profile/player_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "hub/activity_data/activity_config.h"
+#include "hub/launch/load_game_manager.h"
+#include "hub/reward/rainbow_well_done.h"
 
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
-           m_draggableTallycube, m_followingParticles, m_feather, m_tallycubeID, m_initialTallycubeID, m_traceConfigs,
-           m_menuScene);
+           m_draggableTallycube, m_followingParticles, m_feather, m_reward, m_tallycubeID, m_initialTallycubeID,
+           m_traceConfigs, m_menuScene);
     ACTIONS(BackToMenu);
 }
 
@@ -35,8 +38,11 @@ void TracingActivity::OnDestroy() {
 
 Routine TracingActivity::Load() {
     co_await NextFrame();
+    TakeLaunchRecord();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
     UnlockCharacters();
+    // The stickers on offer are the character's own; it has none to give until its sticker art is drawn.
+    if (m_reward) m_reward->Setup({});
     if (m_initialTallycubeID < 0) {
         ContinueToMeetNew();
     } else {
@@ -47,6 +53,28 @@ Routine TracingActivity::Load() {
         TweenAlpha(overlay, 0, 0.2f).OnComplete(this, [overlay] {
             if (overlay) overlay->SetActive(false);
         });
+    }
+}
+
+void TracingActivity::TakeLaunchRecord() {
+    if (!Hub::LoadGameManager::HasInstance()) return;
+    const auto& launched = Hub::LoadGameManager::Instance()->Config();
+    if (!launched) return;
+    const auto record = std::dynamic_pointer_cast<ActivityData::ActivityConfigMeetTheTC>(launched);
+    if (!record) {
+        Log::Error(
+            "[TracingActivity] was launched with '{}', which is not a meet-the-character record; the scene's own "
+            "number is used",
+            launched->address());
+        return;
+    }
+    m_tallycubeID = record->tallycubeID();
+    m_initialTallycubeID = record->initialTallycubeID();
+    m_traceConfigs.clear();
+    for (const auto& config : record->configs()) {
+        auto digit = std::dynamic_pointer_cast<TraceObjectConfig>(config);
+        if (!digit) Log::Error("[TracingActivity] '{}' lists a numeral that is not a trace record", record->address());
+        m_traceConfigs.push_back(std::move(digit));
     }
 }
 
@@ -83,7 +111,21 @@ void TracingActivity::ContinueToReward() { ChangeState("StateReward"); }
 
 AssetReference TracingActivity::GetNumber(int num) { return AssetReference("vo/number_" + std::to_string(num)); }
 
-void TracingActivity::BackToMenu() { Scenes::Load(m_menuScene); }
+void TracingActivity::BackToMenu() {
+    if (Hub::LoadGameManager::HasInstance()) {
+        Hub::LoadGameManager::Instance()->Exit();
+    } else {
+        Scenes::Load(m_menuScene);
+    }
+}
+
+void TracingActivity::Finished() {
+    if (Hub::LoadGameManager::HasInstance()) {
+        Hub::LoadGameManager::Instance()->Finished();
+    } else {
+        Scenes::Load(m_menuScene);
+    }
+}
 
 void TracingActivity::PlayWritingRhyme() {
     const Ref<TracingNumber> number = m_numberContainer ? m_numberContainer->currentNumber() : Ref<TracingNumber>();

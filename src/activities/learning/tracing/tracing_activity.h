@@ -10,6 +10,9 @@ class StateMachine;
 class TraceObjectConfig;
 class TracingNumberContainer;
 class TracingTallycube;
+namespace Tc {
+class RainbowWellDone;
+}
 
 /// The tracing scene's controller: it binds the numerals to the row, covers the scene until it is ready, and moves
 /// the scene's state machine from state to state by name.
@@ -27,8 +30,10 @@ public:
     void ContinueToTraceInteraction();
     void ContinueToTraceComplete();
     void ContinueToReward();
-    /// For the back button: leaves the scene.
+    /// For the back button: leaves the activity, to where it was launched from.
     void BackToMenu();
+    /// After the reward: back to where it was launched from, as a game played to its end.
+    void Finished();
     /// The current numeral's line on how it is written.
     void PlayWritingRhyme();
 
@@ -47,7 +52,9 @@ public:
     Ref<TracingTallycube> m_targetTallycube, m_draggableTallycube;
     Ref<ParticleSystem> m_followingParticles;
     Ref<SpriteRenderer> m_feather;
-    /// The number met and traced, and its numerals in writing order.
+    Ref<Tc::RainbowWellDone> m_reward;
+    /// The number met and traced, and its numerals in writing order: the launch record's when there is one, else
+    /// these as the scene gives them.
     int m_tallycubeID = 1;
     int m_initialTallycubeID = -1;
     std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
@@ -61,4 +68,5 @@ private:
     Routine Load();
     void ChangeState(std::string_view name);
     void UnlockCharacters() const;
+    void TakeLaunchRecord();
 };

@@ -8,6 +8,7 @@
 #include "core/audio/audio_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "hub/help/help_controller.h"
 
 void PulseHolder(const Ref<TracingTallycube>& holder) {
     if (holder) TweenScale(holder->gameObject(), 1.1f, 0.2f).Ease(Ease::InOutSine).PingPong(2);
@@ -143,8 +144,8 @@ void TracingStateMeetLast::SayResult() {
 
 void TracingStateMeetCombine::Bind(Fields& fields) {
     FIELDS(m_tracingActivity, m_targetTallycube, m_draggableTallycube, m_cameraFocusController, m_combineParticleEffect,
-           m_continueDelay, m_cameraFocusDistance, m_voTouchAndDragTallycube, m_voOntoTallycube, m_voWellDone,
-           m_sfxTwinkle);
+           m_helpController, m_continueDelay, m_cameraFocusDistance, m_voTouchAndDragTallycube, m_voOntoTallycube,
+           m_voWellDone, m_sfxTwinkle);
 }
 
 void TracingStateMeetCombine::OnEnable() {
@@ -154,7 +155,26 @@ void TracingStateMeetCombine::OnEnable() {
         m_draggableTallycube->Unlock();
     }
     if (m_targetTallycube) m_targetTallycube->Lock();
-    TracingSound::PlayVO(m_voTouchAndDragTallycube, 0, {this, &TracingStateMeetCombine::SayAdded});
+    if (!m_helpController || !m_draggableTallycube) {
+        HintStarted();
+        return;
+    }
+    // The hand draws among the characters, which another camera shows than the garden's.
+    m_helpController->gameObject().SetLayerRecursively(m_draggableTallycube->gameObject().layer);
+    m_helpController->EventHelpStarted.Add(this, &TracingStateMeetCombine::HintStarted);
+    const Ref<BoxCollider> box = m_draggableTallycube->collider();
+    // On the middle of the character to pick up.
+    Vec3 at = m_draggableTallycube->transform().position();
+    if (box) at.y = box->bounds().center().y;
+    m_helpController->Setup(Hub::HelpController::AnimationStates::default_clickDragRight, at, 1, true);
+    m_helpController->TriggerHelp();
+}
+
+void TracingStateMeetCombine::HintStarted() {
+    if (m_helpController) m_helpController->EventHelpStarted.RemoveAll(this);
+    if (!m_combined && running()) {
+        TracingSound::PlayVO(m_voTouchAndDragTallycube, 0, {this, &TracingStateMeetCombine::SayAdded});
+    }
 }
 
 void TracingStateMeetCombine::OnDisable() {
@@ -163,6 +183,10 @@ void TracingStateMeetCombine::OnDisable() {
     }
     if (m_draggableTallycube) m_draggableTallycube->EVENT_DROPPED.RemoveAll(this);
     if (m_targetTallycube) m_targetTallycube->EVENT_BUILT.RemoveAll(this);
+    if (m_helpController) {
+        m_helpController->EventHelpStarted.RemoveAll(this);
+        m_helpController->StopHelp();
+    }
     CancelInvoke();
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopAll(AudioGroup::VO);
 }

@@ -3,6 +3,9 @@
 #include "engine/engine.h"
 
 class ParticleSystem;
+namespace Hub {
+class HelpController;
+}
 class TracingActivity;
 class TracingCameraFocus;
 class TracingTallycube;
@@ -51,6 +54,7 @@ public:
     Ref<TracingTallycube> m_targetTallycube, m_draggableTallycube;
     Ref<TracingCameraFocus> m_cameraFocusController;
     Ref<ParticleSystem> m_combineParticleEffect;
+    Ref<Hub::HelpController> m_helpController;
     /// Seconds from the new character's appearing to its introduction.
     float m_continueDelay = 3;
     float m_cameraFocusDistance = 0.6f;
@@ -59,6 +63,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void HintStarted();
     void SayAdded();
     void SayOnto();
     void SayInitial();

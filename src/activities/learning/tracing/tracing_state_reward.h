@@ -3,8 +3,11 @@
 #include "engine/engine.h"
 
 class TracingActivity;
+namespace Tc {
+class RainbowWellDone;
+}
 
-/// The end of the activity: the reward shows, and its buttons play again or go on.
+/// The end of the activity: the shared reward shows, and its buttons play again or go on.
 class TracingStateReward : public State {
 public:
     void Bind(Fields& fields) override;
@@ -13,8 +16,7 @@ public:
     void Replay();
 
     Ref<TracingActivity> m_tracingActivity;
-    Ref<GameObject> m_reward;
-    AssetReference m_voReward;
+    Ref<Tc::RainbowWellDone> m_reward;
 
 private:
     void OnEnable() override;

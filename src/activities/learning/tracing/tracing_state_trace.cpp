@@ -36,8 +36,10 @@ void TracingStateTrace::Setup() {
     }
     m_dots = number->dots();
     m_traceActions = number->traceActions();
-    m_tracingMinDistance = number->tracingMinDistance();
-    m_tracingMaxDistance = number->tracingMaxDistance();
+    // The distances are the numeral's own, so they grow with the row as it is drawn.
+    const float scale = std::abs(ContainerScale().x);
+    m_tracingMinDistance = number->tracingMinDistance() * scale;
+    m_tracingMaxDistance = number->tracingMaxDistance() * scale;
     if (m_traceActions.empty()) {
         Log::Error("[TracingStateTrace] Setup: the numeral has no strokes.");
         return;

@@ -21,7 +21,7 @@ void HideCurrentDots(const Ref<TracingNumberContainer>& container, const char* o
 
 void TracingStateTraceIntro::Bind(Fields& fields) {
     FIELDS(m_tracingActivity, m_targetTallycube, m_tracingContainer, m_numberContainer, m_cameraFocusController,
-           m_cameraFocusDistance, m_cameraTransitionDuration, m_spacing, m_tracingYOffset);
+           m_cameraFocusDistance, m_cameraTransitionDuration, m_spacing, m_tracingYOffset, m_rowToCharacter);
 }
 
 void TracingStateTraceIntro::OnEnable() {
@@ -32,8 +32,14 @@ void TracingStateTraceIntro::OnEnable() {
         if (!box) box = &m_tracingContainer->Add<BoxCollider>();
         if (rowBox) box->size = rowBox->size;
         Transform& place = m_tracingContainer->transform();
+        if (m_authoredScale == 0) m_authoredScale = place.localScale().x;
         if (m_targetTallycube) {
             const Ref<BoxCollider> holderBox = m_targetTallycube->collider();
+            // A tall character gets numerals to match, or they would be too small to trace once it is framed.
+            const float holderHeight = holderBox ? holderBox->size.y : 0;
+            const float rowHeight = rowBox ? rowBox->size.y : 4;
+            place.SetLocalScale(
+                Vec3(std::max(m_authoredScale, holderHeight * m_rowToCharacter / std::max(rowHeight, 0.01f))));
             // Taken at the holder's resting size: it may still be popping in from nothing.
             const Vec3 holder = m_targetTallycube->transform().position();
             const float holderWidth = holderBox ? holderBox->size.x : 0;

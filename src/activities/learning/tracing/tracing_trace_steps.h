@@ -23,9 +23,13 @@ public:
     /// World units between the character and the row, and how far the row stands above the character's middle.
     float m_spacing = 1;
     float m_tracingYOffset = 1;
+    /// How tall the row stands beside a tall character, as a share of its height; 0 keeps the row as authored.
+    float m_rowToCharacter = 0;
 
 private:
     void OnEnable() override;
+
+    float m_authoredScale = 0;
 };
 
 /// Puts the current numeral's dots away and, a moment later, lets the child trace it again from its first stroke.

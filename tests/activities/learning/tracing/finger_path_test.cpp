@@ -15,6 +15,7 @@
 #include "core/profile/player_manager.h"
 #include "core/utils/algebra.h"
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -23,6 +24,9 @@
 #include "engine/scene/log.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "hub/activity_data/activity_config.h"
+#include "hub/launch/load_game_manager.h"
+#include "hub/reward/rainbow_well_done.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
@@ -429,6 +433,50 @@ TEST_F(FingerPath, MeetingACharacterUnlocksItAndTheTwoItIsBuiltFrom) {
     OpenFor(9, 6, {9});
     Step(0.2f);
     for (const char* number : {"9", "6", "3"}) EXPECT_TRUE(player->IsNumberUnlocked(number)) << number;
+}
+
+TEST_F(FingerPath, ALaunchRecordSaysWhichNumberIsMetAndTraced) {
+    if (!Hub::LoadGameManager::HasInstance()) Instantiate(Content::LoadNow<Template>("hub/launch/LoadGameManager"));
+    const auto record = std::make_shared<ActivityData::ActivityConfigMeetTheTC>();
+    Fields::Fill(*record, Data::ParseYaml("{m_label: meet_test, m_level: 1, m_sceneName: tracing, m_tallycubeID: 5, "
+                                          "m_initialTallycubeID: 4, m_configs: [activities/tracing/digit_5]}",
+                                          "test.yaml"));
+    Hub::LoadGameManager::Instance()->LoadGame(record, Hub::HubGlobals::MenuType::Games, false);
+    for (int frame = 0; frame < 600 && State() != "StateMeetLast"; ++frame) Step(1.0f / 60);
+    ASSERT_EQ(State(), "StateMeetLast");
+    Step(3.0f);
+    const auto activity = World::Find<TracingActivity>();
+    EXPECT_EQ(activity->m_targetTallycube->tallycube()->Number(), 4);
+    EXPECT_EQ(activity->m_draggableTallycube->tallycube()->Number(), 1);
+    EXPECT_EQ(activity->m_numberContainer->currentNumber()->config()->id(), 5);
+}
+
+TEST_F(FingerPath, ALaunchRecordOfAnotherKindIsRefusedAndTheScenesOwnNumberMet) {
+    if (!Hub::LoadGameManager::HasInstance()) Instantiate(Content::LoadNow<Template>("hub/launch/LoadGameManager"));
+    const auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
+    Fields::Fill(*record, Data::ParseYaml("{m_label: quiz_test, m_level: 1, m_sceneName: tracing}", "test.yaml"));
+    const Ref<TracingActivity> before = World::Find<TracingActivity>();
+    Hub::LoadGameManager::Instance()->LoadGame(record, Hub::HubGlobals::MenuType::Games, false);
+    for (int frame = 0; frame < 600 && (World::Find<TracingActivity>() == before || State() != "StateMeetNew");
+         ++frame) {
+        Step(1.0f / 60);
+    }
+    EXPECT_EQ(State(), "StateMeetNew");
+    const auto errors = Log::TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("[TracingActivity]"), std::string::npos) << errors.front();
+    EXPECT_EQ(World::Find<TracingActivity>()->tallycubeID(), 1);
+}
+
+TEST_F(FingerPath, TheRewardFollowsTheWrittenNumberAndItsContinueLeavesTheActivity) {
+    Begin({1});
+    for (const auto& stroke : Strokes(0.06f)) Draw(stroke);
+    for (int frame = 0; frame < 60 * 10 && State() != "StateReward"; ++frame) Step(1.0f / 60);
+    ASSERT_EQ(State(), "StateReward");
+    Step(8.0f);
+    World::Find<TracingActivity>()->m_reward->UE_ClickContinue();
+    for (int frame = 0; frame < 60 * 10 && Scenes::activeName() == "tracing"; ++frame) Step(1.0f / 60);
+    EXPECT_NE(Scenes::activeName(), "tracing");
 }
 
 }  // namespace
