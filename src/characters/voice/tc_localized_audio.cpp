@@ -4,7 +4,9 @@
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/locale/localization.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/media/mouth_shapes.h"
 #include "engine/scene/random.h"
 
 void TCLocalizedAudio::Bind(Fields& fields) { FIELDS(_catchphrases); }
@@ -67,8 +69,13 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
         std::exchange(m_chainDone, {})();
         return;
     }
-    AudioManager::Instance()->PlayVO(Localization::AudioAddress(m_chain[m_nextInChain++]), delay,
-                                     {this, &TCLocalizedAudio::PlayNext}, {this, [this] { Talk(true); }});
+    PlayLine(delay);
+}
+
+void TCLocalizedAudio::PlayLine(float delay) {
+    const std::string key = m_chain[m_nextInChain++];
+    AudioManager::Instance()->PlayVO(Localization::AudioAddress(key), delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this, key] { Talk(true, key); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
@@ -77,14 +84,21 @@ void TCLocalizedAudio::PlayNext() {
         std::exchange(m_chainDone, {})();
         return;
     }
-    AudioManager::Instance()->PlayVO(Localization::AudioAddress(m_chain[m_nextInChain++]), 0,
-                                     {this, &TCLocalizedAudio::PlayNext});
+    PlayLine(0);
 }
 
-void TCLocalizedAudio::Talk(bool talking) {
+void TCLocalizedAudio::Talk(bool talking, const std::string& key) {
     const auto character = Get<Tallycube2>();
     const auto face = character ? character->face() : Ref<GameObject>();
-    if (auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr) mouth->SetTalking(talking);
+    auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr;
+    if (!mouth) return;
+    // the bake reads the mouth's shapes from the English voice; the other voices chatter
+    const std::string shapes = "mouth/en/" + key;
+    if (!talking || key.empty() || Localization::code() != "en" || !Content::Exists(shapes)) {
+        mouth->SetTalking(talking);
+        return;
+    }
+    mouth->Speak(Content::LoadNow<MouthShapes>(shapes));
 }
 
 void TCLocalizedAudio::Stop() {

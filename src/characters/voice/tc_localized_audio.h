@@ -29,8 +29,9 @@ private:
     void OnEnable() override;
     void PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete);
     void PlayNext();
-    /// The face's mouth moves while a line is heard.
-    void Talk(bool talking);
+    void PlayLine(float delay);
+    /// The face's mouth moves while a line is heard, in the line's own shapes where it has them.
+    void Talk(bool talking, const std::string& key = "");
     void Shuffle();
     int Number() const;
 
