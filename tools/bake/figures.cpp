@@ -24,7 +24,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 3\n";
+constexpr std::string_view kVersion = "figures 5\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// The characters a child meets on the levels: only they have stickers.
@@ -107,9 +107,31 @@ Picture Square(const Picture& picture, int size) {
     return out;
 }
 
-/// One flat colour wherever the figure is.
+/// The alpha at each pixel replaced by the most (or least) within `reach` pixels, a row and then a column at a time.
+void Spread(Picture& picture, int reach, bool most) {
+    const auto pick = [most](uint8_t a, uint8_t b) { return most ? std::max(a, b) : std::min(a, b); };
+    std::vector<uint8_t> line;
+    for (const bool rows : {true, false}) {
+        const int lines = rows ? picture.height : picture.width, length = rows ? picture.width : picture.height;
+        for (int l = 0; l < lines; ++l) {
+            line.resize(size_t(length));
+            for (int i = 0; i < length; ++i) line[size_t(i)] = (rows ? picture.At(i, l) : picture.At(l, i))[3];
+            for (int i = 0; i < length; ++i) {
+                uint8_t value = line[size_t(i)];
+                for (int d = std::max(0, i - reach); d <= std::min(length - 1, i + reach); ++d)
+                    value = pick(value, line[size_t(d)]);
+                (rows ? picture.At(i, l) : picture.At(l, i))[3] = value;
+            }
+        }
+    }
+}
+
+/// One flat colour wherever the figure is, the seams between its cubes filled.
 Picture Silhouette(const Picture& picture, Color colour) {
     Picture out = picture;
+    // the rounded corners of four cubes leave a hole as wide as a few pixels
+    Spread(out, 7, true);
+    Spread(out, 7, false);
     for (size_t i = 0; i < out.rgba.size(); i += 4) {
         out.rgba[i] = uint8_t(colour.r * 255), out.rgba[i + 1] = uint8_t(colour.g * 255);
         out.rgba[i + 2] = uint8_t(colour.b * 255);
@@ -405,6 +427,8 @@ std::string PictureFields(int n) {
 // Each character's poses, stickers, numerals, line art, silhouette and pathway icons are drawn from the figure itself,
 // as the game builds it, and named in the character's content asset.
 void BakeFigures(Bakery& bakery) {
+    // a project without characters has nothing to draw
+    if (bakery.Sources("build.assets.yaml", "characters/").empty()) return;
     const std::string inputs =
         std::string(kVersion) + bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
     std::vector<Job> jobs;
