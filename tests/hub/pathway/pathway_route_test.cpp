@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -21,7 +22,7 @@ namespace {
 class PathwayRouteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / "tallycubes-route";
+        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-route-" + std::to_string(getpid()) + "");
         std::filesystem::remove_all(m_folder);
         Options options;
         options.runtime.pack = PackFile();
