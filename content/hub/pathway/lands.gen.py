@@ -233,7 +233,7 @@ def scene(number, land, points):
           scale: [1.4, 1.1, 1]
           components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/sky, sortingOrder: -100}}}}
         - name: Sun
-          position: [3.5, 2.6, 0]
+          position: [2.3, 2.55, 0]
           scale: 0.55
           components:
             SpriteRenderer: {{sprite: {light}, sortingOrder: -95}}

@@ -113,7 +113,8 @@ void LevelZone::PositionButtons() {
 }
 
 Vec3 LevelZone::PointAfterLast() const {
-    const float distance = _pathOffset + _pathSpacing * float(ActivityCount());
+    // A little further than a button would stand, since the sign is taller than a button.
+    const float distance = _pathOffset + _pathSpacing * (float(ActivityCount()) + 0.75f);
     return _path ? _path->PointAt(distance) : Vec3(distance, 0, 0);
 }
 

@@ -157,13 +157,19 @@ void PathwayState_Setup::OnDisable() {
 
 void PathwayState_Setup::Ready() {
     auto& manager = Manager();
+    const auto zone = manager.levelZone();
+    const auto arrow = manager.arrowButton();
+    if (arrow && zone) arrow->transform().SetPosition(zone->PointAfterLast());
     if (const auto pan = manager.panAndZoom()) {
         pan->SetEnabled(false);
-        if (const auto zone = manager.levelZone(); zone && zone->ActivityCount() > 0) {
-            const auto first = zone->GetButtonForActivity(0);
-            const auto last = zone->GetButtonForActivity(zone->ActivityCount() - 1);
-            if (first && last)
-                pan->SetBounds(std::min(0.f, first->transform().position().x), last->transform().position().x);
+        if (zone) {
+            const auto first = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(0) : nullptr;
+            const auto last =
+                zone->ActivityCount() > 0 ? zone->GetButtonForActivity(zone->ActivityCount() - 1) : nullptr;
+            // From the land's start to its sign, so that the way on can always be reached.
+            const float start = first ? std::min(0.f, first->transform().position().x) : 0.f;
+            const float end = arrow ? arrow->transform().position().x : last ? last->transform().position().x : 0.f;
+            pan->SetBounds(start, end);
         }
         if (const auto button = manager.GetCurrentButton()) pan->MoveTo(button->transform().position().x);
     }
