@@ -1,9 +1,17 @@
-"""The content asset of each of the hundred characters: its number, as a number and as text.
-
-Their pictures (poses, stickers, numerals, line art, silhouettes) are drawn from the figures themselves and named here
-once they are drawn.
-"""
+"""The content asset of each of the hundred characters: its number, as a number and as text, its spoken number and its
+catchphrases. The bake draws its pictures from the figure itself and names them in the asset."""
 from kit import write
 
-entries = [f"character_{n:03}: {{type: CharacterGameAsset, m_number: {n}, m_numberString: '{n}'}}" for n in range(1, 101)]
-write("game/characters.assets.yaml", "\n".join(entries) + "\n")
+# The characters a child meets on the levels: each has a hello and catchphrases of its own.
+MET = [*range(1, 33), 35, 36, 40, 45, 49, 50, 55, 60, 64, 70, 80, 81, 90, 100]
+SHARED = [f"vo/characters_catchphrase_{i}" for i in range(1, 7)]
+
+
+def entry(n):
+    own = [f"vo/character_{n}_catchphrase_{i}" for i in (1, 2)] if n in MET else SHARED
+    phrases = ", ".join(own)
+    return (f"character_{n:03}: {{type: CharacterGameAsset, m_number: {n}, m_numberString: '{n}', "
+            f"m_count: vo/number_{n}, m_catchphrases: [{phrases}]}}")
+
+
+write("game/characters.assets.yaml", "\n".join(entry(n) for n in range(1, 101)) + "\n")

@@ -202,6 +202,12 @@ Color TallycubeGlobals::GetColorLimb(int tallycubeId, [[maybe_unused]] int nineR
     return kBlack;
 }
 
+Color TallycubeGlobals::LimbColourFor(int tallycubeId) {
+    const auto after = TallycubeLimbColors.upper_bound(tallycubeId);
+    if (tallycubeId < 1 || after == TallycubeLimbColors.begin()) return GetColorLimb(tallycubeId, 0);
+    return std::prev(after)->second;
+}
+
 bool TallycubeGlobals::CheckTallycubeData(const IntGrid& data) {
     std::vector<int> values;
     for (const auto& row : data) {

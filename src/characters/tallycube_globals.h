@@ -37,6 +37,9 @@ public:
     static Color GetColorGlow100(int value);
     static Color GetColorCage(int tallycubeNum, int nineRow);
     static Color GetColorLimb(int tallycubeId, int nineRow);
+    /// The limbs a character is dressed in: its own colour, else that of the nearest number below that has one, so a
+    /// decade's characters share their older friend's sleeves. Never logs for 1 to 100.
+    static Color LimbColourFor(int tallycubeId);
 
     using IntGrid = std::vector<std::vector<int>>;
     using FlagGrid = std::vector<std::vector<bool>>;

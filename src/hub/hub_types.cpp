@@ -10,6 +10,7 @@
 #include "hub/activity_data/activity_lists.h"
 #include "hub/components/hub_components.h"
 #include "hub/debug/debug_menu.h"
+#include "hub/debug/help_preview.h"
 #include "hub/debug/reward_preview.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/gates/parent_gate_2.h"
@@ -20,6 +21,7 @@
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 #include "hub/pathway/pathway_state_manager.h"
 #include "hub/reward/rainbow_well_done.h"
@@ -36,11 +38,11 @@ void RegisterHubTypes() {
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
                    PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom,
-                   PathwayParallax);
+                   PathwayParallax, PathwayMiniMap, PathwayArrowBtn);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
-    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview);
+    REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview, HelpPreview);
     REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
 }
 

@@ -40,6 +40,10 @@ TEST(TallycubeColours, LookUpsFollowTheNumberTheNineRowAndTheRedTen) {
         {"cage of seven", [] { return G::GetColorCage(7, 0); }, 0x8d3a93, false},
         {"limbs of eighty-one", [] { return G::GetColorLimb(81, 1); }, 0x283c6c, false},
         {"no limbs for thirty-three", [] { return G::GetColorLimb(33, 1); }, 0x000000, true},
+        {"thirty-three dresses like thirty-two", [] { return G::LimbColourFor(33); }, Hex(G::GetColorLimb(32, 0)),
+         false},
+        {"ninety-nine dresses like ninety", [] { return G::LimbColourFor(99); }, Hex(G::GetColorLimb(90, 0)), false},
+        {"one keeps its own limbs", [] { return G::LimbColourFor(1); }, Hex(G::GetColorLimb(1, 0)), false},
         {"hundred's glow", [] { return G::GetColorGlow100(1); }, 0xd63e47, false},
     };
     for (const auto& [what, lookUp, hex, logs] : cases) {

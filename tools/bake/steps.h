@@ -16,6 +16,8 @@ void BakeTexts(Bakery& bakery);
 void BakeClips(Bakery& bakery);
 /// Records, templates and scenes: checked last, against everything else that the pack holds.
 void BakeObjects(Bakery& bakery);
+/// The characters' pictures, drawn from the figures as the game builds them, and named in their content assets.
+void BakeFigures(Bakery& bakery);
 
 struct BakeStep {
     const char* title;
@@ -27,4 +29,5 @@ inline constexpr std::array kBakeSteps{
     BakeStep{"generators", BakeGenerators}, BakeStep{"pictures", BakePictures}, BakeStep{"fonts", BakeFonts},
     BakeStep{"texts", BakeTexts},           BakeStep{"music", BakeMusic},       BakeStep{"effects", BakeEffects},
     BakeStep{"voices", BakeVoices},         BakeStep{"clips", BakeClips},       BakeStep{"objects", BakeObjects},
+    BakeStep{"figures", BakeFigures},
 };

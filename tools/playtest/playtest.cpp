@@ -40,7 +40,7 @@ Playtest::Playtest(const Options& options) : m_size(options.runtime.size) {
     for (auto& [name, command] : HubPlaytestCommands()) AddCommand(name, command);
     m_runtime = std::make_unique<Runtime>(options.runtime);
     PrepareGame();
-    m_runtime->Start(options.scene);
+    m_runtime->Start(options.scene, true);
 }
 
 Playtest::~Playtest() = default;

@@ -45,8 +45,8 @@ void CharacterRewardItem::Release() {
 }
 
 void CharacterGameAsset::Bind(Fields& fields) {
-    FIELDS(m_number, m_numberString, m_count, m_catchphrases, m_letterTracingLocalized, m_textureKeys, m_textureAssets,
-           m_numeralAssets, m_rewardAssets, m_outlineAsset, m_outlineMaskAsset);
+    FIELDS(m_number, m_numberString, m_count, m_catchphrases, m_letterTracingLipSyncData, m_letterTracingLocalized,
+           m_textureKeys, m_textureAssets, m_numeralAssets, m_rewardAssets, m_outlineAsset, m_outlineMaskAsset);
 }
 
 AssetReference CharacterGameAsset::catchphrase() const {

@@ -62,6 +62,8 @@ public:
     const AssetReference& sound() const { return m_count; }
     /// One at random; none when there are none.
     AssetReference catchphrase() const;
+    /// The tracing rhyme in English, with the mouth shapes that go with it.
+    const AssetReference& letterTracingLipSyncData() const { return m_letterTracingLipSyncData; }
     const AssetReference& letterTracingLocalized() const { return m_letterTracingLocalized; }
     const AssetReference& lineart() const { return m_outlineAsset; }
     const AssetReference& silhouette() const { return m_outlineMaskAsset; }
@@ -86,6 +88,7 @@ public:
     std::string m_numberString;
     AssetReference m_count;
     std::vector<AssetReference> m_catchphrases;
+    AssetReference m_letterTracingLipSyncData;
     AssetReference m_letterTracingLocalized;
     std::vector<std::string> m_textureKeys;
     std::vector<CharacterRewardItem> m_textureAssets;

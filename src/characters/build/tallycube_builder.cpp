@@ -220,7 +220,7 @@ void TallycubeBuilder::OnBodyLoaded(Ref<GameObject> rig) {
 void TallycubeBuilder::ColoriseLimbs() {
     const int n = number();
     if (IsEight(n) || !m_body) return;
-    TintLimbs(*m_body, TallycubeGlobals::GetColorLimb(n, 0));
+    TintLimbs(*m_body, TallycubeGlobals::LimbColourFor(n));
 }
 
 Ref<TallycubeCube> TallycubeBuilder::CubeAt(Vec2i cell) const {
@@ -415,9 +415,21 @@ std::vector<TallycubeBuilder::Step> TallycubeBuilder::PlaceOnMarkedCubes(const A
         if (!cube) continue;
         const MapTileBlock& block = cube->BlockTile();
         if ((hats ? block.SpecialHatId : block.SpecialId) <= 0) continue;
-        const Vec3 place = cube->transform().localPosition() + (hats ? map().OffsetHat : Vec3(0));
-        steps.push_back([this, item, place](std::function<void()> next) {
-            PlaceCopy(item, *m_containerCubes, place, std::move(next));
+        Vec3 place = cube->transform().localPosition() + (hats ? map().OffsetHat : Vec3(0));
+        float scale = 1;
+        if (hats) {
+            // a hat is made for a head one cube wide: on a wider head it grows to the row it sits on, and centres
+            float left = place.x, right = place.x;
+            for (const auto& other : m_cubes) {
+                if (!other || other->BlockTile().Cell.y != block.Cell.y) continue;
+                left = std::min(left, other->transform().localPosition().x + map().OffsetHat.x);
+                right = std::max(right, other->transform().localPosition().x + map().OffsetHat.x);
+            }
+            place.x = (left + right) / 2;
+            scale = std::min(3.0f, 1 + 0.65f * (right - left));
+        }
+        steps.push_back([this, item, place, scale](std::function<void()> next) {
+            PlaceCopy(item, *m_containerCubes, place, std::move(next), scale);
         });
     }
     return steps;
@@ -495,17 +507,18 @@ TallycubeBuilder::Step TallycubeBuilder::PaintLimb(AssetReference paint, std::st
 }
 
 void TallycubeBuilder::PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position,
-                                 std::function<void()> next) {
+                                 std::function<void()> next, float scale) {
     if (!item) {
         Log::Error("[TallycubeBuilder] AddSpecialItemToBones: handle is invalid.");
         next();
         return;
     }
-    Content::Instantiate(item, parent).Then(this, [next = std::move(next), position](Ref<GameObject> made) {
+    Content::Instantiate(item, parent).Then(this, [next = std::move(next), position, scale](Ref<GameObject> made) {
         if (!made) {
             Log::Error("[TallycubeBuilder] AddSpecialItemToBones: handle is invalid.");
-        } else if (position) {
-            made->transform().SetLocalPosition(*position);
+        } else {
+            if (position) made->transform().SetLocalPosition(*position);
+            if (scale != 1) made->transform().SetLocalScale(made->transform().localScale() * scale);
         }
         next();
     });

@@ -97,7 +97,8 @@ private:
     Step PaintLimb(AssetReference paint, std::string path);
     /// Pictures on the marked cubes' fronts: by mark number, or the first picture for every mark.
     std::vector<Step> PutMarks(const std::vector<AssetReference>& sprites, float scale, bool byMark);
-    void PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position, std::function<void()> next);
+    void PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position, std::function<void()> next,
+                   float scale = 1);
     Ref<GameObject> Bone(const std::string& path) const;
 
     const ZivavevuviMap& map() const { return m_maps[size_t(m_shapeId)]; }

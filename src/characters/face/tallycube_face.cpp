@@ -1,6 +1,7 @@
 #include "characters/face/tallycube_face.h"
 
 #include "engine/content/fields.h"
+#include "engine/media/mouth_shapes.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
@@ -123,9 +124,32 @@ void TallycubeFace::Grow(int tallycubeId) {
 
 void TallycubeFace::OnEnable() { m_untilBlink = Random::Range(1.0f, 4.0f); }
 
+void TallycubeFace::Speak(std::shared_ptr<const MouthShapes> shapes) {
+    SetTalking(true);
+    m_shapes = std::move(shapes);
+}
+
+float TallycubeFace::Openness() const {
+    if (!m_shapes) return 0.35f + 0.65f * std::abs(std::sin(m_talkTime * 19));  // about six syllables a second
+    switch (m_shapes->At(m_talkTime)) {
+        case Mouth::Rest:
+            return 0.12f;
+        case Mouth::Narrow:
+            return 0.4f;
+        case Mouth::Open:
+            return 0.75f;
+        case Mouth::Wide:
+            return 1.0f;
+        case Mouth::Round:
+            return 0.6f;
+    }
+    return 0;
+}
+
 void TallycubeFace::SetTalking(bool talking) {
     m_talking = talking;
     m_talkTime = 0;
+    m_shapes = {};
     if (m_restingMouth) m_restingMouth->SetActive(!talking);
     if (m_talkingMouth) m_talkingMouth->SetActive(talking);
 }
@@ -135,9 +159,11 @@ void TallycubeFace::OnUpdate() {
     const float step = Time::delta();
     if (m_talking && m_talkingMouth) {
         m_talkTime += step;
-        // about six syllables a second
-        const float open = 0.35f + 0.65f * std::abs(std::sin(m_talkTime * 19));
-        m_talkingMouth->transform().SetLocalScale({1, open, 1});
+        // eased a little towards each new shape, so the jaw never snaps
+        m_openness += (Openness() - m_openness) * std::min(1.0f, step * 30);
+        // a round mouth is narrower than a wide one as well as taller
+        const bool round = m_shapes && m_shapes->At(m_talkTime) == Mouth::Round;
+        m_talkingMouth->transform().SetLocalScale({round ? 0.7f : 1.0f, m_openness, 1});
     }
     if (m_blinkLeft > 0) {
         m_blinkLeft -= step;

@@ -9,6 +9,8 @@
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/log.h"
+#include "engine/scene/random.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -20,7 +22,8 @@ const std::vector<Ref<GameObject>> kNoObjects;
 
 void Tallycube2::Bind(Fields& fields) {
     FIELDS(_tallycubeId, _destroyOnStart, _buildHeroOnStart, _buildDefaultOnStart, _shapeId, _includeGlass,
-           _loadFirstShapeOnly, _layerName, _characterBuildHelperAsset, _popIn, _popInDelay, _popInDuration);
+           _loadFirstShapeOnly, _layerName, _characterBuildHelperAsset, _popIn, _popInDelay, _popInDuration,
+           _waveEvery);
 }
 
 Tallycube2::Tallycube2() = default;
@@ -116,6 +119,11 @@ Routine Tallycube2::PopIn() {
 
 void Tallycube2::OnLateUpdate() {
     if (_isReady && _builder) _builder->UpdateBodyAndLimbPositions();
+    if (!_isReady || _waveEvery <= 0) return;
+    // characters standing side by side wave at their own moments, never all together
+    if (_untilWave <= 0) _untilWave = _waveEvery * Random::Range(0.5f, 1.5f);
+    _untilWave -= Time::delta();
+    if (_untilWave <= 0) PlayAnimation(AnimationTrigger::TriggerWave);
 }
 
 void Tallycube2::PlayAnimation(AnimationTrigger trigger) {

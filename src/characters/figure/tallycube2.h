@@ -71,6 +71,8 @@ public:
     bool _popIn = false;
     /// Seconds.
     float _popInDelay = 0, _popInDuration = 0.5f;
+    /// Seconds, on average, between waves while the character just stands about; 0 never waves by itself.
+    float _waveEvery = 0;
 
 private:
     void OnWake() override;
@@ -88,4 +90,5 @@ private:
     Vec3 _popInTargetScale{1, 1, 1}, _defaultShadowScale{1, 1, 1};
     int _shapeIdMax = 0;
     bool _isReady = false;
+    float _untilWave = 0;
 };

@@ -131,20 +131,21 @@ std::optional<ZivavevuviMap> ZivavevuviMap::Parse(std::string_view text, int tal
                 (name == "hero" ? map.m_isHero : map.m_isDefault) = *flag;
                 continue;
             }
-            const std::pair<std::string_view, Vec3*> offsets[] = {{"offsetface", &map.OffsetFace},
-                                                                  {"offsetpipling", &map.OffsetPipling},
-                                                                  {"offsethat", &map.OffsetHat},
-                                                                  {"offsetarm", &map.OffsetArm}};
-            for (const auto& [prefix, offset] : offsets) {
-                const std::string key(prefix);
-                if (name != key + "x" && name != key + "y") continue;
+            // the editor keeps the names as typed; they are matched whatever their case
+            const std::pair<std::string_view, float*> offsets[] = {
+                {"OffsetFaceX", &map.OffsetFace.x},       {"OffsetFaceY", &map.OffsetFace.y},
+                {"OffsetPiplingX", &map.OffsetPipling.x}, {"OffsetPiplingY", &map.OffsetPipling.y},
+                {"OffsetHatX", &map.OffsetHat.x},         {"OffsetHatY", &map.OffsetHat.y},
+                {"OffsetArmX", &map.OffsetArm.x},         {"OffsetArmY", &map.OffsetArm.y}};
+            for (const auto& [key, target] : offsets) {
+                if (name != Lower(std::string(key))) continue;
                 const auto number = Number(value);
                 if (!number) {
                     Log::Error("[TallycubeMap] The property \"{}\" is no number: {}. TC={}, Index={}", name,
                                value.dump(), tallycubeId, shapeIndex);
                     continue;
                 }
-                (name.back() == 'x' ? offset->x : offset->y) = *number;
+                *target = *number;
             }
         }
     }

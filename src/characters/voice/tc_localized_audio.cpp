@@ -4,12 +4,17 @@
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/locale/localization.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/media/mouth_shapes.h"
 #include "engine/scene/random.h"
 
 void TCLocalizedAudio::Bind(Fields& fields) { FIELDS(_catchphrases); }
 
-void TCLocalizedAudio::OnWake() { Shuffle(); }
+void TCLocalizedAudio::OnWake() {
+    m_pool = _catchphrases;
+    Shuffle();
+}
 
 void TCLocalizedAudio::OnEnable() { _tcNum = Number(); }
 
@@ -18,8 +23,15 @@ int TCLocalizedAudio::Number() const {
     return character ? character->Number() : _tcNum;
 }
 
+bool TCLocalizedAudio::HasLine(const std::string& key) {
+    return Content::Mounted() && Content::Exists(Localization::AudioAddress(key));
+}
+
 void TCLocalizedAudio::PlayHelloVO(float delay, Callback<> onComplete) {
-    PlayLines({"characters_hello", fmt::format("number_{}", Number())}, delay, std::move(onComplete));
+    std::vector<std::string> lines{"characters_hello", fmt::format("number_{}", Number())};
+    // the friends a child meets say something of themselves after their name
+    if (const auto own = fmt::format("character_{}_hello", Number()); HasLine(own)) lines.push_back(own);
+    PlayLines(std::move(lines), delay, std::move(onComplete));
 }
 
 void TCLocalizedAudio::PlayNumberVO(float delay, Callback<> onComplete) {
@@ -34,7 +46,18 @@ void TCLocalizedAudio::PlayCountingVO(int number, float delay, Callback<> onComp
     PlayLines({fmt::format("count_{}", number)}, delay, std::move(onComplete));
 }
 
+std::vector<std::string> TCLocalizedAudio::Catchphrases() const {
+    std::vector<std::string> own;
+    for (int i = 1; HasLine(fmt::format("character_{}_catchphrase_{}", Number(), i)); ++i)
+        own.push_back(fmt::format("character_{}_catchphrase_{}", Number(), i));
+    return own.empty() ? _catchphrases : own;
+}
+
 void TCLocalizedAudio::PlayCatchphraseVO(float delay, Callback<> onComplete) {
+    if (auto pool = Catchphrases(); pool != m_pool) {
+        m_pool = std::move(pool);
+        Shuffle();
+    }
     if (m_nextCatchphrase >= m_order.size()) Shuffle();
     if (m_order.empty()) {
         onComplete();
@@ -45,7 +68,7 @@ void TCLocalizedAudio::PlayCatchphraseVO(float delay, Callback<> onComplete) {
 }
 
 void TCLocalizedAudio::Shuffle() {
-    m_order = _catchphrases;
+    m_order = m_pool;
     m_nextCatchphrase = 0;
     // a fresh order whose first line is not the one just said; a few tries are plenty, and a list of equal lines
     // has no other order to find
@@ -67,8 +90,13 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
         std::exchange(m_chainDone, {})();
         return;
     }
-    AudioManager::Instance()->PlayVO("vo/" + m_chain[m_nextInChain++], delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this] { Talk(true); }});
+    PlayLine(delay);
+}
+
+void TCLocalizedAudio::PlayLine(float delay) {
+    const std::string key = m_chain[m_nextInChain++];
+    AudioManager::Instance()->PlayVO("vo/" + key, delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this, key] { Talk(true, key); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
@@ -77,13 +105,21 @@ void TCLocalizedAudio::PlayNext() {
         std::exchange(m_chainDone, {})();
         return;
     }
-    AudioManager::Instance()->PlayVO("vo/" + m_chain[m_nextInChain++], 0, {this, &TCLocalizedAudio::PlayNext});
+    PlayLine(0);
 }
 
-void TCLocalizedAudio::Talk(bool talking) {
+void TCLocalizedAudio::Talk(bool talking, const std::string& key) {
     const auto character = Get<Tallycube2>();
     const auto face = character ? character->face() : Ref<GameObject>();
-    if (auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr) mouth->SetTalking(talking);
+    auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr;
+    if (!mouth) return;
+    // the bake reads the mouth's shapes from the English voice; the other voices chatter
+    const std::string shapes = "mouth/en/" + key;
+    if (!talking || key.empty() || Localization::code() != "en" || !Content::Exists(shapes)) {
+        mouth->SetTalking(talking);
+        return;
+    }
+    mouth->Speak(Content::LoadNow<MouthShapes>(shapes));
 }
 
 void TCLocalizedAudio::Stop() {

@@ -21,7 +21,7 @@ public:
     /// The key of the catchphrase asked for last.
     const std::string& lastCatchphrase() const { return m_lastCatchphrase; }
 
-    /// Line keys of the catchphrases to draw from.
+    /// Line keys of the catchphrases to draw from, for characters without catchphrases of their own.
     std::vector<std::string> _catchphrases;
 
 private:
@@ -29,12 +29,16 @@ private:
     void OnEnable() override;
     void PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete);
     void PlayNext();
-    /// The face's mouth moves while a line is heard.
-    void Talk(bool talking);
+    void PlayLine(float delay);
+    /// The face's mouth moves while a line is heard, in the line's own shapes where it has them.
+    void Talk(bool talking, const std::string& key = "");
     void Shuffle();
+    static bool HasLine(const std::string& key);
+    /// The character's own catchphrases where it has them ("character_7_catchphrase_1" and on), else the shared ones.
+    std::vector<std::string> Catchphrases() const;
     int Number() const;
 
-    std::vector<std::string> m_order, m_chain;
+    std::vector<std::string> m_pool, m_order, m_chain;
     size_t m_nextCatchphrase = 0, m_nextInChain = 0;
     Callback<> m_chainDone;
     std::string m_lastCatchphrase;

@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/content/scenes.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/log.h"
 #include "engine/ui/image.h"
@@ -114,6 +115,11 @@ void DebugActivityButton::Setup(const std::string& label, const Shared<ActivityC
 
 void DebugActivityButton::OnClick() {
     if (!m_enabled || !m_config) return;
+    if (!ActivityData::IsGame(m_config->type()) || !Scenes::Exists(m_config->scene())) {
+        // Songs and videos play in the hub's own player; a game whose scene is not in the pack would strand the list.
+        Log::Error("[DebugActivityButton] There is no scene to open for {}", m_config->label());
+        return;
+    }
     if (!Hub::LoadGameManager::HasInstance()) {
         Log::Error("[DebugActivityButton] The launcher is not running");
         return;

@@ -170,4 +170,15 @@ void ActivityButton::UE_Click() {
     }
 }
 
+void PathwayArrowBtn::Bind(Fields& fields) {
+    FIELDS(_sfx);
+    ACTIONS(UE_OnClick);
+}
+
+void PathwayArrowBtn::UE_OnClick() {
+    Log::Info("CLICK");
+    if (_sfx && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_sfx);
+    Event_Click();
+}
+
 }  // namespace Hub

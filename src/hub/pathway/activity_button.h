@@ -58,4 +58,15 @@ private:
     bool _isInteractive = false, _isDisabled = false, m_previewOpen = false;
 };
 
+/// The sign at the end of a land's path that takes the child on to the next land.
+class PathwayArrowBtn : public Component {
+public:
+    Event<> Event_Click;
+    void Bind(Fields& fields) override;
+    void UE_OnClick();
+
+private:
+    AssetReference _sfx;
+};
+
 }  // namespace Hub

@@ -112,6 +112,12 @@ void LevelZone::PositionButtons() {
     }
 }
 
+Vec3 LevelZone::PointAfterLast() const {
+    // A little further than a button would stand, since the sign is taller than a button.
+    const float distance = _pathOffset + _pathSpacing * (float(ActivityCount()) + 0.75f);
+    return _path ? _path->PointAt(distance) : Vec3(distance, 0, 0);
+}
+
 Ref<ActivityButton> LevelZone::GetButtonForActivity(int index) const {
     const auto& buttons = _pathwayButtonManager.Buttons();
     if (index < 0 || index >= int(buttons.size())) {

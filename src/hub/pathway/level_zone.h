@@ -51,6 +51,8 @@ public:
     int ActivityCount() const { return int(_pathwayButtonManager.Buttons().size()); }
     PathwayButtonManager& ButtonManager() { return _pathwayButtonManager; }
     Ref<PathwayPath> path() const { return _path; }
+    /// Where a button after the last would stand: the place for the sign to the next land.
+    Vec3 PointAfterLast() const;
 
     /// For levels built in code.
     void SetSteps(std::vector<Shared<ActivityStepList>> steps, Ref<PathwayPath> path) {

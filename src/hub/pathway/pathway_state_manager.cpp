@@ -16,6 +16,7 @@
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 
 namespace Hub {
@@ -32,7 +33,8 @@ AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Insta
 }  // namespace
 
 void PathwayStateManager::Bind(Fields& fields) {
-    FIELDS(_level, _camera, _panAndZoom, _levelZone, _backBtn, _stickerButton, _music);
+    FIELDS(_level, _camera, _panAndZoom, _levelZone, _miniMap, _arrowBtn, _arrowBtnTargetLevel, _backBtn,
+           _stickerButton, _music);
     ACTIONS(UE_BackToMenu);
 }
 
@@ -41,7 +43,22 @@ void PathwayStateManager::OnWake() {
     CURRENT_LEVEL_INDEX = std::clamp(_level, 1, kLevels) - 1;
     _stateMachine = Get<StateMachine>();
     if (auto* audio = Audio(); audio && _music && !audio->IsPlaying(_music)) audio->PlayMusic(_music);
+    if (_arrowBtn) _arrowBtn->Event_Click.Add(this, &PathwayStateManager::ArrowClicked);
+    if (_miniMap) {
+        _miniMap->Event_ChangeLevel.Add(this, &PathwayStateManager::ChangeLevel);
+        _miniMap->Init();
+    }
     AnalyticsHelper::LogPageView(HubGlobals::SceneNames::hub_pathway_menu);
+}
+
+void PathwayStateManager::OnDestroy() {
+    if (_miniMap) _miniMap->Event_ChangeLevel.RemoveAll(this);
+    if (_arrowBtn) _arrowBtn->Event_Click.RemoveAll(this);
+}
+
+void PathwayStateManager::ArrowClicked() {
+    if (_arrowBtn) _arrowBtn->Event_Click.RemoveAll(this);
+    ChangeLevel(_arrowBtnTargetLevel);
 }
 
 void PathwayStateManager::ChangeState(State state) {
@@ -49,7 +66,8 @@ void PathwayStateManager::ChangeState(State state) {
 }
 
 Ref<ActivityButton> PathwayStateManager::GetCurrentButton() const {
-    if (!_levelZone) return nullptr;
+    // A land whose activities are still to come has no button to be at.
+    if (!_levelZone || _levelZone->ActivityCount() == 0) return nullptr;
     const auto* players = Players();
     return _levelZone->GetButtonForActivity(players ? players->GetPathwayIndex(CURRENT_LEVEL_INDEX) : 0);
 }
@@ -86,6 +104,11 @@ void PathwayStateManager::OpenGame(const Shared<ActivityData::ActivityConfigBase
     _currentActivityConfig = config;
     if (!LoadGameManager::HasInstance()) {
         Log::Error("[PathwayStateManager] The launcher is not running");
+        return;
+    }
+    if (!Scenes::Exists(config->scene())) {
+        Log::Error("[PathwayStateManager] There is no scene {}", config->scene());
+        if (_levelZone) _levelZone->ButtonManager().EnableButtons();
         return;
     }
     m_leaving = true;
@@ -134,13 +157,19 @@ void PathwayState_Setup::OnDisable() {
 
 void PathwayState_Setup::Ready() {
     auto& manager = Manager();
+    const auto zone = manager.levelZone();
+    const auto arrow = manager.arrowButton();
+    if (arrow && zone) arrow->transform().SetPosition(zone->PointAfterLast());
     if (const auto pan = manager.panAndZoom()) {
         pan->SetEnabled(false);
-        if (const auto zone = manager.levelZone(); zone && zone->ActivityCount() > 0) {
-            const auto first = zone->GetButtonForActivity(0);
-            const auto last = zone->GetButtonForActivity(zone->ActivityCount() - 1);
-            if (first && last)
-                pan->SetBounds(std::min(0.f, first->transform().position().x), last->transform().position().x);
+        if (zone) {
+            const auto first = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(0) : nullptr;
+            const auto last =
+                zone->ActivityCount() > 0 ? zone->GetButtonForActivity(zone->ActivityCount() - 1) : nullptr;
+            // From the land's start to its sign, so that the way on can always be reached.
+            const float start = first ? std::min(0.f, first->transform().position().x) : 0.f;
+            const float end = arrow ? arrow->transform().position().x : last ? last->transform().position().x : 0.f;
+            pan->SetBounds(start, end);
         }
         if (const auto button = manager.GetCurrentButton()) pan->MoveTo(button->transform().position().x);
     }

@@ -12,7 +12,9 @@ class Camera;
 namespace Hub {
 
 class ActivityButton;
+class PathwayArrowBtn;
 class LevelZone;
+class PathwayMiniMap;
 class PathwayPanAndZoom;
 
 /// One pathway level's scene: it starts the level's music, builds its buttons, moves the child on after an activity
@@ -41,16 +43,23 @@ public:
     Ref<PathwayPanAndZoom> panAndZoom() const { return _panAndZoom; }
     Ref<GameObject> cameraObject() const { return _camera; }
     Ref<GameObject> stickerButton() const { return _stickerButton; }
+    Ref<PathwayArrowBtn> arrowButton() const { return _arrowBtn; }
     const Shared<ActivityData::ActivityConfigBase>& CurrentActivityConfig() const { return _currentActivityConfig; }
     int level() const { return _level; }
 
 private:
     void OnWake() override;
+    void OnDestroy() override;
+    void ArrowClicked();
 
     int _level = 1;
     Ref<GameObject> _camera;
     Ref<PathwayPanAndZoom> _panAndZoom;
     Ref<LevelZone> _levelZone;
+    Ref<PathwayMiniMap> _miniMap;
+    Ref<PathwayArrowBtn> _arrowBtn;
+    /// The land the sign leads to, counted from 0.
+    int _arrowBtnTargetLevel = 1;
     Ref<Button> _backBtn;
     Ref<GameObject> _stickerButton;
     AssetReference _music;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/types.h"
+#include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/render/texture.h"
@@ -17,11 +20,38 @@ TEST_F(CharacterAssets, EveryCharacterHasOneWithItsNumber) {
     RegisterTypes();
     if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
     Content::Mount(std::make_shared<Pack>(PackFile()), true);
-    for (const int n : {1, 7, 23, 100}) {
+    // the levels' friends have stickers; the others, such as 33 and 99, have their figure's pictures only
+    for (const auto& [n, met] :
+         {std::pair{1, true}, {7, true}, {23, true}, {33, false}, {64, true}, {99, false}, {100, true}}) {
+        SCOPED_TRACE(n);
         const auto asset = Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", n));
-        ASSERT_TRUE(asset) << n;
+        ASSERT_TRUE(asset);
         EXPECT_EQ(asset->number(), n);
         EXPECT_EQ(asset->numberString(), std::to_string(n));
+        EXPECT_TRUE(Content::Exists(asset->sound().address)) << asset->sound().address;
+        ASSERT_GE(asset->m_catchphrases.size(), 2u);
+        for (const auto& line : asset->m_catchphrases) EXPECT_TRUE(Content::Exists(line.address)) << line.address;
+        EXPECT_TRUE(asset->hasLineartAndSilhouette());
+        std::vector<std::string> poses;
+        for (const auto& pose : asset->m_textureAssets) poses.push_back(pose.key());
+        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt"}));
+        ASSERT_EQ(asset->rewardAssets().size(), met ? 3u : 0u);
+        std::set<std::string> stickers;
+        for (size_t i = 0; i < asset->rewardAssets().size(); ++i) {
+            const CharacterRewardItem& reward = asset->rewardAssets()[i];
+            EXPECT_EQ(reward.key(), fmt::format("reward_{}_{}", n, i));
+            EXPECT_EQ(reward.tallycube(), std::to_string(n));
+            stickers.insert(Content::pack().Read(*Content::pack().Find(reward.itemAssetReference().address)));
+        }
+        EXPECT_EQ(stickers.size(), asset->rewardAssets().size()) << "three different pictures";
+        for (const auto& picture : {asset->lineart(), asset->silhouette(), asset->m_numeralAssets.at(0)}) {
+            const auto sprite = Content::LoadNow<Sprite>(picture.address);
+            ASSERT_TRUE(sprite) << picture.address;
+        }
+        for (const char* folder : {"Default", "Outlined", "Silhouette"}) {
+            EXPECT_TRUE(Content::Exists(
+                fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, folder, n)));
+        }
     }
     Content::Unmount();
 }

@@ -69,10 +69,8 @@ TEST_F(AllCharacters, EachStandsWithItsCubesInTheirColoursAndItsLimbsOnThem) {
             ASSERT_TRUE(builder.pipling());
             EXPECT_GT(builder.pipling()->transform().localPosition().y, 0);
             DestroyNow(object);
-            // the characters without limb colours of their own say so; nothing else may go wrong
-            for (const auto& line : Log::TakeErrors()) {
-                EXPECT_NE(line.find("[Globals.GetColorLimb]"), std::string::npos) << line;
-            }
+            // the robot runs fail on any error line, so every one of the hundred builds without one
+            for (const auto& line : Log::TakeErrors()) ADD_FAILURE() << line;
         }
     }
 }

@@ -76,6 +76,22 @@ TEST_F(ShownCharacter, AnyTriggerButTheCelebrationWaves) {
     EXPECT_EQ(m_character->animator()->currentState(), "Celebration");
 }
 
+TEST_F(ShownCharacter, StandingAboutItWavesNowAndThenByItself) {
+    m_character->_waveEvery = 2;
+    m_character->BuildDefault(4);
+    int waves = 0;
+    bool waving = false;
+    for (int frame = 0; frame < 30 * 12; ++frame) {
+        Step(1.0f / 30);
+        const bool now = m_character->animator() && m_character->animator()->IsInState("Wave");
+        waves += now && !waving;
+        waving = now;
+    }
+    // every one to three seconds, each wave taking a while
+    EXPECT_GE(waves, 3);
+    EXPECT_LE(waves, 8);
+}
+
 TEST_F(ShownCharacter, GlowLightsAsManyCubesAsThereAre) {
     m_character->BuildDefault(7);
     Step(0.5f);

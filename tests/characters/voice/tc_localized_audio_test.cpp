@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "characters/figure/tallycube2.h"
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "support/paths.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -62,6 +67,35 @@ TEST_F(CharacterVoice, EachRequestCallsBackOnceWhenThereIsNoOneToSayIt) {
     character.VOPlayRandomCatchphrase(0, {&listener, &Listener::Done});
     Step(0.1f);
     EXPECT_EQ(listener.calls, 5) << "no sound service: each says nothing, and calls back once";
+}
+
+}  // namespace
+
+namespace {
+
+using ShippedVoices = WorldFixture;
+
+TEST_F(ShippedVoices, FriendsOnTheLevelsSayTheirOwnCatchphrasesAndTheOthersShareSome) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    for (const auto& [number, start] :
+         {std::pair{7, "character_7_catchphrase_"}, {100, "character_100_catchphrase_"}, {33, "shared"}}) {
+        GameObject& holder = GameObject::Create("Holder");
+        holder.SetActive(false);
+        GameObject& object = GameObject::Create("Tallycube", holder);
+        object.Add<Tallycube2>()._tallycubeId = number;
+        auto& voice = object.Add<TCLocalizedAudio>();
+        voice._catchphrases = {"shared"};
+        holder.SetActive(true);
+        std::set<std::string> said;
+        for (int i = 0; i < 6; ++i) {
+            voice.PlayCatchphraseVO(0);
+            said.insert(voice.lastCatchphrase());
+        }
+        for (const auto& line : said) EXPECT_TRUE(line.starts_with(start)) << number << ": " << line;
+        EXPECT_EQ(said.size(), number == 33 ? 1u : 2u) << number;
+    }
+    Content::Unmount();
 }
 
 }  // namespace

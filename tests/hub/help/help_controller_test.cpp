@@ -137,3 +137,52 @@ TEST_F(HelpControllerTest, ShowingOverARunningGestureCancelsItAndStopHelpHidesQu
 }
 
 }  // namespace
+
+#include "app/types.h"
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/enum_names.h"
+#include "support/paths.h"
+
+namespace {
+
+/// The hand as the game ships it: its gesture clips must show the finger and end the gesture by themselves.
+class ShippedHelpHandTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    }
+    void TearDown() override {
+        World::Shutdown();
+        Content::Unmount();
+        Log::TakeLines();
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(ShippedHelpHandTest, EachGestureShowsTheFingerAndEndsByItself) {
+    const auto hand = Instantiate(Content::LoadNow<Template>("hub/help/HelpHand"));
+    ASSERT_TRUE(hand);
+    auto help = hand->Get<HelpController>();
+    auto& counter = GameObject::Create("Counter").Add<Counter>();
+    help->EventHelpComplete.Add(&counter, &Counter::Complete);
+    Step();
+    for (const Gesture gesture :
+         {Gesture::default_click, Gesture::default_clickDragUp, Gesture::default_clickDragRight}) {
+        const int before = counter.complete;
+        help->PlayState(gesture, {});
+        Step(0.6f);
+        const auto finger = hand->Find("Picture/Pivot/Finger");
+        ASSERT_TRUE(finger);
+        EXPECT_TRUE(finger->activeInHierarchy()) << EnumName(gesture);
+        EXPECT_GT(finger->Get<SpriteRenderer>()->color().a, 0.5f) << EnumName(gesture);
+        Step(2.5f);
+        EXPECT_EQ(counter.complete, before + 1) << EnumName(gesture);
+        EXPECT_FALSE(finger->activeInHierarchy());
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 #include "hub/pathway/pathway_state_manager.h"
 #include "support/temp_folder.h"
@@ -160,6 +161,61 @@ TEST_F(PathwayTest, APathGivesPointsByDistanceAlongItsCurve) {
     EXPECT_NEAR(path.PointAt(100).x, 8, 0.001f);
     path.SetPoints({});
     EXPECT_EQ(path.PointAt(2), Vec3(0));
+}
+
+}  // namespace
+
+namespace {
+
+class LevelsHeard : public Component {
+public:
+    std::vector<int> levels;
+    void Heard(int level) { levels.push_back(level); }
+};
+
+class MiniMapTest : public WorldFixture {};
+
+TEST_F(MiniMapTest, OnlyAnotherLandIsChosenAndTheDimmerClosesTheMapUntilOneIs) {
+    RegisterTypes();
+    PathwayStateManager::CURRENT_LEVEL_INDEX = 2;
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: UI
+rect: {}
+children:
+  - {name: Dimmer, rect: {}, active: false}
+  - {name: Big, rect: {}, active: false, children: [{name: H0}, {name: H1}, {name: H2}, {name: H3}, {name: H4}]}
+  - name: Map
+    rect: {}
+    components:
+      PathwayMiniMap: {_modal: Dimmer, _mapBig: Big, _indicatorsBig: [Big/H0, Big/H1, Big/H2, Big/H3, Big/H4]}
+)",
+                                   "test.template.yaml");
+    const auto ui = Instantiate(source);
+    auto map = ui->Find("Map")->Get<PathwayMiniMap>();
+    auto& heard = GameObject::Create("Heard").Add<LevelsHeard>();
+    map->Event_ChangeLevel.Add(&heard, &LevelsHeard::Heard);
+    map->Init();
+    EXPECT_TRUE(ui->Find("Big/H2")->activeSelf());
+    EXPECT_FALSE(ui->Find("Big/H0")->activeSelf());
+
+    map->UE_OnMapClick();
+    EXPECT_TRUE(map->isOpen());
+    EXPECT_TRUE(ui->Find("Big")->activeSelf());
+    map->UE_OnIndicatorClick(2);
+    EXPECT_TRUE(map->isOpen());
+    EXPECT_TRUE(heard.levels.empty());
+    map->UE_OnModalClick();
+    EXPECT_FALSE(map->isOpen());
+    Step(0.5f);
+    EXPECT_FALSE(ui->Find("Big")->activeSelf());
+
+    map->UE_OnMapClick();
+    map->UE_OnIndicatorClick(4);
+    map->UE_OnIndicatorClick(0);
+    map->UE_OnModalClick();
+    EXPECT_EQ(heard.levels, std::vector<int>{4});
+    EXPECT_TRUE(ui->Find("Big/H4")->activeSelf());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(Baking, RefusesABadSceneWithFileAndLine) {
   template: ui/missing
 )"});
     bakery->AddSource({"hub/broken.template.yaml", "name: [unclosed\n"});
-    bakery->AddSource({"hub/games.assets.yaml", "apples: {type: Orchard}\npears: {kind: Fruit}\n"});
+    bakery->AddSource({"hub/games.assets.yaml", "apples: {type: Vineyard}\npears: {kind: Fruit}\n"});
     BakeObjects(*bakery);
     const auto& problems = bakery->problems();
     EXPECT_TRUE(Has(problems, "content/hub/broken.template.yaml:")) << problems.size();
@@ -55,7 +55,7 @@ TEST_F(Baking, RefusesABadSceneWithFileAndLine) {
 - name: Holder
   template: ui/missing
 )"});
-    second->AddSource({"hub/games.assets.yaml", "apples: {type: Orchard}\n"});
+    second->AddSource({"hub/games.assets.yaml", "apples: {type: Vineyard}\n"});
     BakeObjects(*second);
     const std::vector<std::string> expected = {
         "content/hub/Menu.scene.yaml:4: Probe has no field 'm_sped'; did you mean m_speed?",
@@ -63,7 +63,7 @@ TEST_F(Baking, RefusesABadSceneWithFileAndLine) {
         "content/hub/Menu.scene.yaml:4: 'Probe.m_chime': there is no content at 'sfx/none'",
         "content/hub/Menu.scene.yaml:5: there is no component 'Porbe'; did you mean Probe?",
         "content/hub/Menu.scene.yaml:7: there is no template at 'ui/missing'",
-        "content/hub/games.assets.yaml:1: there is no record type 'Orchard'",
+        "content/hub/games.assets.yaml:1: there is no record type 'Vineyard'",
     };
     for (const auto& each : expected) EXPECT_TRUE(Has(second->problems(), each)) << each;
 }

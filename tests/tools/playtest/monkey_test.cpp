@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <random>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "playtest/playtest.h"
@@ -51,7 +53,7 @@ private:
 };
 
 TEST(Monkey, HammeringTheFirstScreensNeitherCrashesNorLogsAnError) {
-    const auto folder = std::filesystem::temp_directory_path() / "tallycubes-monkey";
+    const auto folder = std::filesystem::temp_directory_path() / ("tallycubes-monkey-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     Options options;
     options.runtime.pack = PackFile();

@@ -1,0 +1,452 @@
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/bakery.h"
+#include "bake/steps.h"
+#include "characters/build/tallycube_builder.h"
+#include "characters/face/tallycube_face.h"
+#include "characters/figure/tallycube2.h"
+#include "characters/tallycube_globals.h"
+#include "core/hub_globals/hub_globals.h"
+#include "engine/content/content.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+// Raise it when the way the figures are posed, lit, cut out or packed changes.
+constexpr std::string_view kVersion = "figures 5\n";
+constexpr float kPixelsPerUnit = 100;
+constexpr int kShotSize = 900;
+/// The characters a child meets on the levels: only they have stickers.
+constexpr int kMet[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                        24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50, 55, 60, 64, 70, 80, 81, 90, 100};
+
+bool Met(int n) { return std::ranges::count(kMet, n) > 0; }
+
+/// Straight-alpha RGBA, rows from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    uint8_t* At(int x, int y) { return &rgba[size_t(y * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &rgba[size_t(y * width + x) * 4]; }
+};
+
+Picture Blank(int width, int height) { return {width, height, std::vector<uint8_t>(size_t(width * height) * 4, 0)}; }
+
+/// The figure cut out of two frames of the same moment, one on black and one on white: what shows through is the
+/// difference between them.
+Picture Matte(const Renderer::Frame& black, const Renderer::Frame& white) {
+    Picture out = Blank(black.width, black.height);
+    for (size_t i = 0; i + 3 < black.rgba.size() && i + 3 < white.rgba.size(); i += 4) {
+        float through = 0;
+        for (int c = 0; c < 3; ++c) through += float(white.rgba[i + size_t(c)]) - float(black.rgba[i + size_t(c)]);
+        const float alpha = std::clamp(1 - through / (3 * 255), 0.0f, 1.0f);
+        for (int c = 0; c < 3; ++c) {
+            const float colour = alpha > 0.004f ? float(black.rgba[i + size_t(c)]) / alpha : 0;
+            out.rgba[i + size_t(c)] = uint8_t(std::clamp(colour, 0.0f, 255.0f));
+        }
+        out.rgba[i + 3] = uint8_t(std::lround(alpha * 255));
+    }
+    return out;
+}
+
+/// Trimmed to what shows, with a margin of clear pixels round it.
+Picture Crop(const Picture& picture, int margin) {
+    int left = picture.width, right = -1, top = picture.height, bottom = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y)[3] < 8) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) throw std::runtime_error("the figure came out empty");
+    Picture out = Blank(right - left + 1 + 2 * margin, bottom - top + 1 + 2 * margin);
+    for (int y = top; y <= bottom; ++y) {
+        std::copy_n(picture.At(left, y), size_t(right - left + 1) * 4, out.At(margin, y - top + margin));
+    }
+    return out;
+}
+
+/// Centred on a square of `size` pixels, shrunk to fit: the pathway's buttons are square.
+Picture Square(const Picture& picture, int size) {
+    Picture out = Blank(size, size);
+    const float scale = std::min(1.0f, float(size) / float(std::max(picture.width, picture.height)));
+    const int wide = int(float(picture.width) * scale), high = int(float(picture.height) * scale);
+    const int x0 = (size - wide) / 2, y0 = (size - high) / 2;
+    for (int y = 0; y < high; ++y) {
+        for (int x = 0; x < wide; ++x) {
+            // the mean of the source pixels that fall in this one, weighted by their alpha
+            const int sx0 = int(float(x) / scale), sx1 = std::max(sx0 + 1, int(float(x + 1) / scale));
+            const int sy0 = int(float(y) / scale), sy1 = std::max(sy0 + 1, int(float(y + 1) / scale));
+            float sum[4] = {0, 0, 0, 0};
+            int count = 0;
+            for (int sy = sy0; sy < std::min(sy1, picture.height); ++sy) {
+                for (int sx = sx0; sx < std::min(sx1, picture.width); ++sx) {
+                    const uint8_t* p = picture.At(sx, sy);
+                    for (int c = 0; c < 3; ++c) sum[c] += float(p[c]) * float(p[3]);
+                    sum[3] += p[3];
+                    ++count;
+                }
+            }
+            uint8_t* q = out.At(x0 + x, y0 + y);
+            for (int c = 0; c < 3; ++c) q[c] = sum[3] > 0 ? uint8_t(sum[c] / sum[3]) : 0;
+            q[3] = count ? uint8_t(sum[3] / float(count)) : 0;
+        }
+    }
+    return out;
+}
+
+/// The alpha at each pixel replaced by the most (or least) within `reach` pixels, a row and then a column at a time.
+void Spread(Picture& picture, int reach, bool most) {
+    const auto pick = [most](uint8_t a, uint8_t b) { return most ? std::max(a, b) : std::min(a, b); };
+    std::vector<uint8_t> line;
+    for (const bool rows : {true, false}) {
+        const int lines = rows ? picture.height : picture.width, length = rows ? picture.width : picture.height;
+        for (int l = 0; l < lines; ++l) {
+            line.resize(size_t(length));
+            for (int i = 0; i < length; ++i) line[size_t(i)] = (rows ? picture.At(i, l) : picture.At(l, i))[3];
+            for (int i = 0; i < length; ++i) {
+                uint8_t value = line[size_t(i)];
+                for (int d = std::max(0, i - reach); d <= std::min(length - 1, i + reach); ++d)
+                    value = pick(value, line[size_t(d)]);
+                (rows ? picture.At(i, l) : picture.At(l, i))[3] = value;
+            }
+        }
+    }
+}
+
+/// One flat colour wherever the figure is, the seams between its cubes filled.
+Picture Silhouette(const Picture& picture, Color colour) {
+    Picture out = picture;
+    // the rounded corners of four cubes leave a hole as wide as a few pixels
+    Spread(out, 7, true);
+    Spread(out, 7, false);
+    for (size_t i = 0; i < out.rgba.size(); i += 4) {
+        out.rgba[i] = uint8_t(colour.r * 255), out.rgba[i + 1] = uint8_t(colour.g * 255);
+        out.rgba[i + 2] = uint8_t(colour.b * 255);
+    }
+    return out;
+}
+
+/// Dark lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
+/// brightness jumps (the seams between cubes, the eyes and mouth).
+Picture LineArt(const Picture& picture) {
+    const auto light = [&](int x, int y) {
+        x = std::clamp(x, 0, picture.width - 1), y = std::clamp(y, 0, picture.height - 1);
+        const uint8_t* p = picture.At(x, y);
+        const float a = float(p[3]) / 255;
+        return std::pair{a, (0.3f * float(p[0]) + 0.59f * float(p[1]) + 0.11f * float(p[2])) / 255 * a + (1 - a)};
+    };
+    Picture edges = Blank(picture.width, picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            float cover = 0, bright = 0;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+                const auto [a0, l0] = light(x, y);
+                const auto [a1, l1] = light(x + dx, y + dy);
+                cover = std::max(cover, std::abs(a1 - a0));
+                bright = std::max(bright, std::abs(l1 - l0));
+            }
+            const float ink = std::clamp(std::max(cover * 1.5f, (bright - 0.1f) * 5), 0.0f, 1.0f);
+            edges.At(x, y)[3] = uint8_t(ink * 255);
+        }
+    }
+    // a line two pixels thick reads at the size a sticker is shown
+    Picture out = Blank(picture.width, picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            uint8_t most = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int sx = std::clamp(x + dx, 0, picture.width - 1),
+                              sy = std::clamp(y + dy, 0, picture.height - 1);
+                    most = std::max(most, edges.At(sx, sy)[3]);
+                }
+            }
+            uint8_t* q = out.At(x, y);
+            q[0] = 0x2b, q[1] = 0x23, q[2] = 0x50, q[3] = most;
+        }
+    }
+    return out;
+}
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string Png(const Picture& picture) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+    cairo_surface_flush(surface);
+    uint8_t* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = picture.At(x, y);
+            const uint32_t a = p[3];
+            // cairo keeps premultiplied colour in native-endian words
+            row[x] = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    std::string png;
+    cairo_surface_write_to_png_stream(surface, Append, &png);
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+/// A picture packed as a sprite that stands on its lower edge.
+Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0) {
+    return {std::move(address),
+            "sprite",
+            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", kPixelsPerUnit, pivotY) + Png(picture),
+            {}};
+}
+
+void Step(float seconds) {
+    for (float done = 0; done < seconds; done += 1.0f / 30) World::Step(1.0f / 30);
+}
+
+/// The scene drawn at this moment on black and on white, and cut out.
+Picture Shoot(Camera& camera) {
+    camera.SetBackgroundColor(Color{0, 0, 0, 1});
+    Renderer::Draw();
+    const Renderer::Frame black = Renderer::ReadPixels();
+    camera.SetBackgroundColor(Color{1, 1, 1, 1});
+    Renderer::Draw();
+    const Renderer::Frame white = Renderer::ReadPixels();
+    return Crop(Matte(black, white), 6);
+}
+
+GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, Vec3 scale, float turn = 0) {
+    GameObject& part = GameObject::Create("Part", parent);
+    part.transform().SetLocalPosition(at);
+    part.transform().SetLocalScale(scale);
+    part.transform().SetLocalEuler({0, 0, turn});
+    auto& renderer = part.Add<MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.SetColor(colour);
+    return part;
+}
+
+/// Builds one character, poses it and draws its pictures.
+class Studio {
+public:
+    explicit Studio(int number) : m_number(number) {
+        if (Window* window = Window::current()) window->SetSize({kShotSize, kShotSize});
+        m_parts = Content::LoadNow<CharacterBuildHelper>("characters/character_build");
+        if (!m_parts) throw std::runtime_error("the characters' build asset is missing");
+        GameObject& eye = GameObject::Create("Camera");
+        m_camera = eye.Add<Camera>();
+        m_camera->SetOrthographic(true);
+    }
+
+    /// Stands the character up, hero or default, and lets it move for a while after `trigger`.
+    Tallycube2& Stand(bool hero, std::optional<Tallycube2::AnimationTrigger> trigger, float seconds) {
+        if (m_figure) DestroyNow(m_figure->gameObject());
+        for (const auto& prop : m_props) {
+            if (prop) DestroyNow(*prop);
+        }
+        m_props.clear();
+        GameObject& object = GameObject::Create(fmt::format("Character {}", m_number));
+        auto& figure = object.Add<Tallycube2>();
+        figure._characterBuildHelperAsset = m_parts;
+        hero ? figure.BuildHero(m_number) : figure.BuildDefault(m_number);
+        for (int frame = 0; frame < 600 && !figure.isReady(); ++frame) World::Step(1.0f / 30);
+        if (!figure.isReady()) throw std::runtime_error(fmt::format("character {} never stood up", m_number));
+        Step(0.3f);
+        if (trigger) figure.PlayAnimation(*trigger);
+        Step(seconds);
+        // a sticker never catches a character mid-blink
+        const auto face = figure.face();
+        if (auto* look = face ? face->FindComponent<TallycubeFace>() : nullptr) {
+            for (int frame = 0; frame < 30 && look->blinking(); ++frame) World::Step(1.0f / 60);
+        }
+        m_figure = &figure;
+        Frame(figure.size());
+        return figure;
+    }
+
+    /// Something that stands or hangs in the picture beside the figure.
+    GameObject& Prop() {
+        GameObject& prop = GameObject::Create("Prop");
+        m_props.push_back(prop);
+        return prop;
+    }
+
+    Picture Shoot() { return ::Shoot(*m_camera); }
+    Vec3 size() const { return m_size; }
+
+private:
+    void Frame(Vec3 size) {
+        m_size = size;
+        const float high = std::max(size.y, size.x) + 5;
+        m_camera->SetOrthographicSize(high * 0.62f);
+        m_camera->transform().SetPosition({0, size.y * 0.5f, -40});
+    }
+
+    int m_number;
+    Shared<CharacterBuildHelper> m_parts;
+    Ref<Camera> m_camera;
+    Tallycube2* m_figure = nullptr;
+    std::vector<Ref<GameObject>> m_props;
+    Vec3 m_size{1};
+};
+
+const Shared<Mesh>& Box() {
+    static const Shared<Mesh> mesh = Mesh::RoundedBox(Vec3(1), 0.12f, 2);
+    return mesh;
+}
+const Shared<Mesh>& Ball() {
+    static const Shared<Mesh> mesh = Mesh::RoundedBox(Vec3(1), 0.5f, 3);
+    return mesh;
+}
+/// Smooth enough to fill a sticker's round without showing its facets.
+const Shared<Mesh>& Disc() {
+    static const Shared<Mesh> mesh = Mesh::RoundedBox(Vec3(1), 0.5f, 12);
+    return mesh;
+}
+
+std::string Folder(int n) { return fmt::format("characters/pictures/{:03}/", n); }
+
+std::vector<Pack::Item> DrawCharacter(int n) {
+    Studio studio(n);
+    std::vector<Pack::Item> items;
+    const std::string folder = Folder(n);
+    // a present in the colour of the character's ones, or of its tens when it has no ones
+    const Color colour = TallycubeGlobals::GetColor(n <= 10 ? n : (n % 10 ? n % 10 : n), 0);
+
+    studio.Stand(false, std::nullopt, 0.4f);
+    const Picture standing = studio.Shoot();
+    items.push_back(Sprite(folder + "glimmerstance", standing));
+    const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
+    items.push_back(Sprite(folder + "line_art", lines));
+    items.push_back(Sprite(folder + "silhouette", shadow));
+    const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
+    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Square(standing, 256), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Square(lines, 256), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Square(shadow, 256), 0.5f));
+
+    studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
+    items.push_back(Sprite(folder + "springpad", studio.Shoot()));
+    studio.Stand(false, Tallycube2::AnimationTrigger::TriggerWave, 0.5f);
+    items.push_back(Sprite(folder + "stairteam", studio.Shoot()));
+
+    if (Met(n)) {
+        // the pose: the hero shape, waving
+        studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.55f);
+        items.push_back(Sprite(folder + "reward_0", studio.Shoot()));
+
+        // the prop: a present in the character's colour on the ground beside it
+        const Vec3 size = studio.Stand(false, Tallycube2::AnimationTrigger::TriggerCelebration, 0.3f).size();
+        GameObject& present = studio.Prop();
+        const float side = std::clamp(size.y * 0.35f, 1.2f, 3.0f);
+        present.transform().SetPosition({size.x * 0.5f + side * 0.75f + 0.4f, 0, 0});
+        Part(present, Box(), colour, {0, side * 0.5f, 0}, Vec3(side));
+        Part(present, Box(), Color::Hex(0xffffff), {0, side * 0.5f, -0.02f},
+             {side * 0.18f, side * 1.01f, side * 1.02f});
+        Part(present, Box(), Color::Hex(0xffffff), {0, side * 0.5f, -0.02f},
+             {side * 1.01f, side * 0.18f, side * 1.02f});
+        Part(present, Ball(), Color::Hex(0xff5d73), {-side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), 30);
+        Part(present, Ball(), Color::Hex(0xff5d73), {side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), -30);
+        items.push_back(Sprite(folder + "reward_1", studio.Shoot()));
+
+        // the backdrop: a round of sky with a green hill, behind the character
+        studio.Stand(false, std::nullopt, 0.3f);
+        const Vec3 stands = studio.size();
+        const float round = std::max(stands.y, stands.x) * 1.15f + 1.5f;
+        GameObject& scenery = studio.Prop();
+        Part(scenery, Disc(), Color::Hex(0x9fd8ff), {0, stands.y * 0.5f, 3}, {round, round, 0.05f});
+        Part(scenery, Disc(), Color::Hex(0x7bd36a), {0, stands.y * 0.5f - round * 0.32f, 2.5f},
+             {round * 0.62f, round * 0.3f, 0.05f});
+        Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, stands.y * 0.5f + round * 0.3f, 2.8f},
+             {round * 0.14f, round * 0.14f, 0.1f});
+        items.push_back(Sprite(folder + "reward_2", studio.Shoot()));
+    }
+
+    // the number itself, in white with the digit's own ink, and in the character's colour
+    const auto font = Content::LoadNow<Font>("font/andika");
+    for (const bool coloured : {false, true}) {
+        World::ClearScene();
+        GameObject& eye = GameObject::Create("Camera");
+        auto& camera = eye.Add<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(2);
+        eye.transform().SetPosition({0, 0, -40});
+        GameObject& numeral = GameObject::Create("Numeral");
+        auto& text = numeral.Add<TextRenderer>();
+        text.text = std::to_string(n);
+        text.boxSize = {4, 3};
+        text.style.font = font;
+        text.style.fontSize = 2.4f;
+        text.style.color = coloured ? colour : Color::Hex(0xffffff);
+        text.style.outlineColor = Color::Hex(0x2b2350);
+        text.style.outlineWidth = 0.18f;
+        World::Step(1.0f / 30);
+        items.push_back(Sprite(folder + (coloured ? "numeral_colour" : "numeral"), Shoot(camera), 0.5f));
+    }
+    return items;
+}
+
+/// The pictures' fields of a character's content asset, as YAML.
+std::string PictureFields(int n) {
+    const std::string folder = Folder(n);
+    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt]\nm_textureAssets:\n";
+    for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
+                                                                                    {"springpad", "springpad"},
+                                                                                    {"stairteam", "stairteam"},
+                                                                                    {"lineArt", "line_art"}}) {
+        yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
+    }
+    yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
+    yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
+    if (Met(n)) {
+        yaml += "m_rewardAssets:\n";
+        for (int i = 0; i < 3; ++i) {
+            yaml += fmt::format("  - {{m_key: reward_{}_{}, m_itemAssetReference: {}reward_{}, m_tallycube: '{}'}}\n",
+                                n, i, folder, i, n);
+        }
+    }
+    return yaml;
+}
+
+}  // namespace
+
+// Each character's poses, stickers, numerals, line art, silhouette and pathway icons are drawn from the figure itself,
+// as the game builds it, and named in the character's content asset.
+void BakeFigures(Bakery& bakery) {
+    // a project without characters has nothing to draw
+    if (bakery.Sources("build.assets.yaml", "characters/").empty()) return;
+    const std::string inputs =
+        std::string(kVersion) + bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
+    std::vector<Job> jobs;
+    for (int n = 1; n <= 100; ++n) {
+        jobs.push_back({fmt::format("character {}", n), inputs + std::to_string(n), [n] { return DrawCharacter(n); }});
+    }
+    bakery.RunInEngine("figures", jobs);
+
+    for (int n = 1; n <= 100; ++n) {
+        const std::string address = fmt::format("characters/game/character_{:03}", n);
+        const auto found =
+            std::ranges::find_if(bakery.items(), [&](const Pack::Item& item) { return item.address == address; });
+        if (found == bakery.items().end()) {
+            bakery.Refuse("content/characters/game_assets.gen.py: there is no content asset " + address);
+            continue;
+        }
+        Data record = Data::Decode(found->bytes);
+        for (Data& field : Data::ParseYaml(PictureFields(n), address).items) record.items.push_back(std::move(field));
+        found->bytes = record.Encode();
+    }
+}
