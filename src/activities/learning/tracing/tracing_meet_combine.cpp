@@ -79,9 +79,11 @@ void TracingStateMeetLast::ShowBoth() {
     if (!m_targetBuilt || !m_draggableBuilt) return;
     const Vec3 target = m_targetTallycube->transform().position();
     const Ref<BoxCollider> box = m_targetTallycube->collider();
-    const float halfWidth = box ? box->size.x * 0.5f : 0.5f;
+    // Both characters' half widths, so that two long ones stand apart as well as two small ones.
+    const Ref<BoxCollider> friendBox = m_draggableTallycube->collider();
+    const float halfWidths = (box ? box->size.x * 0.5f : 0.5f) + (friendBox ? friendBox->size.x * 0.5f : 0.5f);
     const Vec3 home = m_draggableTallycube->transform().position();
-    m_draggableTallycube->UpdatePosition(Vec3(target.x - (m_spacing + halfWidth), target.y, home.z));
+    m_draggableTallycube->UpdatePosition(Vec3(target.x - (m_spacing + halfWidths), target.y, home.z));
     m_targetTallycube->Show(0.5f);
     m_draggableTallycube->Show(1.5f);
     if (m_cameraFocusController) {
