@@ -24,7 +24,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 5\n";
+constexpr std::string_view kVersion = "figures 6\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// The characters a child meets on the levels: only they have stickers.
@@ -341,12 +341,12 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
-    studio.Stand(false, Tallycube2::AnimationTrigger::TriggerWave, 0.5f);
+    studio.Stand(false, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
     items.push_back(Sprite(folder + "stairteam", studio.Shoot()));
 
     if (Met(n)) {
         // the pose: the hero shape, waving
-        studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.55f);
+        studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
         items.push_back(Sprite(folder + "reward_0", studio.Shoot()));
 
         // the prop: a present in the character's colour on the ground beside it
