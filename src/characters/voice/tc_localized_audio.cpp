@@ -94,9 +94,26 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
 }
 
 void TCLocalizedAudio::PlayLine(float delay) {
-    const std::string key = m_chain[m_nextInChain++];
-    AudioManager::Instance()->PlayVO(Localization::AudioAddress(key), delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, key] { Talk(true, key); }});
+    const std::string address = Localization::AudioAddress(m_chain[m_nextInChain++]);
+    AudioManager::Instance()->PlayVO(address, delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this, address] { Talk(true, address); }});
+}
+
+void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete) {
+    PlaySound(localizedVersion, delay, std::move(onComplete));
+}
+
+void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callback<> onComplete) {
+    m_chain.clear();
+    m_nextInChain = 0;
+    m_chainDone = std::move(onComplete);
+    if (!sound || !AudioManager::HasInstance()) {
+        std::exchange(m_chainDone, {})();
+        return;
+    }
+    const std::string address = sound.address;
+    AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this, address] { Talk(true, address); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
@@ -108,14 +125,19 @@ void TCLocalizedAudio::PlayNext() {
     PlayLine(0);
 }
 
-void TCLocalizedAudio::Talk(bool talking, const std::string& key) {
+std::string TCLocalizedAudio::MouthShapesOf(const std::string& sound) {
+    constexpr std::string_view kVoices = "voice/";
+    return sound.starts_with(kVoices) ? "mouth/" + sound.substr(kVoices.size()) : "";
+}
+
+void TCLocalizedAudio::Talk(bool talking, const std::string& sound) {
     const auto character = Get<Tallycube2>();
     const auto face = character ? character->face() : Ref<GameObject>();
     auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr;
     if (!mouth) return;
-    // the bake reads the mouth's shapes from the English voice; the other voices chatter
-    const std::string shapes = "mouth/en/" + key;
-    if (!talking || key.empty() || Localization::code() != "en" || !Content::Exists(shapes)) {
+    // the bake reads a mouth's shapes from each voice line it packs; a line without them just chatters
+    const std::string shapes = MouthShapesOf(sound);
+    if (!talking || shapes.empty() || !Content::Mounted() || !Content::Exists(shapes)) {
         mouth->SetTalking(talking);
         return;
     }
