@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/learning/tracing/tracing_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -59,6 +60,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
+#include "hub/hub_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -94,4 +96,6 @@ void RegisterTypes() {
     RegisterMediaKinds();
     RegisterLocaleKinds();
     RegisterCharacterTypes();
+    RegisterHubTypes();
+    RegisterTracingTypes();
 }

@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/random.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* kFirstScene = "hub_boot";
 /// Opened when there is no start-up scene.
 constexpr const char* kHome = "hub_main_menu";
+
+PerRun<std::string> g_requestedScene;
 
 void PrepareFolders() {
     for (const auto& folder : {Paths::Data(), Paths::Cache(), Paths::Config(), Paths::State()}) {
@@ -80,11 +83,18 @@ Runtime::~Runtime() {
     m_systems->window.reset();
 }
 
-void Runtime::Start(const std::string& scene) {
+void Runtime::Start(const std::string& scene, bool direct) {
     if (!scene.empty() && !Scenes::Exists(scene)) Log::Error("[Runtime] There is no scene named '{}'", scene);
-    if (!scene.empty() && Scenes::Exists(scene)) return void(Scenes::Load(scene));
-    Scenes::Load(Scenes::Exists(kFirstScene) ? kFirstScene : kHome);
+    const bool wanted = !scene.empty() && Scenes::Exists(scene);
+    if (Scenes::Exists(kFirstScene) && !(direct && wanted)) {
+        g_requestedScene = wanted ? scene : std::string();
+        Scenes::Load(kFirstScene);
+    } else {
+        Scenes::Load(wanted ? scene : kHome);
+    }
 }
+
+std::string Runtime::TakeRequestedScene() { return std::exchange(*g_requestedScene, std::string()); }
 
 void Runtime::Frame(float seconds, bool draw) {
     if (!draw) return World::Step(seconds);

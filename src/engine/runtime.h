@@ -31,8 +31,11 @@ public:
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
 
-    /// Opens the first scene: `scene` when it is given and exists, else the start-up scene.
-    void Start(const std::string& scene);
+    /// Opens the start-up scene. A `scene` that is given is kept for the game to open once it has started (see
+    /// `TakeRequestedScene`), or with `direct`, as tests want it, opened at once in place of the start-up scene.
+    void Start(const std::string& scene, bool direct = false);
+    /// The scene asked for on the command line, once; empty when there is none.
+    static std::string TakeRequestedScene();
     /// One frame of `seconds` of game time, drawn and shown when `draw` is set.
     void Frame(float seconds, bool draw);
     /// Frames on the clock until the window is closed.

@@ -12,6 +12,7 @@
 #include "engine/scene/state_machine.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "hub/hub_types.h"
 #include "probe.h"
 
 namespace {
@@ -36,9 +37,10 @@ void Playtest::AddCommand(const std::string& name, Command command) { commands()
 
 Playtest::Playtest(const Options& options) : m_size(options.runtime.size) {
     RegisterTypes();
+    for (auto& [name, command] : HubPlaytestCommands()) AddCommand(name, command);
     m_runtime = std::make_unique<Runtime>(options.runtime);
     PrepareGame();
-    m_runtime->Start(options.scene);
+    m_runtime->Start(options.scene, true);
 }
 
 Playtest::~Playtest() = default;

@@ -94,9 +94,10 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
 }
 
 void TCLocalizedAudio::PlayLine(float delay) {
-    const std::string address = Localization::AudioAddress(m_chain[m_nextInChain++]);
-    AudioManager::Instance()->PlayVO(address, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, address] { Talk(true, address); }});
+    const std::string key = m_chain[m_nextInChain++];
+    // the line's record picks the voice of the selected language
+    AudioManager::Instance()->PlayVO("vo/" + key, delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this, key] { Talk(true, MouthShapesOf("vo/" + key)); }});
 }
 
 void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete) {
@@ -111,9 +112,9 @@ void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callb
         std::exchange(m_chainDone, {})();
         return;
     }
-    const std::string address = sound.address;
+    const std::string shapes = MouthShapesOf(sound.address);
     AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, address] { Talk(true, address); }});
+                                     {this, [this, shapes] { Talk(true, shapes); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
@@ -126,17 +127,19 @@ void TCLocalizedAudio::PlayNext() {
 }
 
 std::string TCLocalizedAudio::MouthShapesOf(const std::string& sound) {
-    constexpr std::string_view kVoices = "voice/";
-    return sound.starts_with(kVoices) ? "mouth/" + sound.substr(kVoices.size()) : "";
+    constexpr std::string_view kVoice = "voice/", kRecord = "vo/";
+    if (sound.starts_with(kVoice)) return "mouth/" + sound.substr(kVoice.size());
+    if (sound.starts_with(kRecord))
+        return fmt::format("mouth/{}/{}", Localization::code(), sound.substr(kRecord.size()));
+    return "";
 }
 
-void TCLocalizedAudio::Talk(bool talking, const std::string& sound) {
+void TCLocalizedAudio::Talk(bool talking, const std::string& shapes) {
     const auto character = Get<Tallycube2>();
     const auto face = character ? character->face() : Ref<GameObject>();
     auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr;
     if (!mouth) return;
     // the bake reads a mouth's shapes from each voice line it packs; a line without them just chatters
-    const std::string shapes = MouthShapesOf(sound);
     if (!talking || shapes.empty() || !Content::Mounted() || !Content::Exists(shapes)) {
         mouth->SetTalking(talking);
         return;

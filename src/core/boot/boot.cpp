@@ -1,5 +1,7 @@
 #include "core/boot/boot.h"
 
+#include "engine/runtime.h"
+
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "core/profile/player_manager.h"
@@ -82,7 +84,9 @@ void Boot::CheckIfReadyToMoveOn() {
 
 Routine Boot::LoadTitleScene() {
     co_await Seconds(_extraDelay);
-    HubGlobals::LoadScene(HubGlobals::SceneName(HubGlobals::SceneNames::hub_main_menu));
+    // A scene asked for on the command line comes in place of the main menu, after the usual start.
+    const std::string requested = Runtime::TakeRequestedScene();
+    HubGlobals::LoadScene(requested.empty() ? HubGlobals::SceneName(HubGlobals::SceneNames::hub_main_menu) : requested);
 }
 
 }  // namespace Hub

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/text_layout.h"
+
 #include "engine/scene/component.h"
 
 class Fields;
@@ -29,17 +31,8 @@ protected:
     ~ILayoutController() = default;
 };
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+/// Where children sit in a layout group: the same nine places as text.
+using TextAnchor = TextAlign;
 
 /// Room left clear inside a rectangle's edges.
 struct Padding {

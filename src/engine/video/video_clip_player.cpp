@@ -226,11 +226,12 @@ void VideoClipPlayer::OnUpdate() {
     bool over = false;
     bool took = false;
     {
-        // The picture keeps step with game time: when the decoder is behind, the frame waits a little for it, which
-        // a clip of this size never needs on a real clock but a headless run stepping fast does.
+        // The picture keeps step with game time: when the decoder is behind, the frame waits for it, which a clip of
+        // this size never needs on a real clock but a headless run stepping fast does; waiting long enough for a busy
+        // machine keeps such runs the same from one time to the next.
         std::unique_lock hold(m_decoder->lock);
         Decoder& decoder = *m_decoder;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         for (;;) {
             while (!decoder.frames.empty() && decoder.frames.front().seconds <= m_time) {
                 Frame& next = decoder.frames.front();

@@ -1,4 +1,7 @@
+#include <chrono>
+#include <thread>
 #include "engine/content/content_fixture.h"
+
 #include "engine/content/scenes.h"
 #include "engine/scene/time.h"
 
@@ -8,6 +11,16 @@ class ContentLoading : public ContentFixture {
 protected:
     /// An owner for callbacks.
     static GameObject& Owner() { return GameObject::Create("Owner"); }
+    /// In lockstep a load comes by the next frame; otherwise frames go by until a loader thread has it, for up to
+    /// five seconds of the clock, however busy the machine is.
+    void WaitFor(bool lockstep, const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && (lockstep ? false : std::chrono::steady_clock::now() < until)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        if (lockstep && !done()) Step();
+    }
 };
 
 TEST_F(ContentLoading, DeliversInALaterFrameNeverInsideTheCall) {
@@ -22,7 +35,7 @@ TEST_F(ContentLoading, DeliversInALaterFrameNeverInsideTheCall) {
         EXPECT_TRUE(got.empty());
         Content::Deliver(true);
         EXPECT_TRUE(got.empty()) << "a load that is not a sound waits for the next frame";
-        for (int frame = 0; frame < 200 && got.empty(); ++frame) Step();
+        WaitFor(lockstep, [&] { return !got.empty(); });
         EXPECT_EQ(got, std::vector<std::string>{"hello"});
         EXPECT_TRUE(handle.succeeded());
         // Once done, a new callback runs at once; a second load of what is in memory still waits a frame.
@@ -32,7 +45,7 @@ TEST_F(ContentLoading, DeliversInALaterFrameNeverInsideTheCall) {
         EXPECT_FALSE(second.done());
         // In lockstep it comes in the very next frame; otherwise when a loader thread has it, however busy the machine.
         Step();
-        for (int frame = 0; !lockstep && frame < 200 && !second.done(); ++frame) Step();
+        WaitFor(lockstep, [&] { return second.done(); });
         EXPECT_TRUE(second.succeeded());
         EXPECT_EQ(second.result(), handle.result());
         DestroyNow(owner);

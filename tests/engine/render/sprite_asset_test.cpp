@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,8 @@ namespace {
 /// A 2 × 2 PNG whose top row is red and bottom row blue, as an image file has them.
 std::string RedOverBlue() {
     const std::vector<uint8_t> topDown = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 128};
-    const auto file = std::filesystem::temp_directory_path() / "tallycubes-red-over-blue.png";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tallycubes-red-over-blue-" + std::to_string(getpid()) + ".png");
     EXPECT_TRUE(WritePng(file.string(), 2, 2, topDown));
     std::ifstream in(file, std::ios::binary);
     std::stringstream bytes;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/content/pack.h"
 #include "support/paths.h"
 
@@ -20,7 +22,9 @@ std::string ReadAll(const std::filesystem::path& file) {
 /// Plays the first seconds of the game in a process of its own from a fresh data folder; returns every answer and
 /// the last picture's digest.
 std::pair<std::string, uint64_t> Play(uint32_t seed) {
-    const auto folder = std::filesystem::temp_directory_path() / "tallycubes-replay";
+    // Unique to this process, since other test runs may share the machine; the same for both runs, whose answers name
+    // it.
+    const auto folder = std::filesystem::temp_directory_path() / ("tallycubes-replay-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
@@ -39,7 +43,7 @@ std::pair<std::string, uint64_t> Play(uint32_t seed) {
 TEST(Replay, TheSameSeedAndTouchesGiveTheSameRunTwice) {
     const auto first = Play(7);
     const auto second = Play(7);
-    EXPECT_NE(first.first.find("hub_main_menu"), std::string::npos) << first.first;
+    EXPECT_NE(first.first.find("hub_main_menu"), std::string::npos) << "[" << first.first << "]";
     EXPECT_NE(first.second, Digest(""));
     EXPECT_EQ(first.first, second.first);
     EXPECT_EQ(first.second, second.second) << "the pictures differ";

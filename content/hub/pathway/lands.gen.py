@@ -1,0 +1,363 @@
+"""The five pathway lands, each with its sky, far and middle hills, ground and winding path, and each land's scene,
+written here so that the path the buttons follow is the path that is drawn."""
+import math
+
+from kit import *
+from scenery import *
+
+TILE, H = 1800, 720          # pixels of one stretch of scenery; 100 pixels are a world unit
+LEFT, RIGHT = -9.0, 45.0     # world units the land covers
+PATH_TOP, PATH_BOTTOM = 0.9, -3.6
+
+
+def route():
+    """The path's points, world units: it wanders up and down as it goes right."""
+    points = []
+    x = LEFT + 2
+    i = 0
+    while x <= RIGHT - 2:
+        points.append((round(x, 2), round(-1.7 + 0.6 * math.sin(i * 1.1), 2)))
+        x += 2.2
+        i += 1
+    return points
+
+
+def catmull(points, steps=16):
+    out = []
+    for i in range(len(points) - 1):
+        p0, p1, p2 = points[max(i - 1, 0)], points[i], points[i + 1]
+        p3 = points[min(i + 2, len(points) - 1)]
+        for s in range(steps):
+            t = s / steps
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * (2 * p1[k] + (p2[k] - p0[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2
+                                    + (3 * p1[k] - p0[k] - 3 * p2[k] + p3[k]) * t3) for k in (0, 1)))
+    out.append(points[-1])
+    return out
+
+
+LANDS = [
+    dict(name="meadow", sky=("#4fb3f6", "#8fd3ff", "#d9f3ff"), far=("#b4e6a8", "#cdeec0"), middle=("#86d676", "#62c262"),
+         ground=("#5fcb5c", "#3fae4f"), path=("#d9a860", "#f6dca4", "#fbe9c2"), stones="#e9c98f", colour="orange",
+         props="trees", light="sun", tune="audio/music_pathway"),
+    dict(name="seaside", sky=("#3fb0e8", "#7fd0f5", "#e3f7ff"), far=("#3aa0f0", "#5fb8f5"), middle=("#f3d9a0", "#e8c888"),
+         ground=("#f6e2b3", "#ecd096"), path=("#9c6a3f", "#c98a4b", "#dba36a"), stones="#b47b48", colour="blue",
+         props="shells", light="sun", tune="audio/music_pathway"),
+    dict(name="forest", sky=("#58b6e0", "#9fd8ee", "#e0f4e8"), far=("#5aa873", "#6dbb84"), middle=("#3f9a5e", "#2f8450"),
+         ground=("#4aa85a", "#37914a"), path=("#8a5a36", "#a8744a", "#c08d60"), stones="#94653f", colour="green",
+         props="pines", light="sun", tune="audio/music_pathway"),
+    dict(name="snow", sky=("#8fc8f0", "#bfe3ff", "#f2f9ff"), far=("#dbe9f7", "#c6dcf2"), middle=("#eef6ff", "#d4e6f7"),
+         ground=("#ffffff", "#e4f0fb"), path=("#8fc2ea", "#b5dbf7", "#dcefff"), stones="#9fcdf0", colour="teal",
+         props="snowy", light="sun", tune="audio/music_pathway"),
+    dict(name="night", sky=("#241d4a", "#3c3380", "#6a5bb5"), far=("#4b3f8f", "#3e3478"), middle=("#5a4aa8", "#4a3d92"),
+         ground=("#3f7a5c", "#2f6249"), path=("#d9a84a", "#f2cf6e", "#fde7a4"), stones="#e6bb5c", colour="violet",
+         props="stars", light="moon", tune="audio/music_pathway"),
+]
+
+
+def path_picture(land, folder, points):
+    width = int((RIGHT - LEFT) * 100)
+    height = int((PATH_TOP - PATH_BOTTOM) * 100)
+    line = catmull(points)
+    d = "M" + "L".join(f"{(x - LEFT) * 100:.1f} {(PATH_TOP - y) * 100:.1f}" for x, y in line)
+    stones = []
+    for i, (x, y) in enumerate(line[::5]):
+        side = 1 if i % 2 else -1
+        stones.append(ellipse((x - LEFT) * 100 + 14 * side, (PATH_TOP - y) * 100 + 8 * side, 9, 5, land["stones"], opacity=0.8))
+    edge, middle, shine = land["path"]
+    save(f"{folder}/path", width, height,
+         stroke(d, land["ground"][1], 150, opacity=0.35),
+         stroke(d, edge, 124),
+         stroke(d, middle, 104),
+         stroke(d, shine, 60, opacity=0.6),
+         stones, pivot=(0, 0), detail=0.75)
+
+
+def props(land, line):
+    kind = land["props"]
+    spots = [(150, 0.56), (520, 0.48), (880, 0.52), (1260, 0.46), (1620, 0.54)]
+    if kind == "trees":
+        return [at(x, line(x) + 14, tree(PINK if i % 2 else LEAF), scale=s) for i, (x, s) in enumerate(spots)]
+    if kind == "pines":
+        return [at(x, line(x) + 14, pine(), scale=s * 1.2) for x, s in spots] + \
+               [at(x + 120, line(x + 120) + 10, mushroom(), scale=0.6) for x, _ in spots[::2]]
+    if kind == "snowy":
+        return [at(x, line(x) + 14, pine(snow=True), scale=s * 1.1) for x, s in spots]
+    if kind == "shells":
+        return [at(x, line(x) + 16, bush("#7cc46b", blossom=PINK), scale=s) for x, s in spots[::2]]
+    return [at(x, line(x) + 14, bush("#4a8f6a", blossom=SUN), scale=s) for x, s in spots[1::2]]
+
+
+def scenery(land, folder):
+    save(f"{folder}/sky", TILE, H, sky(TILE, H, *land["sky"]),
+         [sparkle(x, y, r) for x, y, r in ((120, 80, 12), (420, 150, 8), (760, 60, 10), (1100, 130, 9), (1500, 90, 12))]
+         if land["props"] == "stars" else [], detail=0.5)
+    far = skyline(TILE, 90, 34, seed=11, waves=3)
+    save(f"{folder}/far_hills", TILE, 480, hills(TILE, 480, far, *land["far"], rim=4), pivot=(0.5, 0), detail=0.5)
+    middle = skyline(TILE, 200, 40, seed=5, waves=3)
+    save(f"{folder}/middle_hills", TILE, 440, hills(TILE, 440, middle, *land["middle"]), props(land, middle),
+         pivot=(0.5, 0), detail=0.6)
+    near = skyline(TILE, 40, 14, seed=8, waves=2)
+    blooms = (WHITE, "#ffd1e0", "#fff3b0") if land["props"] in ("trees", "pines") else (WHITE, "#fff3b0", "#ffd1e0")
+    grass = dict(shells="#e0c07e", snowy="#d4e6f7", stars="#2f6249").get(land["props"], "#3fa653")
+    save(f"{folder}/lawn", TILE, 400, hills(TILE, 400, near, *land["ground"], rim=8),
+         lawn(3, 0, 60, TILE, 395, density=1.2 if land["props"] != "snowy" else 0.4, grass=grass, blooms=blooms),
+         pivot=(0.5, 0), detail=0.6)
+
+
+def medallion(land):
+    """A land as a round picture for the map: its sky, hills, ground and a bit of path."""
+    r = 70
+    inside = clip(circle(0, 0, r, None),
+                  rect(-r, -r, 2 * r, 2 * r, land["sky"][1]),
+                  ellipse(-30, 14, 70, 34, land["far"][0]), ellipse(40, 22, 60, 30, land["middle"][0]),
+                  rect(-r, 26, 2 * r, 60, land["ground"][0]),
+                  stroke(f"M{-r} 54Q-10 30 {r} 48", land["path"][1], 16))
+    return [blur(4, circle(0, 6, r + 8, INK), opacity=0.2), circle(0, 0, r + 8, WHITE), inside,
+            circle(0, 0, r, "none", stroke=light(land["sky"][0], 0.4), stroke_width=4)]
+
+
+def thumbnails():
+    frame = lambda colour, *inside: [rect(0, 0, 264, 194, colour, 26), clip(rect(0, 0, 264, 194, None, 26), *inside)]
+    save("level_01/thumb_song", 264, 194, frame("#9b6bf2", at(80, 120, toy_cube(80, ORANGE, smiling=True)),
+                                       at(180, 112, toy_cube(70, TEAL, smiling=True)),
+                                       at(132, 48, glyph_note(), scale=1)), detail=1.5)
+    save("level_01/thumb_video", 264, 194, frame("#3aa0f0", sky(264, 194, "#4fb3f6", "#8fd3ff", "#d9f3ff"),
+                                        at(0, 150, hills(264, 44, skyline(264, 10, 6, seed=2, waves=1), "#5fcb5c", "#3fae4f")),
+                                        at(200, 46, sun(28, smiling=True)), at(96, 126, toy_cube(76, CORAL, smiling=True))),
+         detail=1.5)
+
+
+def glyph_note():
+    return [circle(-18, 20, 12, WHITE), circle(22, 12, 12, WHITE), rect(-8, -30, 6, 50, WHITE), rect(32, -38, 6, 50, WHITE),
+            path("M-8 -30L38 -38L38 -26L-8 -18Z", WHITE)]
+
+
+def map_ui(number):
+    small = "".join(f"""            - name: Land{i}
+              rect: {{size: [96, 96]}}
+              components: {{Image: {{sprite: hub/pathway/map_{i}, preserveAspect: true, raycastTarget: false}}}}
+""" for i in range(1, 6))
+    stops = "".join(f"""            - name: Stop{i}
+              rect: {{anchoredPosition: [{(i - 3) * 170}, {-16 if i % 2 else 16}], size: [150, 150]}}
+              components:
+                Image: {{sprite: hub/pathway/map_{i}, preserveAspect: true}}
+                Button: {{onClick: [{{target: /UI/Map, action: UE_OnIndicatorClick, value: {i - 1}}}]}}
+              children:
+                - name: Here
+                  rect: {{anchoredPosition: [0, 92], size: [70, 70]}}
+                  components:
+                    Image: {{sprite: common/shape/gold_star, preserveAspect: true, raycastTarget: false}}
+                    Sway: {{m_bob: [0, 6], m_period: 1.4}}
+""" for i in range(1, 6))
+    small_list = ", ".join(f"Small/Land{i}" for i in range(1, 6))
+    big_list = ", ".join(f"/UI/BigMap/Stops/Stop{i}/Here" for i in range(1, 6))
+    voices = ", ".join(f"vo/pathway_land_{i}" for i in range(1, 6))
+    return f"""    - name: Dimmer
+      active: false
+      rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+      components:
+        Image: {{color: "#2b2350"}}
+        CanvasGroup: {{}}
+        Button: {{onClick: [{{target: /UI/Map, action: UE_OnModalClick}}]}}
+    - name: BigMap
+      active: false
+      rect: {{size: [980, 380]}}
+      components:
+        Image: {{sprite: common/panel/cream, type: Sliced}}
+        CanvasGroup: {{}}
+      children:
+        - name: Road
+          rect: {{size: [720, 24]}}
+          components: {{Image: {{sprite: common/panel/pill, type: Sliced, color: "#e9c98f", raycastTarget: false}}}}
+        - name: Stops
+          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          children:
+{stops}    - name: Map
+      template: common/round_button
+      rect: {{anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], anchoredPosition: [-22, -22], size: [112, 112]}}
+      components:
+        Image: {{sprite: common/button/white}}
+        Button: {{onClick: [{{action: UE_OnMapClick}}]}}
+        PathwayMiniMap:
+          _modal: /UI/Dimmer
+          _modalAlpha: 0.55
+          _mapSmall: Small
+          _mapBig: /UI/BigMap
+          _indicatorsSmall: [{small_list}]
+          _indicatorsBig: [{big_list}]
+          _vo: [{voices}]
+          _btnTap: audio/tap
+          bigMapStartingScale: 0.3
+          bigMapFinalScale: 1
+      children:
+        - name: Icon
+          components: {{Image: {{color: "#ffffff00"}}}}
+        - name: Small
+          rect: {{size: [96, 96]}}
+          components: {{CanvasGroup: {{}}}}
+          children:
+{small}"""
+
+
+def scene(number, land, points):
+    folder = f"level_{number:02}"
+    tiles = range(int(LEFT * 100 // TILE) - 1, int(RIGHT * 100 // TILE) + 2)
+
+    def layer(name, picture, y, order, follow):
+        copies = "".join(f"""        - name: {name}{i}
+          position: [{i * TILE / 100 + TILE / 200}, {y}, 0]
+          components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/{picture}, sortingOrder: {order}}}}}
+""" for i in tiles)
+        return f"""    - name: {name}
+      components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: {follow}}}}}
+      children:
+{copies}"""
+
+    point_text = ", ".join(f"[{x}, {y}]" for x, y in points)
+    steps = "[hub/pathway/level_01/step_1]" if number == 1 else "[]"
+    light = "common/prop/sun" if land["light"] == "sun" else "hub/pathway/moon"
+    write(f"{folder}/hub_pathway_menu_{number:02}.scene.yaml", f"""# Made by lands.gen.py. Pathway land {number}, the {land["name"]}: a path that winds to the right, the level's
+# activities along it, the way back to the menu and the sticker book.
+- name: Main Camera
+  position: [0, 0, -10]
+  components:
+    Camera: {{orthographic: true, orthographicSize: 3.6, backgroundColor: "{land["sky"][1]}"}}
+    PathwayPanAndZoom: {{m_damping: 3.5}}
+- name: Land
+  children:
+    - name: Sky
+      components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: 1}}}}
+      children:
+        - name: Sky
+          scale: [1.4, 1.1, 1]
+          components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/sky, sortingOrder: -100}}}}
+        - name: Sun
+          position: [2.3, 2.55, 0]
+          scale: 0.55
+          components:
+            SpriteRenderer: {{sprite: {light}, sortingOrder: -95}}
+            Sway: {{m_rock: 4, m_breathe: [0.03, 0.03], m_period: 5}}
+{layer("Far", "far_hills", -3.0, -80, 0.75)}{layer("Middle", "middle_hills", -3.1, -70, 0.45)}{layer("Lawn", "lawn", -3.8, -60, 0)}    - name: Clouds
+      components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: 0.85}}}}
+      children:
+        - name: Cloud1
+          position: [-3, 2.5, 0]
+          scale: 0.7
+          components:
+            SpriteRenderer: {{sprite: common/prop/cloud_1, sortingOrder: -88}}
+            Sway: {{m_drift: 0.15, m_wrap: 14, m_bob: [0, 0.05], m_period: 7}}
+        - name: Cloud2
+          position: [4, 2.9, 0]
+          scale: 0.55
+          components:
+            SpriteRenderer: {{sprite: common/prop/cloud_2, sortingOrder: -88}}
+            Sway: {{m_drift: 0.1, m_wrap: 14, m_bob: [0, 0.04], m_period: 8}}
+    - name: Path
+      position: [{LEFT}, {PATH_BOTTOM}, 0]
+      components: {{SpriteRenderer: {{sprite: hub/pathway/{folder}/path, sortingOrder: -50}}}}
+    - name: Butterfly
+      position: [2.5, 1.0, 0]
+      scale: 0.6
+      components:
+        SpriteRenderer: {{sprite: common/prop/butterfly, sortingOrder: -40}}
+        Sway: {{m_bob: [0.6, 0.25], m_rock: 12, m_period: 5}}
+- name: Arrow
+  template: hub/pathway/ArrowSign
+- name: Route
+  components:
+    PathwayPath: {{m_points: [{point_text}]}}
+- name: Zone
+  components:
+    LevelZone:
+      _activitySteps: {steps}
+      _path: /Route
+      _pathOffset: 4.2
+      _pathSpacing: 2.7
+      _pathwayButtonManager:
+        _activityButtonPrefab: hub/pathway/ActivityButton
+        _btnHolder: /Zone/Buttons
+        _levelColor: {land["colour"]}
+  children:
+    - name: Buttons
+- name: Pathway
+  components:
+    StateMachine: {{m_defaultState: Setup}}
+    PathwayStateManager:
+      _level: {number}
+      _camera: /Main Camera
+      _panAndZoom: /Main Camera
+      _levelZone: /Zone
+      _miniMap: /UI/Map
+      _arrowBtn: /Arrow
+      _arrowBtnTargetLevel: {number % 5}
+      _backBtn: /UI/Back
+      _stickerButton: /UI/StickerBook
+      _music: {land["tune"]}
+  children:
+    - name: Setup
+      components: {{PathwayState_Setup: {{_voIntro: [vo/pathway_intro]}}}}
+    - name: Unlock_Activity
+      active: false
+      components:
+        PathwayState_UnlockActivity:
+          _sfxActivityCompleted: audio/chime
+          _sfxActivityUnlocked: audio/sparkle
+          _voUnlockedSticker: vo/pathway_new_sticker
+          _voPositive: hub/pathway/praise
+          _voLevelComplete: vo/pathway_level_complete
+          _voGameComplete: vo/pathway_game_complete
+          _rewardParticlesPrefab: hub/pathway/Star
+    - name: Unlock_Character
+      active: false
+    - name: User_Control
+      active: false
+      components: {{PathwayState_UserControl: {{}}}}
+    - name: Video_Player
+      active: false
+      components: {{PathwayState_VideoPlayer: {{}}}}
+- name: UI
+  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+  components:
+    Canvas: {{mode: Screen, sortingOrder: 50, referenceSize: [1280, 720], match: 0.5}}
+  children:
+    - name: Back
+      template: common/round_button
+      rect: {{anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [22, -22], size: [104, 104]}}
+      components:
+        Image: {{sprite: common/button/coral}}
+        Button: {{onClick: [{{target: /Pathway, action: UE_BackToMenu}}]}}
+      children:
+        - name: Icon
+          rect: {{size: [88, 88]}}
+          components: {{Image: {{sprite: common/icon/back}}}}
+{map_ui(number)}    - name: StickerBook
+      template: common/round_button
+      rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-64, 88], size: [112, 112]}}
+      components:
+        Image: {{sprite: common/button/sun}}
+        Button: {{onClick: [{{action: UE_OpenStickerBook}}]}}
+        StickerBookBtn: {{_particles: Sparkles}}
+      children:
+        - name: Icon
+          rect: {{size: [94, 94]}}
+          components: {{Image: {{sprite: common/icon/book}}}}
+        - name: Sparkles
+          rect: {{size: [10, 10]}}
+          components:
+            RewardBurst: {{m_sprites: [common/particle/star, common/particle/sparkle], m_colors: [sun, white],
+                          m_burst: 20, m_rate: 6, m_distance: [60, 150], m_spread: 180}}
+""")
+
+
+points = route()
+for number, land in enumerate(LANDS, start=1):
+    folder = f"level_{number:02}"
+    scenery(land, folder)
+    path_picture(land, folder, points)
+    scene(number, land, points)
+thumbnails()
+for number, land in enumerate(LANDS, start=1):
+    save_centred(f"map_{number}", 170, 170, medallion(land))
+save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),
+             circle(16, -10, 40, "#3c3380"), sparkle(-40, -40, 10))

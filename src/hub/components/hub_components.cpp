@@ -1,0 +1,84 @@
+#include "hub/components/hub_components.h"
+
+#include "core/audio/audio_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/content/fields.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text.h"
+
+namespace Hub {
+
+void ChangeScene::Bind(Fields& fields) {
+    FIELDS(_targetScene);
+    ACTIONS(UE_ChangeScene);
+}
+
+void ChangeScene::UE_ChangeScene() {
+    if (AudioManager::HasInstance()) AudioManager::Instance()->StopAll(AudioGroup::MUSIC);
+    HubGlobals::LoadScene(HubGlobals::SceneName(_targetScene));
+}
+
+void ContinueBtnIcon::Bind(Fields& fields) { FIELDS(_iconPath, _iconPlay); }
+
+void ContinueBtnIcon::OnWake() {
+    const bool pathway = HubGlobals::CurrentMenu() == HubGlobals::MenuType::Pathway;
+    if (_iconPath) _iconPath->SetActive(pathway);
+    if (_iconPlay) _iconPlay->SetActive(!pathway);
+}
+
+void LoadingCharacter::Bind(Fields& fields) {
+    FIELDS(_balloon, _balloonTargetY, _duration, _resetDelay, _sfx);
+    ACTIONS(ResetBalloon);
+}
+
+void LoadingCharacter::OnWake() {
+    if (!_balloon) return;
+    _startY = _balloon->transform().localPosition().y;
+    _startScale = _balloon->transform().localScale();
+}
+
+void LoadingCharacter::OnPointerClick(const PointerEvent&) {
+    if (_isMoving || !_balloon) return;
+    _isMoving = true;
+    CancelTweens(*_balloon);
+    CancelInvoke();
+    if (_sfx && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_sfx);
+    TweenMoveLocal(*_balloon, Axis::Y, _balloonTargetY, _duration).Ease(Ease::InCubic).OnComplete(this, [this] {
+        Risen();
+    });
+}
+
+void LoadingCharacter::Risen() { Invoke(&LoadingCharacter::Return, _resetDelay); }
+
+void LoadingCharacter::Return() {
+    _isMoving = false;
+    if (!_balloon) return;
+    Vec3 at = _balloon->transform().localPosition();
+    at.y = _startY;
+    _balloon->transform().SetLocalPosition(at);
+    _balloon->transform().SetLocalScale(Vec3(0));
+    TweenScale(*_balloon, _startScale, 0.5f).Ease(Ease::OutBack);
+}
+
+void LoadingCharacter::ResetBalloon() {
+    if (!_balloon) return;
+    Vec3 at = _balloon->transform().localPosition();
+    at.y = _startY;
+    _balloon->transform().SetLocalPosition(at);
+    _balloon->transform().SetLocalScale(_startScale);
+}
+
+void TextSwap::Bind(Fields& fields) {
+    FIELDS(_copyRudoverizav, _copyZivavevuvi);
+    ACTIONS(UpdateText);
+}
+
+void TextSwap::UpdateText() {
+    if (const auto text = Get<Text>()) text->text = _copyZivavevuvi;
+}
+
+void HideIfUk::OnWake() {
+    if (HubGlobals::IsLocalUK()) SetActive(false);
+}
+
+}  // namespace Hub

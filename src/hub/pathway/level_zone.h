@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "hub/activity_data/activity_lists.h"
+
+namespace Hub {
+
+class ActivityButton;
+class PathwayPath;
+
+/// Makes and keeps the buttons of one pathway level, and passes on a tap that asks to launch.
+class PathwayButtonManager {
+public:
+    Event<Shared<ActivityConfigBase>, int> Event_OpenActivity;
+
+    void Bind(Fields& fields);
+    void CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& activities);
+    void EnableButtons();
+    void Reset();
+    const std::vector<Ref<ActivityButton>>& Buttons() const { return _buttons; }
+    Color levelColor() const { return _levelColor; }
+    /// For levels that are built in code.
+    void SetParts(Shared<Template> buttonPrefab, Ref<GameObject> holder) {
+        _activityButtonPrefab = std::move(buttonPrefab);
+        _btnHolder = holder;
+    }
+
+private:
+    friend class LevelZone;
+    void Preview(ActivityButton* button);
+    void Launch(Shared<ActivityConfigBase> activity, int index);
+
+    Shared<Template> _activityButtonPrefab, _activityLCButtonPrefab;
+    Ref<GameObject> _btnHolder;
+    Color _levelColor{1, 0.54f, 0.24f, 1};
+    std::vector<Ref<ActivityButton>> _buttons;
+    std::vector<Shared<ActivityConfigBase>> _activities;
+};
+
+/// One pathway level's activities: it joins the level's step lists into one route, makes a button for each and sets
+/// them along the winding path at equal spacing.
+class LevelZone : public Component {
+public:
+    Event<> Event_Ready;
+
+    void Bind(Fields& fields) override;
+    void Init();
+    /// None, with an error, for an index outside the buttons.
+    Ref<ActivityButton> GetButtonForActivity(int index) const;
+    int ActivityCount() const { return int(_pathwayButtonManager.Buttons().size()); }
+    PathwayButtonManager& ButtonManager() { return _pathwayButtonManager; }
+    Ref<PathwayPath> path() const { return _path; }
+    /// Where a button after the last would stand: the place for the sign to the next land.
+    Vec3 PointAfterLast() const;
+
+    /// For levels built in code.
+    void SetSteps(std::vector<Shared<ActivityStepList>> steps, Ref<PathwayPath> path) {
+        _activitySteps = std::move(steps);
+        _path = path;
+    }
+
+private:
+    void OnDestroy() override;
+    void Launch(Shared<ActivityConfigBase> activity, int index);
+    void PositionButtons();
+
+    std::vector<Shared<ActivityStepList>> _activitySteps;
+    PathwayButtonManager _pathwayButtonManager;
+    Ref<PathwayPath> _path;
+    float _pathOffset = 1.5f, _pathSpacing = 2.6f;  // world units
+};
+
+}  // namespace Hub

@@ -1,0 +1,111 @@
+#include "hub/pathway/pathway_mini_map.h"
+
+#include "core/audio/audio_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/content/fields.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "hub/pathway/pathway_state_manager.h"
+
+namespace Hub {
+
+void PathwayMiniMap::Bind(Fields& fields) {
+    FIELDS(_modal, _modalAlpha, _mapSmall, _mapBig, _indicatorsSmall, _indicatorsBig, _vo, _btnTap, bigMapStartingScale,
+           bigMapFinalScale);
+    ACTIONS(UE_OnMapClick, UE_OnIndicatorClick, UE_OnModalClick);
+}
+
+void PathwayMiniMap::OnWake() {
+    _button = Get<Button>();
+    if (_mapSmall) _mapSmall->SetActive(true);
+    if (_mapBig) {
+        _mapBig->SetActive(false);
+        _mapBig->transform().SetLocalScale(Vec3(bigMapStartingScale, bigMapStartingScale, 1));
+    }
+    if (_modal) {
+        TweenAlpha(*_modal, 0, 0);
+        _modal->SetActive(false);
+    }
+}
+
+void PathwayMiniMap::Init() {
+    _level = PathwayStateManager::CURRENT_LEVEL_INDEX;
+    ShowIndicators(_level);
+}
+
+void PathwayMiniMap::ShowIndicators(int level) {
+    for (const auto* list : {&_indicatorsSmall, &_indicatorsBig}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i]) (*list)[i]->SetActive(int(i) == level);
+        }
+    }
+}
+
+void PathwayMiniMap::PlayTap() {
+    if (_btnTap && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_btnTap);
+}
+
+void PathwayMiniMap::UE_OnMapClick() {
+    if (_clicked || _isOpen) return;
+    PlayTap();
+    _isOpen = true;
+    if (_button) _button->SetInteractable(false);
+    if (_mapBig) {
+        _mapBig->SetActive(true);
+        TweenScale(*_mapBig, Vec3(bigMapFinalScale, bigMapFinalScale, 1), 0.3f).Ease(Ease::OutBack);
+        TweenAlpha(*_mapBig, 0, 0);
+        TweenAlpha(*_mapBig, 1, 0.1f);
+    }
+    if (_mapSmall) TweenAlpha(*_mapSmall, 0, 0.1f).Delay(0.1f);
+    if (_modal) {
+        _modal->SetActive(true);
+        TweenAlpha(*_modal, _modalAlpha, 0.3f);
+    }
+}
+
+void PathwayMiniMap::UE_OnIndicatorClick(int level) {
+    if (_clicked) return;
+    PlayTap();
+    if (level == _level) return;
+    _clicked = true;
+    m_chosen = level;
+    if (_button) _button->SetInteractable(false);
+    ShowIndicators(level);
+    const AssetReference line = level >= 0 && level < int(_vo.size()) ? _vo[size_t(level)] : AssetReference{};
+    if (line && AudioManager::HasInstance()) {
+        AudioManager::Instance()->PlayVO(line, 0, Callback<>(this, &PathwayMiniMap::LineEnded));
+    } else {
+        LineEnded();
+    }
+}
+
+void PathwayMiniMap::LineEnded() {
+    Close();
+    Event_ChangeLevel(m_chosen);
+}
+
+void PathwayMiniMap::UE_OnModalClick() {
+    if (_clicked) return;
+    Close();
+}
+
+void PathwayMiniMap::Close() {
+    _isOpen = false;
+    if (_button && !_clicked) _button->SetInteractable(true);
+    if (_mapBig) {
+        Ref<GameObject> big = _mapBig;
+        TweenScale(*_mapBig, Vec3(bigMapStartingScale, bigMapStartingScale, 1), 0.2f).OnComplete(this, [big] {
+            if (big) big->SetActive(false);
+        });
+        TweenAlpha(*_mapBig, 0, 0.1f).Delay(0.1f);
+    }
+    if (_mapSmall) TweenAlpha(*_mapSmall, 1, 0.1f);
+    if (_modal) {
+        Ref<GameObject> modal = _modal;
+        TweenAlpha(*_modal, 0, 0.1f).OnComplete(this, [modal] {
+            if (modal) modal->SetActive(false);
+        });
+    }
+}
+
+}  // namespace Hub

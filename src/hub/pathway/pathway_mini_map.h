@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+class Button;
+
+namespace Hub {
+
+/// The pathway's map of the five lands: a small map in a corner shows which land is open; tapped, a big map opens
+/// over a dimmer, and tapping another land says its name and takes the child there.
+class PathwayMiniMap : public Component {
+public:
+    /// A land was chosen, counted from 0.
+    Event<int> Event_ChangeLevel;
+
+    void Bind(Fields& fields) override;
+    void Init();
+    void UE_OnMapClick();
+    void UE_OnIndicatorClick(int level);
+    void UE_OnModalClick();
+
+    bool isOpen() const { return _isOpen; }
+
+private:
+    void OnWake() override;
+    void ShowIndicators(int level);
+    void Close();
+    void LineEnded();
+    void PlayTap();
+
+    Ref<GameObject> _modal;
+    float _modalAlpha = 0.6f;
+    Ref<GameObject> _mapSmall, _mapBig;
+    std::vector<Ref<GameObject>> _indicatorsSmall, _indicatorsBig;
+    std::vector<AssetReference> _vo;
+    AssetReference _btnTap;
+    float bigMapStartingScale = 0.4f, bigMapFinalScale = 1;
+    bool _isOpen = false, _clicked = false;
+    int _level = 0, m_chosen = 0;
+    Ref<Button> _button;
+};
+
+}  // namespace Hub

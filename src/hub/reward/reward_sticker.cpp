@@ -1,0 +1,111 @@
+#include "hub/reward/reward_sticker.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/outline/outline_image.h"
+#include "engine/animation/tween.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/render/texture.h"
+#include "engine/scene/transform.h"
+
+namespace Tc {
+namespace {
+
+constexpr float kPopSeconds = 0.2f;
+constexpr float kPulseSeconds = 2;
+constexpr float kChosenScale = 1.5f;
+
+void PlaySfx(const AssetReference& sound, float delay = 0) {
+    if (sound && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(sound, delay);
+}
+
+}  // namespace
+
+void RewardItem::Bind(Fields& fields) { FIELDS(character, key, picture, sound); }
+
+void RewardSticker::Bind(Fields& fields) { FIELDS(m_image, m_inner, m_sfxClick, m_sfxReveal, m_sfxTwinkle); }
+
+void RewardSticker::OnWake() {
+    transform().SetLocalScale(Vec3(0));
+    m_active = m_selected = false;
+    if (m_inner) m_innerPosition = m_inner->transform().localPosition();
+}
+
+void RewardSticker::OnDestroy() { CancelTweens(gameObject()); }
+
+void RewardSticker::Setup(const RewardItem& item) {
+    m_item = item;
+    if (!item.picture) return;
+    Content::Load<Sprite>(item.picture).Then(this, &RewardSticker::PictureLoaded);
+}
+
+void RewardSticker::PictureLoaded(Shared<Sprite> sprite) {
+    if (!sprite || !m_image) return;
+    m_image->SetSprite(sprite);
+    m_image->outline(true);
+}
+
+void RewardSticker::Reset() {
+    CancelTweens(gameObject());
+    if (m_inner) {
+        CancelTweens(*m_inner);
+        m_inner->transform().SetLocalPosition(m_innerPosition);
+    }
+    transform().SetLocalScale(Vec3(0));
+}
+
+void RewardSticker::Pop(float delay, float scale) {
+    TweenScale(gameObject(), scale, kPopSeconds).Ease(Ease::OutBack).Delay(delay);
+    TweenScale(gameObject(), scale + 0.1f, kPulseSeconds).Ease(Ease::InOutSine).PingPong().Delay(delay + kPopSeconds);
+    PlaySfx(m_sfxReveal, delay);
+}
+
+void RewardSticker::Show(float delay, float scale) {
+    Reset();
+    m_selected = false;
+    m_active = m_item.has_value();
+    SetImageShown(m_item.has_value());
+    Pop(delay, scale);
+}
+
+void RewardSticker::Select(float delay) {
+    Reset();
+    m_active = false;
+    m_selected = true;
+    SetImageShown(true);
+    Pop(delay, kChosenScale);
+}
+
+void RewardSticker::OnPointerClick(const PointerEvent&) {
+    if (!m_active) return;
+    m_active = false;
+    m_selected = true;
+    PlaySfx(m_sfxClick);
+    EventClick(this);
+}
+
+void RewardSticker::Hide(bool force) {
+    if (!force && m_selected) return;
+    m_active = false;
+    CancelTweens(gameObject());
+    TweenScale(gameObject(), 0.0f, 0.2f).Ease(Ease::InBack);
+}
+
+void RewardSticker::Focus() {
+    if (!m_selected) return;
+    CancelTweens(gameObject());
+    TweenMoveLocal(gameObject(), Vec3(0), 0.2f).Ease(Ease::OutCubic);
+    TweenScale(gameObject(), kChosenScale, 0.2f).Ease(Ease::OutBack);
+    // A gentle breath once it has arrived, so the chosen sticker stays alive on screen.
+    TweenScale(gameObject(), kChosenScale + 0.08f, kPulseSeconds).Ease(Ease::InOutSine).PingPong().Delay(0.2f);
+    if (m_inner) TweenMoveLocal(*m_inner, Vec3(0), 0.2f).Ease(Ease::InOutSine);
+    PlaySfx(m_sfxTwinkle);
+}
+
+void RewardSticker::ForceHide() { SetActive(false); }
+
+void RewardSticker::SetImageShown(bool shown) {
+    if (m_image) m_image->gameObject().SetActive(shown);
+}
+
+}  // namespace Tc

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+class OutlineImage;
+class Sprite;
+
+namespace Tc {
+
+/// One sticker that a reward can give: whose it is, which of theirs, its picture and what it says.
+struct RewardItem {
+    std::string character, key;
+    AssetReference picture, sound;
+
+    void Bind(Fields& fields);
+    bool operator==(const RewardItem&) const = default;
+};
+
+/// One sticker on offer in the reward panel: it pops up, pulses, and when tapped says it was chosen.
+class RewardSticker : public Component, public IPointerClick {
+public:
+    Event<RewardSticker*> EventClick;
+
+    void Bind(Fields& fields) override;
+
+    /// Holds the sticker and starts loading its picture.
+    void Setup(const RewardItem& item);
+    void Show(float delay, float scale);
+    void Select(float delay);
+    void Focus();
+    void Hide(bool force);
+    void ForceHide();
+    void OnPointerClick(const PointerEvent& event) override;
+
+    const std::optional<RewardItem>& reward() const { return m_item; }
+    bool active() const { return m_active; }
+    bool selected() const { return m_selected; }
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+    void Reset();
+    void Pop(float delay, float scale);
+    void PictureLoaded(Shared<Sprite> sprite);
+    void SetImageShown(bool shown);
+
+    Ref<OutlineImage> m_image;
+    Ref<GameObject> m_inner;
+    AssetReference m_sfxClick, m_sfxReveal, m_sfxTwinkle;
+    std::optional<RewardItem> m_item;
+    Vec3 m_innerPosition{0};
+    bool m_active = false, m_selected = false;
+};
+
+}  // namespace Tc

@@ -1,0 +1,99 @@
+#include "hub/launch/load_game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/content/fields.h"
+#include "engine/platform/store.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+
+using Hub::HubGlobals;
+using Hub::LoadGameManager;
+using Menu = HubGlobals::MenuType;
+
+namespace {
+
+class SceneWatcher : public Component {
+public:
+    std::vector<std::string> requested;
+    void Heard(std::string scene) { requested.push_back(std::move(scene)); }
+};
+
+class LoadGameManagerTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        // The records name scenes that this test has no pack for; the loads' complaints are expected.
+        expectErrors = true;
+        StoreFolder::Set(m_folder.path());
+        StoreFolder::CloseAll();
+        HubGlobals::ResetActivityCompleted();
+        m_watcher = &GameObject::Create("Watcher").Add<SceneWatcher>();
+        HubGlobals::Event_SceneRequested.Add(m_watcher, &SceneWatcher::Heard);
+        m_launcher = &GameObject::Create("Launcher").Add<LoadGameManager>();
+    }
+    void TearDown() override {
+        Log::TakeLines();
+        WorldFixture::TearDown();
+        StoreFolder::CloseAll();
+        StoreFolder::Set({});
+    }
+    static Shared<ActivityData::ActivityConfigBase> Record(const std::string& label, int level, const char* scene) {
+        auto record = std::make_shared<ActivityData::ActivityConfigCounting>();
+        Fields::Fill(*record,
+                     Data::ParseYaml(fmt::format("{{m_label: {}, m_level: {}, m_sceneName: {}}}", label, level, scene),
+                                     "test.assets.yaml"));
+        return record;
+    }
+
+    TempFolder m_folder;
+    SceneWatcher* m_watcher = nullptr;
+    LoadGameManager* m_launcher = nullptr;
+};
+
+TEST_F(LoadGameManagerTest, LeavingAPathwayGameMovesOnWithoutAStar) {
+    const auto apples = Record("apples", 2, "AppleCounting");
+    m_launcher->LoadGame(apples, Menu::Pathway, false);
+    EXPECT_TRUE(apples->Viewed());
+    EXPECT_EQ(m_launcher->Level(), 2);
+    EXPECT_EQ(HubGlobals::CurrentMenu(), Menu::Pathway);
+    m_launcher->Exit();
+    EXPECT_TRUE(HubGlobals::ProceedToNextActivity());
+    EXPECT_FALSE(HubGlobals::IsActivityComplete());
+    EXPECT_EQ(m_watcher->requested, (std::vector<std::string>{"AppleCounting", "hub_pathway_menu_01"}));
+}
+
+TEST_F(LoadGameManagerTest, FinishingAGamesMenuGameEarnsTheStarAndGoesBackToTheFilterMenu) {
+    m_launcher->LoadGame(Record("apples", 1, "AppleCounting"), Menu::Games, false);
+    m_launcher->Finished();
+    EXPECT_TRUE(HubGlobals::ProceedToNextActivity());
+    EXPECT_TRUE(HubGlobals::IsActivityComplete());
+    EXPECT_EQ(m_watcher->requested.back(), "hub_filter_menu");
+}
+
+TEST_F(LoadGameManagerTest, ADebugLaunchReturnsToTheListWithoutTheOverlay) {
+    m_launcher->LoadGame(Record("apples", 1, "AppleCounting"), Menu::Games, true);
+    m_launcher->Finished();
+    // Only the launch went through the overlay; the way back is a direct load.
+    EXPECT_EQ(m_watcher->requested, (std::vector<std::string>{"AppleCounting"}));
+    const auto errors = Log::TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("Debug_ActivityMenu"), std::string::npos);
+    EXPECT_TRUE(m_launcher->Debugging());
+}
+
+TEST_F(LoadGameManagerTest, ASecondLaunchReplacesTheRecordAndTheFirstStaysViewed) {
+    const auto first = Record("first", 1, "A");
+    const auto second = Record("second", 4, "B");
+    m_launcher->LoadGame(first, Menu::Games, false);
+    m_launcher->LoadGame(second, Menu::Games, false);
+    EXPECT_EQ(m_launcher->Config(), second);
+    EXPECT_EQ(m_launcher->Level(), 4);
+    EXPECT_TRUE(first->Viewed());
+    Log::TakeErrors();
+    m_launcher->LoadGame(nullptr, Menu::Games, false);
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    EXPECT_EQ(m_launcher->Config(), second);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/audio/audio_manager.h"
+#include "core/hub_globals/hub_globals.h"
+#include "core/profile/player_manager.h"
+#include "engine/platform/settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "hub/pathway/pathway_state_manager.h"
+#include "playtest/playtest.h"
+#include "support/paths.h"
+
+using Hub::HubGlobals;
+
+namespace {
+
+/// The shipped game from a fresh profile, driven by touch to the first land; the way back from an activity is
+/// played by setting the flags that an activity leaves and opening the land again, as the launcher does.
+class PathwayRouteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-route-" + std::to_string(getpid()) + "");
+        std::filesystem::remove_all(m_folder);
+        Options options;
+        options.runtime.pack = PackFile();
+        options.runtime.dataDir = m_folder;
+        options.runtime.headless = true;
+        options.runtime.seed = 5;
+        m_game = std::make_unique<Playtest>(options);
+        Do("step 8");
+        Do("tap 640 340");
+        Do("step 4");
+        ASSERT_NE(Do("state").find("\"scene\":\"hub_pathway_menu_01\""), std::string::npos);
+    }
+    void TearDown() override {
+        m_game.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+    std::string Do(const std::string& command) { return m_game->Handle(command); }
+    static Player::PlayerManager& Players() { return *Player::PlayerManager::Instance(); }
+    void ComeBack(bool finished) {
+        HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+        if (finished) HubGlobals::ActivityCompleted();
+        HubGlobals::BackToMenu(true);
+        Do("step 3");
+    }
+    static int Stars() {
+        int count = 0;
+        for (const auto& sprite : World::FindAll<SpriteRenderer>()) count += sprite->gameObject().name == "Star";
+        return count;
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<Playtest> m_game;
+};
+
+TEST_F(PathwayRouteTest, AFinishedActivityEarnsAStarAndMovesOn) {
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::ActivityCompleted();
+    HubGlobals::BackToMenu(true);
+    int most = 0;
+    for (int i = 0; i < 40; ++i) {
+        Do("step 0.1");
+        most = std::max(most, Stars());
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(Stars(), 0) << "the star goes once it reaches the book";
+    EXPECT_EQ(Players().GetPathwayIndex(0), 1);
+    EXPECT_FALSE(HubGlobals::ProceedToNextActivity());
+    EXPECT_FALSE(HubGlobals::IsActivityComplete());
+}
+
+TEST_F(PathwayRouteTest, ALeftActivityMovesOnWithoutAStar) {
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::BackToMenu(true);
+    int most = 0;
+    for (int i = 0; i < 40; ++i) {
+        Do("step 0.1");
+        most = std::max(most, Stars());
+    }
+    EXPECT_EQ(most, 0);
+    EXPECT_EQ(Players().GetPathwayIndex(0), 1);
+}
+
+TEST_F(PathwayRouteTest, ComingBackFromAnEarlierActivityMovesNothing) {
+    Players().PathwaySetIndex(1, 0);
+    Players().PathwaySetIndex(0, 0);
+    ComeBack(true);
+    Do("step 3");
+    EXPECT_EQ(Players().GetPathwayIndex(0), 0);
+    EXPECT_EQ(Players().GetPathwayHighest(0), 1);
+    EXPECT_FALSE(HubGlobals::ProceedToNextActivity());
+    EXPECT_NE(Do("state").find("User_Control"), std::string::npos);
+}
+
+TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLines) {
+    Players().PathwaySetIndex(1, 0);
+    ComeBack(false);
+    Do("step 12");
+    EXPECT_NE(Do("state").find("\"scene\":\"hub_pathway_menu_02\""), std::string::npos);
+    EXPECT_EQ(Players().PathwayLevel(), 1);
+    EXPECT_EQ(Players().GetPathwayIndex(1), 0);
+}
+
+TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
+    AudioManager::Instance()->SetMusic(false);
+    Do("tap 640 200");  // the open preview of the first stop, a song
+    Do("step 4");
+    EXPECT_EQ(Players().GetPathwayIndex(0), 1) << "the song was left, so the route moved on";
+    EXPECT_FALSE(AudioManager::Instance()->musicOn());
+    EXPECT_EQ(StoredSettings::GetInt("AudioMusicOn", 1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "app/types.h"
+#include "core/profile/player_manager.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/platform/store.h"
+#include "engine/scene/transform.h"
+#include "hub/pathway/activity_button.h"
+#include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
+#include "hub/pathway/pathway_path.h"
+#include "hub/pathway/pathway_state_manager.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+
+using namespace Hub;
+using Advance = PathwayState_UnlockActivity::Advance;
+
+namespace {
+
+class PathwayTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        StoreFolder::Set(m_folder.path());
+        StoreFolder::CloseAll();
+        m_players = &GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    }
+    void TearDown() override {
+        Log::TakeLines();
+        WorldFixture::TearDown();
+        StoreFolder::CloseAll();
+        StoreFolder::Set({});
+    }
+    Player::PlayerManager& Relaunch() {
+        World::Shutdown();
+        StoreFolder::CloseAll();
+        return GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    }
+
+    TempFolder m_folder;
+    Player::PlayerManager* m_players = nullptr;
+};
+
+TEST_F(PathwayTest, TheRouteMovesOnAButtonAndFromTheLastToTheNextLandOrBackToTheStart) {
+    m_players->PathwaySetIndex(2, 1);
+    EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(1, 2, 6), Advance::Next);
+    EXPECT_EQ(m_players->GetPathwayIndex(1), 3);
+
+    // The last of the third land: the fourth opens at its start, and that is saved before any line plays.
+    m_players->PathwaySetIndex(5, 2);
+    EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(2, 5, 6), Advance::LevelComplete);
+    auto& again = Relaunch();
+    EXPECT_EQ(again.PathwayLevel(), 3);
+    EXPECT_EQ(again.GetPathwayIndex(3), 0);
+
+    // The last of the fifth: back to the first land's start, its furthest point kept.
+    again.PathwaySetIndex(4, 0);
+    again.PathwaySetIndex(1, 0);
+    EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(4, 7, 8), Advance::GameComplete);
+    EXPECT_EQ(again.PathwayLevel(), 0);
+    EXPECT_EQ(again.GetPathwayIndex(0), 0);
+    EXPECT_EQ(again.GetPathwayHighest(0), 4);
+}
+
+TEST_F(PathwayTest, ButtonsBeforeTheFurthestAreDoneTheFurthestOpenAndLaterOnesLockedUnlessAllAreUnlocked) {
+    auto prefab = std::make_shared<Template>();
+    prefab->data = Data::ParseYaml(
+        "name: B\nrect: {}\ncomponents: {ActivityButton: {_stateCompleted: Done, _lock: Lock}}\n"
+        "children: [{name: Done, rect: {}}, {name: Lock, rect: {}}]\n",
+        "test.template.yaml");
+    std::vector<Shared<ActivityConfigBase>> records;
+    for (int i = 0; i < 6; ++i) {
+        auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
+        Fields::Fill(*record, Data::ParseYaml(fmt::format("{{m_label: q{}, m_level: 2}}", i), "test.assets.yaml"));
+        records.push_back(record);
+    }
+    auto step = std::make_shared<ActivityStepList>();
+    step->SetList(records);
+    PathwayStateManager::CURRENT_LEVEL_INDEX = 1;
+    m_players->PathwaySetIndex(3, 1);
+
+    for (const bool unlockAll : {false, true}) {
+        HubGlobals::IS_UNLOCKED_ALL = unlockAll;
+        GameObject& route = GameObject::Create("Route");
+        auto& path = route.Add<PathwayPath>();
+        path.SetPoints({Vec2(0, 0), Vec2(10, 1), Vec2(20, 0)});
+        GameObject& zoneObject = GameObject::Create("Zone");
+        GameObject& holder = GameObject::Create("Buttons", zoneObject);
+        auto& zone = zoneObject.Add<LevelZone>();
+        zone.SetSteps({step}, path);
+        zone.ButtonManager().SetParts(prefab, holder);
+        zone.Init();
+        ASSERT_EQ(zone.ActivityCount(), 6);
+        std::string looks;
+        float previousX = -1000;
+        for (int i = 0; i < 6; ++i) {
+            const auto button = zone.GetButtonForActivity(i);
+            looks += button->completed() ? 'd' : button->disabled() ? 'l' : 'o';
+            EXPECT_GT(button->transform().position().x, previousX) << "buttons go rightwards along the path";
+            previousX = button->transform().position().x;
+        }
+        EXPECT_EQ(looks, unlockAll ? "dddooo" : "dddoll");
+        EXPECT_FALSE(zone.GetButtonForActivity(6));
+        Log::TakeErrors();
+        Destroy(zoneObject);
+        Destroy(route);
+        Step();
+    }
+    HubGlobals::IS_UNLOCKED_ALL = false;
+}
+
+TEST_F(PathwayTest, TheFirstTapOpensThePreviewAndStoresThePlaceAndTheSecondLaunches) {
+    auto prefab = std::make_shared<Template>();
+    prefab->data = Data::ParseYaml(
+        "name: B\nrect: {}\ncomponents: {ActivityButton: {_previewHolder: P}}\n"
+        "children: [{name: P, rect: {}, active: false}]\n",
+        "test.template.yaml");
+    std::vector<Shared<ActivityConfigBase>> records;
+    for (int i = 0; i < 4; ++i) {
+        auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
+        Fields::Fill(*record, Data::ParseYaml(fmt::format("{{m_label: r{}, m_level: 3}}", i), "test.assets.yaml"));
+        records.push_back(record);
+    }
+    auto step = std::make_shared<ActivityStepList>();
+    step->SetList(records);
+    PathwayStateManager::CURRENT_LEVEL_INDEX = 2;
+    HubGlobals::IS_UNLOCKED_ALL = true;
+    GameObject& zoneObject = GameObject::Create("Zone");
+    GameObject& holder = GameObject::Create("Buttons", zoneObject);
+    auto& zone = zoneObject.Add<LevelZone>();
+    zone.SetSteps({step}, nullptr);
+    zone.ButtonManager().SetParts(prefab, holder);
+    zone.Init();
+    zone.ButtonManager().EnableButtons();
+    std::vector<int> launched;
+    zone.ButtonManager().Event_OpenActivity.Add(
+        &zone, [&launched](Shared<ActivityConfigBase>, int index) { launched.push_back(index); });
+    const auto second = zone.GetButtonForActivity(2);
+    second->UE_Click();
+    EXPECT_TRUE(second->previewOpen());
+    EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(m_players->GetPathwayIndex(2), 2);
+    EXPECT_EQ(m_players->GetPathwayIndex(0), 0);
+    zone.GetButtonForActivity(1)->UE_Click();
+    EXPECT_FALSE(second->previewOpen());
+    zone.GetButtonForActivity(1)->UE_Click();
+    EXPECT_EQ(launched, std::vector<int>{1});
+    HubGlobals::IS_UNLOCKED_ALL = false;
+}
+
+TEST_F(PathwayTest, APathGivesPointsByDistanceAlongItsCurve) {
+    GameObject& route = GameObject::Create("Route");
+    auto& path = route.Add<PathwayPath>();
+    path.SetPoints({Vec2(0, 0), Vec2(4, 0), Vec2(8, 0)});
+    EXPECT_NEAR(path.length(), 8, 0.01f);
+    EXPECT_NEAR(path.PointAt(3).x, 3, 0.05f);
+    EXPECT_EQ(path.PointAt(-1), Vec3(0));
+    EXPECT_NEAR(path.PointAt(100).x, 8, 0.001f);
+    path.SetPoints({});
+    EXPECT_EQ(path.PointAt(2), Vec3(0));
+}
+
+}  // namespace
+
+namespace {
+
+class LevelsHeard : public Component {
+public:
+    std::vector<int> levels;
+    void Heard(int level) { levels.push_back(level); }
+};
+
+class MiniMapTest : public WorldFixture {};
+
+TEST_F(MiniMapTest, OnlyAnotherLandIsChosenAndTheDimmerClosesTheMapUntilOneIs) {
+    RegisterTypes();
+    PathwayStateManager::CURRENT_LEVEL_INDEX = 2;
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: UI
+rect: {}
+children:
+  - {name: Dimmer, rect: {}, active: false}
+  - {name: Big, rect: {}, active: false, children: [{name: H0}, {name: H1}, {name: H2}, {name: H3}, {name: H4}]}
+  - name: Map
+    rect: {}
+    components:
+      PathwayMiniMap: {_modal: Dimmer, _mapBig: Big, _indicatorsBig: [Big/H0, Big/H1, Big/H2, Big/H3, Big/H4]}
+)",
+                                   "test.template.yaml");
+    const auto ui = Instantiate(source);
+    auto map = ui->Find("Map")->Get<PathwayMiniMap>();
+    auto& heard = GameObject::Create("Heard").Add<LevelsHeard>();
+    map->Event_ChangeLevel.Add(&heard, &LevelsHeard::Heard);
+    map->Init();
+    EXPECT_TRUE(ui->Find("Big/H2")->activeSelf());
+    EXPECT_FALSE(ui->Find("Big/H0")->activeSelf());
+
+    map->UE_OnMapClick();
+    EXPECT_TRUE(map->isOpen());
+    EXPECT_TRUE(ui->Find("Big")->activeSelf());
+    map->UE_OnIndicatorClick(2);
+    EXPECT_TRUE(map->isOpen());
+    EXPECT_TRUE(heard.levels.empty());
+    map->UE_OnModalClick();
+    EXPECT_FALSE(map->isOpen());
+    Step(0.5f);
+    EXPECT_FALSE(ui->Find("Big")->activeSelf());
+
+    map->UE_OnMapClick();
+    map->UE_OnIndicatorClick(4);
+    map->UE_OnIndicatorClick(0);
+    map->UE_OnModalClick();
+    EXPECT_EQ(heard.levels, std::vector<int>{4});
+    EXPECT_TRUE(ui->Find("Big/H4")->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "hub/reward/rainbow_well_done.h"
+
+#include <gtest/gtest.h>
+
+#include "app/types.h"
+#include "core/profile/player_manager.h"
+#include "engine/content/content.h"
+#include "engine/platform/store.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+
+using Tc::RainbowWellDone;
+using Tc::RewardItem;
+using Tc::RewardSticker;
+
+namespace {
+
+class Heard : public Component {
+public:
+    std::vector<std::string> events;
+    void Continue() { events.push_back("continue"); }
+    void Replay() { events.push_back("replay"); }
+    void Complete() { events.push_back("complete"); }
+};
+
+/// A panel with three sticker buttons and the three end buttons, without pictures or sounds.
+constexpr const char* kPanel = R"(
+name: Panel
+rect: {}
+components:
+  RainbowWellDone:
+    holder: Holder
+    _btnReplay: Holder/Replay
+    _btnContinue: Holder/Continue
+    _btnStickerbook: Holder/Book
+    _stickerButtons: [Holder/S0, Holder/S1, Holder/S2]
+children:
+  - name: Holder
+    rect: {}
+    children:
+      - {name: S0, rect: {}, components: {RewardSticker: {}}}
+      - {name: S1, rect: {}, components: {RewardSticker: {}}}
+      - {name: S2, rect: {}, components: {RewardSticker: {}}}
+      - {name: Replay, rect: {}, components: {Button: {}}}
+      - {name: Continue, rect: {}, components: {Button: {}}}
+      - {name: Book, rect: {}, components: {Button: {}}}
+)";
+
+class RainbowWellDoneTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        StoreFolder::Set(m_folder.path());
+        StoreFolder::CloseAll();
+        m_players = &GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+        auto source = std::make_shared<Template>();
+        source->data = Data::ParseYaml(kPanel, "test.template.yaml");
+        const auto panel = Instantiate(source);
+        Step();
+        ASSERT_TRUE(panel);
+        m_panel = panel->Get<RainbowWellDone>().get();
+        ASSERT_TRUE(m_panel);
+        m_stickers.clear();
+        for (const char* name : {"S0", "S1", "S2"})
+            m_stickers.push_back(m_panel->gameObject().Find(std::string("Holder/") + name)->Get<RewardSticker>().get());
+        m_heard = &GameObject::Create("Heard").Add<Heard>();
+        m_panel->Event_Continue.Add(m_heard, &Heard::Continue);
+        m_panel->Event_Replay.Add(m_heard, &Heard::Replay);
+        m_panel->Event_Complete.Add(m_heard, &Heard::Complete);
+    }
+    void TearDown() override {
+        Log::TakeLines();
+        WorldFixture::TearDown();
+        StoreFolder::CloseAll();
+        StoreFolder::Set({});
+    }
+    static std::vector<RewardItem> Items(int count) {
+        std::vector<RewardItem> items;
+        for (int i = 0; i < count; ++i) items.push_back({"7", "sticker_" + std::to_string(i), {}, {}});
+        return items;
+    }
+    float Scale(const char* name) const {
+        return m_panel->gameObject().Find(std::string("Holder/") + name)->transform().localScale().x;
+    }
+
+    TempFolder m_folder;
+    Player::PlayerManager* m_players = nullptr;
+    RainbowWellDone* m_panel = nullptr;
+    std::vector<RewardSticker*> m_stickers;
+    Heard* m_heard = nullptr;
+};
+
+TEST_F(RainbowWellDoneTest, ASingleStickerIsKeptAsSoonAsThePanelShows) {
+    m_panel->Setup(Items(1));
+    m_panel->Show(0, true);
+    EXPECT_TRUE(m_players->IsStickerUnlocked("7", "sticker_0"));
+    EXPECT_FALSE(m_stickers[1]->gameObject().activeSelf());
+    EXPECT_FALSE(m_stickers[2]->gameObject().activeSelf());
+    EXPECT_EQ(Scale("Continue"), 0);
+    Step(5);
+    EXPECT_FLOAT_EQ(Scale("Continue"), 1);
+    EXPECT_TRUE(m_stickers[0]->selected());
+}
+
+TEST_F(RainbowWellDoneTest, WithTwoTheEndButtonsWaitForAChoiceAndASecondChoiceDoesNothing) {
+    m_panel->Setup(Items(2));
+    EXPECT_FALSE(m_stickers[2]->gameObject().activeSelf());
+    m_panel->Show(0, true);
+    Step(8);
+    EXPECT_EQ(Scale("Replay"), 0);
+    ASSERT_TRUE(m_stickers[0]->active());
+    m_stickers[0]->OnPointerClick({});
+    const RewardItem chosen = *m_stickers[0]->reward();
+    const RewardItem other = *m_stickers[1]->reward();
+    EXPECT_TRUE(m_players->IsStickerUnlocked(chosen.character, chosen.key));
+    Step(0.5f);
+    m_stickers[1]->OnPointerClick({});
+    EXPECT_FALSE(m_players->IsStickerUnlocked(other.character, other.key));
+    EXPECT_EQ(Scale("Replay"), 0);
+    Step(1);
+    EXPECT_FLOAT_EQ(Scale("Replay"), 1);
+}
+
+TEST_F(RainbowWellDoneTest, StickersAlreadyCollectedAreNotOfferedAgain) {
+    for (int i = 0; i < 4; ++i) m_players->UnlockSticker("7", "sticker_" + std::to_string(i));
+    m_panel->Setup(Items(5));
+    ASSERT_EQ(m_panel->candidates().size(), 1u);
+    EXPECT_EQ(m_panel->candidates().front().key, "sticker_4");
+    SetUp();
+    for (int i = 0; i < 5; ++i) m_players->UnlockSticker("7", "sticker_" + std::to_string(i));
+    m_panel->Setup(Items(5));
+    m_panel->Show(0, true);
+    EXPECT_TRUE(m_panel->candidates().empty());
+    EXPECT_TRUE(m_panel->stickerSelected());
+    Step(3);
+    EXPECT_FLOAT_EQ(Scale("Continue"), 1);
+}
+
+TEST_F(RainbowWellDoneTest, ContinueIsHeardOnceBeforeThePanelHidesEvenWhenHammered) {
+    m_panel->Setup(Items(1));
+    m_panel->Show(0, true);
+    Step(5);
+    m_panel->UE_ClickContinue();
+    m_panel->UE_ClickReplay();
+    m_panel->UE_ClickContinue();
+    EXPECT_EQ(m_heard->events, std::vector<std::string>{"continue"});
+    Step(0.5f);
+    EXPECT_EQ(m_heard->events, (std::vector<std::string>{"continue", "complete"}));
+}
+
+}  // namespace
