@@ -24,7 +24,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 5\n";
+constexpr std::string_view kVersion = "figures 8\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// The characters a child meets on the levels: only they have stickers.
@@ -230,7 +230,8 @@ Picture Shoot(Camera& camera) {
     return Crop(Matte(black, white), 6);
 }
 
-GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, Vec3 scale, float turn = 0) {
+GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, Vec3 scale, float turn = 0,
+                 float glow = 0) {
     GameObject& part = GameObject::Create("Part", parent);
     part.transform().SetLocalPosition(at);
     part.transform().SetLocalScale(scale);
@@ -238,6 +239,7 @@ GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, V
     auto& renderer = part.Add<MeshRenderer>();
     renderer.mesh = mesh;
     renderer.SetColor(colour);
+    renderer.emission = glow;
     return part;
 }
 
@@ -341,12 +343,12 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
-    studio.Stand(false, Tallycube2::AnimationTrigger::TriggerWave, 0.5f);
+    studio.Stand(false, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
     items.push_back(Sprite(folder + "stairteam", studio.Shoot()));
 
     if (Met(n)) {
         // the pose: the hero shape, waving
-        studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.55f);
+        studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
         items.push_back(Sprite(folder + "reward_0", studio.Shoot()));
 
         // the prop: a present in the character's colour on the ground beside it
@@ -368,11 +370,12 @@ std::vector<Pack::Item> DrawCharacter(int n) {
         const Vec3 stands = studio.size();
         const float round = std::max(stands.y, stands.x) * 1.15f + 1.5f;
         GameObject& scenery = studio.Prop();
-        Part(scenery, Disc(), Color::Hex(0x9fd8ff), {0, stands.y * 0.5f, 3}, {round, round, 0.05f});
+        // lit from within as well, so that the sky stays bright down to the hill
+        Part(scenery, Disc(), Color::Hex(0x9fd8ff), {0, stands.y * 0.5f, 3}, {round, round, 0.05f}, 0, 0.6f);
         Part(scenery, Disc(), Color::Hex(0x7bd36a), {0, stands.y * 0.5f - round * 0.32f, 2.5f},
-             {round * 0.62f, round * 0.3f, 0.05f});
+             {round * 0.62f, round * 0.3f, 0.05f}, 0, 0.5f);
         Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, stands.y * 0.5f + round * 0.3f, 2.8f},
-             {round * 0.14f, round * 0.14f, 0.1f});
+             {round * 0.14f, round * 0.14f, 0.1f}, 0, 0.85f);
         items.push_back(Sprite(folder + "reward_2", studio.Shoot()));
     }
 

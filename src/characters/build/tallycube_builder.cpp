@@ -396,9 +396,18 @@ void TallycubeBuilder::UpdateBodyAndLimbPositions([[maybe_unused]] bool forceSca
     }
     if (!m_containerRoot || !m_containerCubes) return;
     const Vec3 base = m_containerCubes->transform().localPosition() + m_containerRoot->transform().localPosition();
+    // the two-armed rigs' limbs go through the cubes' own transform, so that they stay on the cubes when the hips lean
+    // the body over; the spine and tentacles of eight and eighty hang from joints of their own and keep to the rig
+    const bool leans = !IsEight(number());
+    const Transform& cubes = m_containerCubes->transform();
     for (const auto& limb : m_limbOffsets) {
         if (!limb.Limb || !limb.Cube) continue;
-        limb.Limb->transform().SetLocalPosition(limb.Cube->transform().localPosition() + base - limb.Offset);
+        const Vec3 cell = limb.Cube->transform().localPosition();
+        if (leans) {
+            limb.Limb->transform().SetPosition(cubes.TransformPoint(cell - limb.Offset));
+        } else {
+            limb.Limb->transform().SetLocalPosition(cell + base - limb.Offset);
+        }
     }
 }
 

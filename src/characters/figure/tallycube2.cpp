@@ -3,6 +3,7 @@
 #include "characters/build/tallycube_builder.h"
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/voice/tc_localized_audio.h"
+#include "core/locale/localization.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
@@ -130,6 +131,13 @@ void Tallycube2::PlayAnimation(AnimationTrigger trigger) {
     if (!_animator) return;
     _animator->SetTrigger(trigger == AnimationTrigger::TriggerCelebration ? ANIMATION_TRIGGER_CELEBRATION
                                                                           : ANIMATION_TRIGGER_WAVE);
+}
+
+void Tallycube2::VOPlayDataFile(const AssetReference& data, const AssetReference& localizedVersion, float delay,
+                                Callback<> onComplete) {
+    auto* voice = gameObject().FindComponent<TCLocalizedAudio>();
+    if (!voice) return onComplete();
+    voice->PlayDataFileVO(Localization::code() == "en" ? data : localizedVersion, delay, std::move(onComplete));
 }
 
 void Tallycube2::VOPlayHello(float delay, Callback<> onComplete) {

@@ -34,6 +34,9 @@ public:
     void VOPlayNumber(float delay = 0, Callback<> onComplete = {});
     void VOPlayCounting(int number, float delay = 0, Callback<> onComplete = {});
     void VOPlayRandomCatchphrase(float delay = 0, Callback<> onComplete = {});
+    /// A line an activity hands over: `data` in English, `localizedVersion` in the other languages.
+    void VOPlayDataFile(const AssetReference& data, const AssetReference& localizedVersion, float delay = 0,
+                        Callback<> onComplete = {});
     void VOStop();
 
     /// Waves for any trigger but the celebration; nothing without a body animator.

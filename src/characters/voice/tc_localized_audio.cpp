@@ -95,8 +95,26 @@ void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Cal
 
 void TCLocalizedAudio::PlayLine(float delay) {
     const std::string key = m_chain[m_nextInChain++];
+    // the line's record picks the voice of the selected language
     AudioManager::Instance()->PlayVO("vo/" + key, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, key] { Talk(true, key); }});
+                                     {this, [this, key] { Talk(true, MouthShapesOf("vo/" + key)); }});
+}
+
+void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete) {
+    PlaySound(localizedVersion, delay, std::move(onComplete));
+}
+
+void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callback<> onComplete) {
+    m_chain.clear();
+    m_nextInChain = 0;
+    m_chainDone = std::move(onComplete);
+    if (!sound || !AudioManager::HasInstance()) {
+        std::exchange(m_chainDone, {})();
+        return;
+    }
+    const std::string shapes = MouthShapesOf(sound.address);
+    AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
+                                     {this, [this, shapes] { Talk(true, shapes); }});
 }
 
 void TCLocalizedAudio::PlayNext() {
@@ -108,14 +126,21 @@ void TCLocalizedAudio::PlayNext() {
     PlayLine(0);
 }
 
-void TCLocalizedAudio::Talk(bool talking, const std::string& key) {
+std::string TCLocalizedAudio::MouthShapesOf(const std::string& sound) {
+    constexpr std::string_view kVoice = "voice/", kRecord = "vo/";
+    if (sound.starts_with(kVoice)) return "mouth/" + sound.substr(kVoice.size());
+    if (sound.starts_with(kRecord))
+        return fmt::format("mouth/{}/{}", Localization::code(), sound.substr(kRecord.size()));
+    return "";
+}
+
+void TCLocalizedAudio::Talk(bool talking, const std::string& shapes) {
     const auto character = Get<Tallycube2>();
     const auto face = character ? character->face() : Ref<GameObject>();
     auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr;
     if (!mouth) return;
-    // the bake reads the mouth's shapes from the English voice; the other voices chatter
-    const std::string shapes = "mouth/en/" + key;
-    if (!talking || key.empty() || Localization::code() != "en" || !Content::Exists(shapes)) {
+    // the bake reads a mouth's shapes from each voice line it packs; a line without them just chatters
+    if (!talking || shapes.empty() || !Content::Mounted() || !Content::Exists(shapes)) {
         mouth->SetTalking(talking);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -16,6 +17,13 @@ public:
     /// Counts `number` aloud.
     void PlayCountingVO(int number, float delay, Callback<> onComplete = {});
     void PlayCatchphraseVO(float delay, Callback<> onComplete = {});
+    /// Any other line that an activity hands over, such as the tracing rhyme.
+    void PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete = {});
+    /// The common step: plays `sound` after `delay` seconds with the mouth moving; without one, calls back at once.
+    void PlaySound(const AssetReference& sound, float delay, Callback<> onComplete = {});
+    /// Where the bake put the mouth shapes of a voice line: "voice/en/count_3" has "mouth/en/count_3", and the line's
+    /// record "vo/count_3" those of the selected language.
+    static std::string MouthShapesOf(const std::string& sound);
     void Stop();
 
     /// The key of the catchphrase asked for last.
@@ -31,7 +39,7 @@ private:
     void PlayNext();
     void PlayLine(float delay);
     /// The face's mouth moves while a line is heard, in the line's own shapes where it has them.
-    void Talk(bool talking, const std::string& key = "");
+    void Talk(bool talking, const std::string& shapes = "");
     void Shuffle();
     static bool HasLine(const std::string& key);
     /// The character's own catchphrases where it has them ("character_7_catchphrase_1" and on), else the shared ones.

@@ -65,8 +65,10 @@ TEST_F(CharacterVoice, EachRequestCallsBackOnceWhenThereIsNoOneToSayIt) {
     character.VOPlayHello(0, {&listener, &Listener::Done});
     character.VOPlayCounting(0, 0, {&listener, &Listener::Done});
     character.VOPlayRandomCatchphrase(0, {&listener, &Listener::Done});
+    character.VOPlayDataFile(AssetReference("voice/en/tracing_drag"), AssetReference("voice/fr/tracing_drag"), 0,
+                             {&listener, &Listener::Done});
     Step(0.1f);
-    EXPECT_EQ(listener.calls, 5) << "no sound service: each says nothing, and calls back once";
+    EXPECT_EQ(listener.calls, 6) << "no sound service: each says nothing, and calls back once";
 }
 
 }  // namespace
