@@ -49,6 +49,10 @@ def records():
         met.add(number)
         write(f"thumb/meet_{number}.svg", tag("svg", thumbnail(number), xmlns="http://www.w3.org/2000/svg", width=200,
                                              height=200, viewBox="0 0 200 200", data_detail=1.5))
+    for level, numbers in enumerate(LEVELS, 1):
+        listed = ", ".join(f"activities/tracing/meet_{number}" for number in numbers)
+        lines += [f"step_meet_{level}:", "  type: ActivityStepList", f"  _stepNumber: {level}",
+                  f"  _name: Meeting the friends of land {level}", f"  _activityList: [{listed}]"]
     write("meet.assets.yaml", "\n".join(lines) + "\n")
 
 
