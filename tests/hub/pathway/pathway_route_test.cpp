@@ -19,6 +19,9 @@ namespace {
 
 /// The shipped game from a fresh profile, driven by touch to the first land; the way back from an activity is
 /// played by setting the flags that an activity leaves and opening the land again, as the launcher does.
+/// The first land's stops: five meetings with new friends, then a song and a video.
+constexpr int kFirstSong = 5, kLastStopOfFirstLand = 6;
+
 class PathwayRouteTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,7 +100,7 @@ TEST_F(PathwayRouteTest, ComingBackFromAnEarlierActivityMovesNothing) {
 }
 
 TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLines) {
-    Players().PathwaySetIndex(1, 0);
+    Players().PathwaySetIndex(kLastStopOfFirstLand, 0);
     ComeBack(false);
     Do("step 12");
     EXPECT_NE(Do("state").find("\"scene\":\"hub_pathway_menu_02\""), std::string::npos);
@@ -107,9 +110,13 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
 
 TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
     AudioManager::Instance()->SetMusic(false);
-    Do("tap 640 200");  // the open preview of the first stop, a song
+    Players().PathwaySetIndex(kFirstSong, 0);
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::BackToMenu(false);
     Do("step 4");
-    EXPECT_EQ(Players().GetPathwayIndex(0), 1) << "the song was left, so the route moved on";
+    Do("tap 640 200");  // the open preview of the current stop, a song
+    Do("step 4");
+    EXPECT_EQ(Players().GetPathwayIndex(0), kFirstSong + 1) << "the song was left, so the route moved on";
     EXPECT_FALSE(AudioManager::Instance()->musicOn());
     EXPECT_EQ(StoredSettings::GetInt("AudioMusicOn", 1), 0);
 }

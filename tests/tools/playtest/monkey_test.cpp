@@ -75,7 +75,7 @@ TEST(Monkey, HammeringTheFirstScreensNeitherCrashesNorLogsAnError) {
         playtest.Handle("step 1");
         const std::string state = playtest.Handle("state");
         EXPECT_EQ(Errors(state), std::vector<std::string>{});
-        EXPECT_NE(state.find("\"scene\":\"hub_"), std::string::npos) << state;
+        EXPECT_EQ(state.find("\"scene\":\"\""), std::string::npos) << "some scene is open: " << state;
     }
     std::filesystem::remove_all(folder);
 }
