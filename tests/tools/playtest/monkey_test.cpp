@@ -73,7 +73,10 @@ TEST(Monkey, HammeringTheFirstScreensNeitherCrashesNorLogsAnError) {
         playtest.Handle("step 1");
         const std::string state = playtest.Handle("state");
         EXPECT_EQ(Errors(state), std::vector<std::string>{});
-        EXPECT_NE(state.find("\"scene\":\"hub_"), std::string::npos) << state;
+        // The painting studio is reached straight from the menu and left only by its back button.
+        const bool onFirstScreens = state.find("\"scene\":\"hub_") != std::string::npos ||
+                                    state.find("\"scene\":\"PaintingActivity\"") != std::string::npos;
+        EXPECT_TRUE(onFirstScreens) << state;
     }
     std::filesystem::remove_all(folder);
 }
