@@ -1,5 +1,7 @@
 #include "activities/play/painting/painting_activity.h"
 
+#include <cmath>
+
 #include "activities/play/painting/painting_brush_controller.h"
 #include "activities/play/painting/painting_main_menu.h"
 #include "core/audio/audio_manager.h"
@@ -160,7 +162,7 @@ void PaintingActivity::HandleSavePermissionRequest() {
 void PaintingActivity::Capture() {
     // The menus slide away at once and the picture is read from a frame drawn without them.
     if (m_paintingMainMenu) m_paintingMainMenu->HideAllNow();
-    m_captureFrames = 2;
+    m_captureFrames = 1;
 }
 
 void PaintingActivity::OnLateUpdate() {
@@ -170,6 +172,9 @@ void PaintingActivity::OnLateUpdate() {
     if (m_captureFrames == 0 || --m_captureFrames > 0) return;
 
     Log::Info("[PaintingActivity] Saving Image to Camera Roll");
+    // Drawn here, not taken from the last frame shown: that one still had the menus, and a window that is not
+    // drawn every frame may have none at all.
+    Renderer::Draw();
     Renderer::Frame frame = Renderer::ReadPixels();
     Rect area{Vec2(0), Vec2(float(frame.width), float(frame.height))};
     if (m_captureRect && m_captureRect->rect()) {
@@ -180,8 +185,9 @@ void PaintingActivity::OnLateUpdate() {
             area = area.Intersection(Rect{p0, p2});
         }
     }
-    const int x0 = int(area.min.x), y0 = int(area.min.y);
-    const int width = int(area.size().x), height = int(area.size().y);
+    // Whole pixels inside the paper only, so that no sliver of the frame shows at an edge.
+    const int x0 = int(std::ceil(area.min.x)), y0 = int(std::ceil(area.min.y));
+    const int width = int(std::floor(area.max.x)) - x0, height = int(std::floor(area.max.y)) - y0;
     if (width <= 0 || height <= 0 || frame.rgba.size() < size_t(frame.width) * frame.height * 4) {
         HandleImageSaveComplete({});
         return;
