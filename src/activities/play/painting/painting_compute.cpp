@@ -2,42 +2,67 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/scene/log.h"
 
 namespace {
 
-// The blend of one channel, c + f × (t − c) truncated, depends only on the texel's alpha, the tint byte and the
-// canvas byte. A batch has one tint, so a table per channel over (alpha, canvas byte) gives every result by lookup,
-// built lazily for the alphas that the batch's brushes use.
-class BlendTable {
-public:
-    explicit BlendTable(const uint8_t tint[4]) { std::copy(tint, tint + 4, m_tint.begin()); }
-
-    const uint8_t* Row(uint8_t alpha) {
-        if (!m_built[alpha]) Build(alpha);
-        return m_rows[alpha].data();
+// Per batch: the tint as floats, and the strength for each texel alpha.
+struct Blend {
+    explicit Blend(const uint8_t tint[4]) {
+        for (int c = 0; c < 4; ++c) this->tint[c] = float(tint[c]);
+        for (int a = 0; a < 256; ++a) strength[a] = PaintingComputeFallback::kAlphaStrength * float(a) * 0.01f;
     }
-
-private:
-    void Build(uint8_t alpha) {
-        const float f = PaintingComputeFallback::kAlphaStrength * float(alpha) * 0.01f;
-        auto& row = m_rows[alpha];
-        for (int c = 0; c < 256; ++c) {
-            for (int channel = 0; channel < 4; ++channel) {
-                row[c * 4 + channel] = uint8_t(int(f * float(int(m_tint[channel]) - c) + float(c)));
-            }
-        }
-        m_built[alpha] = true;
-    }
-
-    std::array<uint8_t, 4> m_tint{};
-    std::array<bool, 256> m_built{};
-    std::array<std::array<uint8_t, 1024>, 256> m_rows{};
+    float tint[4];
+    std::array<float, 256> strength;
 };
 
+// One texel by the rule c + f × (t − c), truncated.
+inline void BlendTexel(uint8_t* at, float f, const Blend& blend) {
+    for (int c = 0; c < 4; ++c) {
+        const float value = float(at[c]);
+        at[c] = uint8_t(int(f * (blend.tint[c] - value) + value));
+    }
+}
+
+// A run of texels of one brush row onto one canvas row. Four texels go at once through the vector unit, with the
+// same float steps as the rule, so the bytes are the same as one at a time.
+void BlendRun(uint8_t* at, const uint8_t* texel, int count, const Blend& blend) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 tint = _mm_loadu_ps(blend.tint);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= count; x += 4, at += 16, texel += 16) {
+        const uint8_t a0 = texel[3], a1 = texel[7], a2 = texel[11], a3 = texel[15];
+        if ((a0 | a1 | a2 | a3) == 0) continue;  // nothing to paint under these four
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
+        const __m128 c[4] = {
+            _mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)), _mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)),
+            _mm_cvtepi32_ps(_mm_unpacklo_epi16(high, zero)), _mm_cvtepi32_ps(_mm_unpackhi_epi16(high, zero))};
+        const float f[4] = {blend.strength[a0], blend.strength[a1], blend.strength[a2], blend.strength[a3]};
+        __m128i mixed[4];
+        for (int i = 0; i < 4; ++i) {
+            const __m128 value = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(f[i]), _mm_sub_ps(tint, c[i])), c[i]);
+            mixed[i] = _mm_cvttps_epi32(value);
+        }
+        const __m128i packed =
+            _mm_packus_epi16(_mm_packs_epi32(mixed[0], mixed[1]), _mm_packs_epi32(mixed[2], mixed[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), packed);
+    }
+#endif
+    for (; x < count; ++x, at += 4, texel += 4) {
+        if (texel[3] != 0) BlendTexel(at, blend.strength[texel[3]], blend);
+    }
+}
+
 void StampWith(std::vector<uint8_t>& canvas, int width, int height, const PaintingOperation& operation,
-               BlendTable& table) {
+               const Blend& blend) {
     const auto* bytes = operation.bytes.get();
     const int bw = int(operation.stampTextureSize.x), bh = int(operation.stampTextureSize.y);
     if (!bytes || bw <= 0 || bh <= 0 || bytes->size() < size_t(bw) * bh * 4) return;
@@ -59,15 +84,7 @@ void StampWith(std::vector<uint8_t>& canvas, int width, int height, const Painti
     for (int y = fromY; y < toY; ++y) {
         const uint8_t* texel = brush + (size_t(y) * bw + fromX) * 4;
         uint8_t* at = paper + ((size_t(startY + y) * width) + startX + fromX) * 4;
-        for (int x = fromX; x < toX; ++x, texel += 4, at += 4) {
-            const uint8_t alpha = texel[3];
-            if (alpha == 0) continue;  // f is 0: the canvas stays as it is
-            const uint8_t* row = table.Row(alpha);
-            at[0] = row[at[0] * 4 + 0];
-            at[1] = row[at[1] * 4 + 1];
-            at[2] = row[at[2] * 4 + 2];
-            at[3] = row[at[3] * 4 + 3];
-        }
+        BlendRun(at, texel, toX - fromX, blend);
     }
 }
 
@@ -104,13 +121,12 @@ void PaintingComputeFallback::ApplyPaintBuffer(const std::vector<PaintingOperati
     if (operations.empty()) return;
     uint8_t tint[4];
     TintBytes(operations.front().stampTint, tint);
-    auto table = std::make_unique<BlendTable>(tint);
-    for (const PaintingOperation& operation : operations) StampWith(m_pixels, m_width, m_height, operation, *table);
+    const Blend blend(tint);
+    for (const PaintingOperation& operation : operations) StampWith(m_pixels, m_width, m_height, operation, blend);
     Upload();
 }
 
 void PaintingComputeFallback::Stamp(std::vector<uint8_t>& canvas, int width, int height,
                                     const PaintingOperation& operation, const uint8_t tint[4]) {
-    auto table = std::make_unique<BlendTable>(tint);
-    StampWith(canvas, width, height, operation, *table);
+    StampWith(canvas, width, height, operation, Blend(tint));
 }
