@@ -24,6 +24,7 @@ public:
     bool IsPainting() const { return m_mouseIsDown; }
     Ref<PaintingCanvasRenderer> canvas() const { return m_paintingCanvas; }
     Ref<PaintingPaint> paint() const { return m_paint; }
+    IPaintingBrushConfigProvider* configurationProvider() const { return m_brushConfigurationProvider; }
 
     /// One frame of a stroke with the finger at these window pixels: what `OnUpdate` does with the finger's place.
     void PaintAt(const std::vector<Vec2>& pixels);
