@@ -69,7 +69,7 @@ void PaintingBackgroundSelectPopover::HandleClose() {
 void PaintingActivity::Bind(Fields& fields) {
     FIELDS(m_paintingBrushController, m_paintingMainMenu, m_paintingBackground, m_captureRect, m_overlayImage,
            m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover, m_voInstruction, m_voFeedback,
-           m_voAskForHelp, m_sfxSaved);
+           m_voAskForHelp, m_voSaved, m_sfxSaved);
     ACTIONS(HandleSaveImage, HandleSavePermissionRequest, HandleBack, DoLoadPaintingScene, HidePopovers);
 }
 
@@ -215,7 +215,10 @@ void PaintingActivity::HandleImageSaveComplete(const PaintingGallery::Result& re
               result.path.string());
     const auto popover = result.success ? m_saveSuccessPopover : m_saveErrorPopover;
     if (popover) popover->Show();
-    if (result.success && m_sfxSaved && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(m_sfxSaved);
+    if (!result.success || !AudioManager::HasInstance()) return;
+    AudioManager* audio = AudioManager::Instance();
+    if (m_sfxSaved) audio->PlaySFX(m_sfxSaved);
+    if (m_voSaved) audio->PlayVO(m_voSaved, 0.4f);
 }
 
 void PaintingActivity::HandleBack() {

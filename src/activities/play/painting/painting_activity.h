@@ -83,7 +83,7 @@ public:
     Ref<GameObject> m_captureRect;
     Ref<GameObject> m_overlayImage;
     Ref<PaintingPopover> m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover;
-    AssetReference m_voInstruction, m_voFeedback, m_voAskForHelp, m_sfxSaved;
+    AssetReference m_voInstruction, m_voFeedback, m_voAskForHelp, m_voSaved, m_sfxSaved;
 
 private:
     void OnWake() override;
