@@ -2,12 +2,15 @@
 
 #include "activities/play/painting/painting_brush_configuration.h"
 #include "activities/play/painting/painting_brush_controller.h"
+#include "core/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
-void PaintingSubMenu::Bind(Fields& fields) { FIELDS(m_contentContainer, m_showPos, m_hidePos, m_animationTime); }
+void PaintingSubMenu::Bind(Fields& fields) {
+    FIELDS(m_contentContainer, m_showPos, m_hidePos, m_animationTime, m_sfxShow, m_sfxHide);
+}
 
 std::vector<Ref<PaintingMenuButton>> PaintingSubMenu::Buttons() const {
     if (!m_contentContainer) return {};
@@ -31,7 +34,9 @@ void PaintingSubMenu::HandleSelected(bool selected, Ref<PaintingMenuButton> butt
 void PaintingSubMenu::Show(bool delayed) {
     if (m_showing) return;
     CancelTweens(*this);
-    TweenAnchored(*this, Axis::X, m_showPos, m_animationTime).Ease(Ease::OutBack).Delay(delayed ? 0.25f : 0);
+    const float delay = delayed ? 0.25f : 0;
+    TweenAnchored(*this, Axis::X, m_showPos, m_animationTime).Ease(Ease::OutBack).Delay(delay);
+    if (m_sfxShow && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(m_sfxShow, delay);
     m_showing = true;
 }
 
@@ -39,6 +44,7 @@ void PaintingSubMenu::Hide() {
     if (!m_showing) return;
     CancelTweens(*this);
     TweenAnchored(*this, Axis::X, m_hidePos, m_animationTime).Ease(Ease::InOutSine);
+    if (m_sfxHide && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(m_sfxHide);
     m_showing = false;
 }
 

@@ -24,6 +24,7 @@ public:
     /// Anchored x of the open and the closed menu.
     float m_showPos = 0, m_hidePos = -400;
     float m_animationTime = 0.35f;
+    AssetReference m_sfxShow, m_sfxHide;
 
 protected:
     void OnEnable() override;
