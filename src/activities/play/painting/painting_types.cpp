@@ -6,6 +6,7 @@
 #include "activities/play/painting/painting_canvas_renderer.h"
 #include "activities/play/painting/painting_main_menu.h"
 #include "activities/play/painting/painting_menu_button.h"
+#include "activities/play/painting/painting_sticker.h"
 #include "activities/play/painting/painting_sub_menu.h"
 #include "engine/content/registry.h"
 
@@ -13,5 +14,5 @@ void RegisterPaintingTypes() {
     REGISTER_TYPES(PaintingBrushConfiguration, PaintingCanvasRenderer, PaintingBrushController, PaintingMenuButton,
                    PaintingPaint, PaintingPaintRainbow, PaintingSubMenu, PaintingSubMenuTools, PaintingSubMenuPaint,
                    PaintingMainMenu, PaintingPopover, PaintingBackgroundButton, PaintingBackgroundSelectPopover,
-                   PaintingActivity);
+                   PaintingActivity, PaintingSubMenuStickers);
 }
