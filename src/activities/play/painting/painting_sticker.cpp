@@ -152,7 +152,7 @@ void PaintingStickerButton::OnEndDrag(const PointerEvent& event) {
 
 void PaintingSubMenuStickers::Bind(Fields& fields) {
     PaintingSubMenu::Bind(fields);
-    FIELDS(m_draggingDropZone, m_stickerContainer, m_sfxDrop);
+    FIELDS(m_draggingDropZone, m_stickerContainer, m_emptyNotice, m_sfxDrop);
 }
 
 void PaintingSubMenuStickers::OnStart() {
@@ -160,6 +160,7 @@ void PaintingSubMenuStickers::OnStart() {
         Log::Error("[PaintingSubMenuStickers] No Container Set in inspector");
         return;
     }
+    if (m_emptyNotice) m_emptyNotice->SetActive(true);
     if (!Player::PlayerManager::HasInstance()) return;
     for (Player::PlayerTallycubeData* character : Player::PlayerManager::Instance()->ZivavevuviUnlockedOnly()) {
         if (!character) continue;
@@ -170,6 +171,7 @@ void PaintingSubMenuStickers::OnStart() {
             auto& button = holder.Add<PaintingStickerButton>();
             button.m_sfxDrop = m_sfxDrop;
             button.Initalise(Ref<PaintingSubMenu>(this), m_draggingDropZone, m_stickerContainer, sticker->StickerKey);
+            if (m_emptyNotice) m_emptyNotice->SetActive(false);
         }
     }
 }

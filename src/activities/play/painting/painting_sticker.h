@@ -76,6 +76,8 @@ public:
     Ref<RectTransform> m_draggingDropZone;
     /// Where stuck stickers go: over the paint, under the picture's lines.
     Ref<GameObject> m_stickerContainer;
+    /// Shown while the child has earned no sticker yet.
+    Ref<GameObject> m_emptyNotice;
     AssetReference m_sfxDrop;
 
 private:
