@@ -1,6 +1,7 @@
 #include "app/types.h"
 
 #include "activities/learning/tracing/tracing_types.h"
+#include "activities/play/painting/painting_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -98,4 +99,5 @@ void RegisterTypes() {
     RegisterCharacterTypes();
     RegisterHubTypes();
     RegisterTracingTypes();
+    RegisterPaintingTypes();
 }

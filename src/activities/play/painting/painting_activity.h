@@ -1,0 +1,105 @@
+#pragma once
+
+#include <future>
+
+#include "activities/play/painting/painting_events.h"
+#include "activities/play/painting/painting_gallery.h"
+#include "engine/content/content.h"
+#include "engine/input/pointer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+class Image;
+class PaintingBrushController;
+class PaintingMainMenu;
+
+/// A box that a scene button shows and hides: the save prompts and the background chooser.
+class PaintingPopover : public Component {
+public:
+    void Show() { gameObject().SetActive(true); }
+    virtual void Hide() { gameObject().SetActive(false); }
+};
+
+/// One picture to colour in, in the background chooser.
+class PaintingBackgroundButton : public Component, public IPointerDown, public IPointerUp, public IPointerClick {
+public:
+    void Bind(Fields& fields) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    Event<Shared<Sprite>> EventClickHandler;
+    Shared<Sprite> m_sprite;
+    AssetReference m_sfxClick;
+};
+
+class PaintingActivity;
+
+/// The chooser of the picture to colour in, open when the studio opens. Only the first choice counts.
+class PaintingBackgroundSelectPopover : public PaintingPopover {
+public:
+    void Bind(Fields& fields) override;
+    void HandleClose();
+
+    Ref<PaintingActivity> m_paintingActivity;
+    Ref<GameObject> m_container;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void HandleChoice(Shared<Sprite> sprite);
+    void HideLater() { Hide(); }
+
+    std::vector<Ref<PaintingBackgroundButton>> m_buttons;
+    bool m_backgroundSet = false;
+};
+
+/// The painting studio: what the finger acts on, the picture to colour in, saving into the album, and the way home.
+class PaintingActivity : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void SetActivityState(PaintingActivityStates state);
+    void SetPaintingBackground(Shared<Sprite> sprite);
+    void HandleSaveImage();
+    void HandleSavePermissionRequest();
+    void HandleBack();
+    void DoLoadPaintingScene() { HandleBack(); }
+    void HidePopovers();
+
+    Ref<PaintingBrushController> brushController() const { return m_paintingBrushController; }
+    Ref<PaintingMainMenu> mainMenu() const { return m_paintingMainMenu; }
+    PaintingActivityStates state() const { return m_activityState; }
+    bool saving() const { return m_captureFrames > 0 || m_saving.valid(); }
+
+    /// The album saves go to; the user's own unless a test points elsewhere.
+    std::filesystem::path m_album;
+
+    Ref<PaintingBrushController> m_paintingBrushController;
+    Ref<PaintingMainMenu> m_paintingMainMenu;
+    Ref<Image> m_paintingBackground;
+    /// The part of the screen that a save keeps: the paper, the paint and the picture to colour in.
+    Ref<GameObject> m_captureRect;
+    Ref<GameObject> m_overlayImage;
+    Ref<PaintingPopover> m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover;
+    AssetReference m_voInstruction, m_voFeedback, m_voAskForHelp, m_voSaved, m_sfxSaved;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void PlayInstruction();
+    void PlayFeedback();
+    void PlayAskForHelp();
+    void Capture();
+    void HandleImageSaveComplete(const PaintingGallery::Result& result);
+
+    PaintingActivityStates m_activityState = PaintingActivityStates::Painting;
+    bool m_backgroundSelected = false;
+    int m_captureFrames = 0;
+    std::future<PaintingGallery::Result> m_saving;
+};

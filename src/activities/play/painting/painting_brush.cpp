@@ -1,0 +1,66 @@
+#include "activities/play/painting/painting_brush.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+bool PaintingBlob::Valid() const { return UV.x * UV.x + UV.y * UV.y >= 9.99999944e-11f; }
+
+PaintingBlob PaintingBlob::Lerp(const PaintingBlob& a, const PaintingBlob& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {a.UV + (b.UV - a.UV) * t};
+}
+
+PaintingBrushConfigurationInfo PaintingBrushConfigurationInfo::DEFAULT() { return {}; }
+
+PaintingBrushConfigurationInfo PaintingBrushConfigurationInfo::WithSizeMultiplier(float multiplier) const {
+    PaintingBrushConfigurationInfo copy = *this;
+    copy.size *= multiplier;
+    return copy;
+}
+
+std::string PaintingOperation::ToString() const {
+    return fmt::format(
+        "Paint Operation. StampRect: ({}, {}, {}, {}), StampTint: ({}, {}, {}, {}), StampRotation:{}, "
+        "Blend: {}, TextureSize: ({}, {})",
+        stampRect.x, stampRect.y, stampRect.z, stampRect.w, stampTint.x, stampTint.y, stampTint.z, stampTint.w,
+        stampRotation, int(blendMode), stampTextureSize.x, stampTextureSize.y);
+}
+
+namespace PaintingStroke {
+
+namespace {
+float Spacing(float size) { return std::max(UV_SAMPLE_MIN_THRESHOLD_MUL * size, UV_SAMPLE_MIN_THRESHOLD); }
+float Distance(Vec2 a, Vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+}  // namespace
+
+void GetInterpolatedBlobs(const std::vector<PaintingBlob>& previous, const std::vector<PaintingBlob>& current,
+                          std::vector<PaintingBlob>& output, const std::function<float(const PaintingBlob&)>& sizeAt) {
+    output.clear();
+    if (previous.empty()) {
+        if (!current.empty()) output.push_back(current.front());
+        return;
+    }
+    const PaintingBlob last = previous.back();
+    for (const PaintingBlob& next : current) {
+        float spacing = Spacing(sizeAt(last));
+        const float distance = Distance(last.UV, next.UV);
+        if (distance >= spacing) {
+            PaintingBlob at = last;
+            int count = MAX_LOOP_COUNT;
+            while (--count != 0) {
+                const float walked = Distance(at.UV, last.UV);
+                const float t = std::clamp((spacing + walked) / distance, 0.0f, 1.0f);
+                const PaintingBlob point = PaintingBlob::Lerp(last, next, t);
+                output.push_back(point);
+                spacing = Spacing(sizeAt(point));
+                if (distance - walked < spacing) break;
+                at = point;
+            }
+        }
+        output.push_back(next);
+    }
+}
+
+}  // namespace PaintingStroke

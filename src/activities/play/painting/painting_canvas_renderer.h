@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "activities/play/painting/painting_compute.h"
+#include "engine/scene/component.h"
+
+class PaintingPaint;
+class RawImage;
+
+/// The picture the child paints on: queues a stamp per brush sample and blends the queue once a frame into the
+/// canvas texture that its raw image shows.
+class PaintingCanvasRenderer : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void ApplyPaint(const PaintingBlob& blob, const PaintingBrushConfigurationInfo& configuration, Color paint);
+    void Clear();
+    /// Blends what is queued now rather than at the end of the frame.
+    void Flush();
+
+    Shared<Texture> texture() const;
+    IPaintingCompute* compute() const { return m_compute.get(); }
+    const std::vector<PaintingOperation>& queue() const { return m_paintOperations; }
+
+    /// Texels of the canvas; the stamp's width in UV follows `iosCanvasSize`'s shape.
+    Vec2 androidCanvasSize{1024, 576};
+    Vec2 iosCanvasSize{1024, 576};
+    /// White paper under the paint from the start, rather than see-through.
+    bool defaultFill = false;
+
+private:
+    void OnWake() override;
+    void OnStart() override { Clear(); }
+    void OnLateUpdate() override { Flush(); }
+
+    std::unique_ptr<IPaintingCompute> m_compute;
+    Ref<RawImage> m_rawImage;
+    std::vector<PaintingOperation> m_paintOperations;
+};

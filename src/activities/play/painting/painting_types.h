@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the painting studio's components known to content.
+void RegisterPaintingTypes();
