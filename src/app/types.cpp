@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
@@ -98,4 +99,5 @@ void RegisterTypes() {
     RegisterCharacterTypes();
     RegisterHubTypes();
     RegisterTracingTypes();
+    RegisterQuizTypes();
 }
