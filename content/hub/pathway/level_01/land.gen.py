@@ -147,7 +147,7 @@ def scene(points):
 - name: Zone
   components:
     LevelZone:
-      _activitySteps: [hub/pathway/level_01/step_1]
+      _activitySteps: [hub/pathway/level_01/step_1, hub/pathway/level_01/step_quiz]
       _path: /Route
       _pathOffset: 4.2
       _pathSpacing: 2.7

@@ -260,6 +260,9 @@ AssetReference QuizActivity::GetZivavevuvIound(int id) const {
             if (asset && asset->number() == id && asset->sound()) return asset->sound();
         }
     }
+    // The spoken counts serve for a character whose content asset names no sound of its own.
+    const std::string counted = fmt::format("vo/count_{}", id);
+    if (Content::Exists(counted)) return AssetReference(counted);
     Log::Info("[QuizActivity] Unable to find sound for: '{}'", id);
     return {};
 }

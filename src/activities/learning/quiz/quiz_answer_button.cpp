@@ -38,6 +38,11 @@ void QuizAnswerButton::ShowLook(const Ref<GameObject>& look) {
 }
 
 void QuizAnswerButton::SetupTallycube(const Shared<CharacterGameAsset>& characterAsset, const std::string& pose) {
+    // A character without pictures of its own is shown by its numeral.
+    if (characterAsset && characterAsset->m_textureAssets.empty()) {
+        SetupPipling(characterAsset->number());
+        return;
+    }
     m_forceHide = false;
     ++m_setupCount;
     m_value = characterAsset ? characterAsset->number() : -1;

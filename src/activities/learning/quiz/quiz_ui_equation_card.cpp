@@ -47,12 +47,19 @@ void QuizUIEquationCardTallycube::Setup(const Shared<CharacterGameAsset>& charac
     Conceal();
     ++m_setupCount;
     if (m_value) m_value->text = characterAsset ? std::to_string(characterAsset->number()) : "";
-    if (m_tallycube) m_tallycube->sprite = nullptr;
-    if (!characterAsset) return;
+    if (m_tallycube) {
+        m_tallycube->sprite = nullptr;
+        m_tallycube->SetAlpha(0);
+    }
+    if (!characterAsset || characterAsset->m_textureAssets.empty()) return;
     const Ref<QuizUIEquationCardTallycube> self(this);
     const int setup = m_setupCount;
     characterAsset->LoadPose(pose, [self, setup](Shared<Sprite> sprite) {
-        if (self && self->m_setupCount == setup && self->m_tallycube) self->m_tallycube->sprite = std::move(sprite);
+        if (!self || self->m_setupCount != setup || !self->m_tallycube || !sprite) return;
+        self->m_tallycube->sprite = std::move(sprite);
+        self->m_tallycube->SetAlpha(1);
+        // With its picture, the character's number moves to the card's foot.
+        if (self->m_value && self->m_value->rect()) self->m_value->style.fontSize *= 0.45f;
     });
 }
 
@@ -73,7 +80,9 @@ void QuizUIEquationCardSprite::Bind(Fields& fields) {
 
 void QuizUIEquationCardSprite::Setup(const Shared<Sprite>& sprite) {
     Conceal();
-    if (m_image) m_image->sprite = sprite;
+    if (!m_image) return;
+    m_image->sprite = sprite;
+    m_image->SetAlpha(sprite ? 1 : 0);
 }
 
 void QuizUIEquationCardSymbol::Bind(Fields& fields) {
