@@ -5,7 +5,8 @@ from kit import BLUE, CORAL, GREEN, INK, ORANGE, SUN, VIOLET, WHITE, at, circle,
 from scenery import gleam, group, polygon, solid, star
 
 MOST = 10
-CELL = 76  # pixels between neighbours
+CELL = 76  # pixels between neighbours, before zooming
+PICTURE = (400, 240)
 
 
 def apple():
@@ -62,10 +63,20 @@ KINDS = {"apple": apple, "fish": fish, "flower": flower, "ball": ball, "duck": d
 
 
 def places(count):
-    """Where each of `count` things goes: rows of five, each row centred, the rows centred as a block."""
-    rows = [min(5, count - r * 5) for r in range((count + 4) // 5)]
+    """Where each of `count` things goes: up to six in rows of three, more in rows of five as on a ten frame; each row
+    centred, the rows centred as a block."""
+    across = 3 if count <= 6 else 5
+    rows = [min(across, count - r * across) for r in range((count + across - 1) // across)]
     top = -(len(rows) - 1) * CELL / 2
     return [((i - (n - 1) / 2) * CELL, top + r * CELL) for r, n in enumerate(rows) for i in range(n)]
+
+
+def zoom(count):
+    """As large as the picture allows, so that even ten stay big enough to point at."""
+    spots = places(count)
+    wide = max(x for x, _ in spots) - min(x for x, _ in spots) + CELL
+    tall = max(y for _, y in spots) - min(y for _, y in spots) + CELL
+    return min(PICTURE[0] * 0.92 / wide, PICTURE[1] * 0.92 / tall, 1.8)
 
 
 records = []
@@ -74,7 +85,7 @@ for name, draw in KINDS.items():
     for count in range(1, MOST + 1):
         thing = draw()
         things = [at(x, y, ellipse(0, 32, 22, 5, INK, opacity=0.12), thing) for x, y in places(count)]
-        save(f"things/{name}_{count}", 420, 200, rect(6, 6, 408, 188, WHITE, 40, opacity=0.0), at(210, 100, things))
+        save(f"things/{name}_{count}", *PICTURE, at(PICTURE[0] / 2, PICTURE[1] / 2, things, scale=zoom(count)))
         sprites.append(f"{{sprite: activities/quiz/things/{name}_{count}, count: {count}}}")
     records.append(f"{name}:\n  type: QuizQuestionObject\n  id: {name}\n  sprites: [{', '.join(sprites)}]")
 write("things/things.assets.yaml", "# Made by things.gen.py.\n" + "\n".join(records) + "\n")
