@@ -3,6 +3,7 @@
 #include "activities/learning/quiz/general_ui_question_button.h"
 #include "activities/learning/quiz/quiz_activity.h"
 #include "activities/learning/quiz/quiz_answer_button.h"
+#include "activities/learning/quiz/quiz_question_check.h"
 #include "activities/learning/quiz/quiz_question_object.h"
 #include "activities/learning/quiz/quiz_states.h"
 #include "activities/learning/quiz/quiz_ui_equation_card.h"
@@ -15,4 +16,5 @@ void RegisterQuizTypes() {
                    QuizUIEquationCard, QuizUIEquationCardTallycube, QuizUIEquationCardPipling, QuizUIEquationCardSprite,
                    QuizUIEquationCardSymbol, QuizUIEquationPanel, QuizActivity, QuizStateVideoIntro, QuizStateIntro,
                    QuizStateInstructions, QuizStateQuestion, QuizStateAnswer, QuizStateComplete);
+    ActivityData::ActivityConfigQuiz::s_checkQuestions = &QuizQuestionCheck::CheckRecord;
 }
