@@ -6,6 +6,7 @@
 #include "activities/learning/quiz/quiz_question_object.h"
 #include "activities/learning/quiz/quiz_ui_equation_panel.h"
 #include "activities/learning/quiz/quiz_ui_star_board.h"
+#include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/extensions/list_extensions.h"
@@ -37,6 +38,20 @@ void PlaySFX(const AssetReference& sound, float delay = 0) {
 
 void StopVO() {
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopAll(AudioGroup::VO);
+}
+
+// The host's mouth moves while it says its own lines.
+void Talk(const Ref<Tallycube2>& host, bool talking) {
+    const auto face = host ? host->face() : Ref<GameObject>();
+    if (auto* mouth = face ? face->FindComponent<TallycubeFace>() : nullptr) mouth->SetTalking(talking);
+}
+
+void HostSays(Object* owner, const Ref<Tallycube2>& host, const AssetReference& line, Callback<> then) {
+    Talk(host, true);
+    PlayVO(line, {owner, [host, then] {
+                      Talk(host, false);
+                      then();
+                  }});
 }
 
 bool OneNewTouch() { return Input::GetPointerDown() && Input::touchCount() <= 1; }
@@ -110,16 +125,17 @@ void QuizStateIntro::OnEnable() {
                                          if (host) host->PlayAnimation(Trigger::TriggerWave);
                                      }});
     }
-    PlayVO(m_voTC6Intro01AssetRef, {this, &QuizStateIntro::SayLineTwo});
+    HostSays(this, m_tallycube, m_voTC6Intro01AssetRef, {this, &QuizStateIntro::SayLineTwo});
 }
 
 void QuizStateIntro::SayLineTwo() {
-    if (!_introComplete) PlayVO(m_voTC6Intro02AssetRef, {this, &QuizStateIntro::Continue});
+    if (!_introComplete) HostSays(this, m_tallycube, m_voTC6Intro02AssetRef, {this, &QuizStateIntro::Continue});
 }
 
 void QuizStateIntro::OnUpdate() {
     if (!_introComplete && OneNewTouch()) {
         StopVO();
+        Talk(m_tallycube, false);
         Continue();
     }
 }
@@ -328,6 +344,12 @@ void QuizStateAnswer::PlayNext() {
         LinesEnded();
         return;
     }
+    // The first line is the host's own cheer.
+    if (m_next == 0 && !m_tc6WallaAssetref.empty()) {
+        ++m_next;
+        HostSays(this, m_tallycube, m_chain.front(), {this, &QuizStateAnswer::PlayNext});
+        return;
+    }
     PlayVO(m_chain[m_next++], {this, &QuizStateAnswer::PlayNext});
 }
 
@@ -344,6 +366,7 @@ void QuizStateAnswer::LinesEnded() {
 
 void QuizStateAnswer::OnDisable() {
     CancelTweens(gameObject());
+    Talk(m_tallycube, false);
     if (m_tallycube) m_tallycube->PlayAnimation(Trigger::TriggerIdle);
 }
 
