@@ -34,7 +34,12 @@ void QuizUIEquationPanel::ClearEquation() {
     m_cards.clear();
     if (!m_container) return;
     const auto children = m_container->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) Destroy(*it);
+    // Switched off at once, so that the next fit does not measure cards that are only waiting to go.
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!*it) continue;
+        (*it)->SetActive(false);
+        Destroy(*it);
+    }
     m_container->transform().SetLocalScale(1);
 }
 
