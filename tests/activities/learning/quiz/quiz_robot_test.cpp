@@ -16,7 +16,7 @@
 
 namespace {
 
-/// Each quiz of the first land played by touch from the menu's launch to the reward, by a child who taps wrong
+/// Each quiz played by touch from the menu's launch to the reward, by a child who taps wrong
 /// answers, the stage and the repeat button on the way.
 class QuizRobot : public ::testing::TestWithParam<const char*> {
 protected:
@@ -83,6 +83,10 @@ TEST_P(QuizRobot, FinishesTheQuizByTouchWithWrongAnswersAndStrayTapsOnTheWay) {
     for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLand, QuizRobot, ::testing::Values("quiz_adding_1", "quiz_pictures_1", "quiz_numbers_1"));
+INSTANTIATE_TEST_SUITE_P(EveryLand, QuizRobot,
+                         ::testing::Values("quiz_adding_1", "quiz_pictures_1", "quiz_numbers_1", "quiz_bonds_2",
+                                           "quiz_more_fewer_2", "quiz_pictures_2", "quiz_teens_3", "quiz_twos_3",
+                                           "quiz_doubles_3", "quiz_fives_4", "quiz_tens_4", "quiz_tens_ones_4",
+                                           "quiz_tens_100_5", "quiz_compare_5", "quiz_squares_5"));
 
 }  // namespace
