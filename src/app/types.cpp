@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
 #include "characters/character_types.h"
@@ -100,4 +101,5 @@ void RegisterTypes() {
     RegisterHubTypes();
     RegisterTracingTypes();
     RegisterPaintingTypes();
+    RegisterQuizTypes();
 }

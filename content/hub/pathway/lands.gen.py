@@ -216,7 +216,7 @@ def scene(number, land, points):
 
     point_text = ", ".join(f"[{x}, {y}]" for x, y in points)
     # Each land first meets its new friends, then has its songs and videos.
-    steps = f"[activities/tracing/step_meet_{number}" + (", hub/pathway/level_01/step_1]" if number == 1 else "]")
+    steps = f"[activities/tracing/step_meet_{number}" + (", hub/pathway/level_01/step_1, hub/pathway/level_01/step_quiz]" if number == 1 else "]")
     light = "common/prop/sun" if land["light"] == "sun" else "hub/pathway/moon"
     write(f"{folder}/hub_pathway_menu_{number:02}.scene.yaml", f"""# Made by lands.gen.py. Pathway land {number}, the {land["name"]}: a path that winds to the right, the level's
 # activities along it, the way back to the menu and the sticker book.

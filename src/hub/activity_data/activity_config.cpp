@@ -118,6 +118,11 @@ void ActivityConfigQuiz::Bind(Fields& fields) {
     FIELDS(m_totalRounds, m_questions);
 }
 
+void ActivityConfigQuiz::Validate(std::vector<std::string>& problems) const {
+    ActivityConfigBase::Validate(problems);
+    if (s_checkQuestions) s_checkQuestions(*this, problems);
+}
+
 std::vector<int> ActivityConfigQuiz::FeaturedNumbers() const {
     std::vector<int> numbers;
     for (const auto& question : m_questions) numbers.push_back(question.m_answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,9 +154,15 @@ private:
 
 class ActivityConfigQuiz : public ActivityConfigBase, public QuestionList<ActivityQuizQuestion> {
 public:
+    using QuestionCheck = std::function<void(const ActivityConfigQuiz&, std::vector<std::string>&)>;
+
     ActivityConfigQuiz() : ActivityConfigBase(ActivityType::Quiz) {}
     void Bind(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) const override;
     std::vector<int> FeaturedNumbers() const override;
+
+    /// The quiz's own check of its questions, which knows how their equations read; set where the quiz registers.
+    static inline QuestionCheck s_checkQuestions;
 
 private:
     int m_totalRounds = 0;

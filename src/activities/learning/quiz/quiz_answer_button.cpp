@@ -1,0 +1,184 @@
+#include "activities/learning/quiz/quiz_answer_button.h"
+
+#include "activities/learning/quiz/quiz_question_object.h"
+#include "characters/assets/character_game_asset.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+
+namespace {
+constexpr float kPopSeconds = 0.25f;
+constexpr float kColorSeconds = 0.25f;
+constexpr float kPressSeconds = 0.1f;
+}  // namespace
+
+void QuizAnswerButton::Bind(Fields& fields) {
+    FIELDS(m_enabledColor, m_disabledColor, m_selectedColor, m_correctColor, m_stateMachine, m_stateImage,
+           m_statePipling, m_stateTallycube, m_background, m_valueBackground, m_imageImage, m_piplingText,
+           m_tallyncubeValueText, m_tallycubeImage, m_tallycubeContainer, m_targetYPos);
+}
+
+void QuizAnswerButton::OnWake() {
+    m_collider = Get<Collider>();
+    Vec3 position = transform().localPosition();
+    position.y = m_targetYPos;
+    transform().SetLocalPosition(position);
+    transform().SetLocalScale(0);
+    SetClickable(false);
+}
+
+void QuizAnswerButton::OnDestroy() {
+    CancelTweens(gameObject());
+    if (m_background) CancelTweens(m_background->gameObject());
+    if (m_valueBackground) CancelTweens(m_valueBackground->gameObject());
+}
+
+void QuizAnswerButton::ShowLook(const Ref<GameObject>& look) {
+    if (m_stateMachine && look) m_stateMachine->ChangeState(Node(look));
+}
+
+void QuizAnswerButton::SetupTallycube(const Shared<CharacterGameAsset>& characterAsset, const std::string& pose) {
+    // A character without pictures of its own is shown by its numeral.
+    if (characterAsset && characterAsset->m_textureAssets.empty()) {
+        SetupPipling(characterAsset->number());
+        return;
+    }
+    m_forceHide = false;
+    ++m_setupCount;
+    m_value = characterAsset ? characterAsset->number() : -1;
+    if (m_tallyncubeValueText) m_tallyncubeValueText->text = m_value >= 0 ? std::to_string(m_value) : "";
+    if (m_tallycubeImage) m_tallycubeImage->sprite = nullptr;
+    if (characterAsset) {
+        const int setup = m_setupCount;
+        const Ref<QuizAnswerButton> self(this);
+        auto arrived = [self, setup](Shared<Sprite> sprite) {
+            if (self && self->m_setupCount == setup) self->HandleZivavevuvIpriteLoaded(std::move(sprite));
+        };
+        if (pose.empty()) {
+            characterAsset->LoadGlimmerstance(arrived);
+        } else {
+            characterAsset->LoadPose(pose, arrived);
+        }
+    }
+    ShowLook(m_stateTallycube);
+}
+
+void QuizAnswerButton::HandleZivavevuvIpriteLoaded(Shared<Sprite> sprite) {
+    if (m_tallycubeImage) m_tallycubeImage->sprite = std::move(sprite);
+}
+
+void QuizAnswerButton::SetupPipling(const Shared<CharacterGameAsset>& characterAsset) {
+    SetupPipling(characterAsset ? characterAsset->number() : -1);
+}
+
+void QuizAnswerButton::SetupPipling(int value) {
+    m_forceHide = false;
+    ++m_setupCount;
+    m_value = value;
+    if (m_piplingText) m_piplingText->text = value >= 0 ? std::to_string(value) : "";
+    ShowLook(m_statePipling);
+}
+
+void QuizAnswerButton::SetupImage(int value, const Shared<QuizQuestionObject>& object) {
+    m_forceHide = false;
+    ++m_setupCount;
+    m_value = value;
+    if (m_imageImage) m_imageImage->sprite = object ? object->GetSprite(value) : nullptr;
+    ShowLook(m_stateImage);
+}
+
+void QuizAnswerButton::Show(float delay) {
+    if (m_isShowing || m_forceHide) return;
+    m_isShowing = true;
+    Enable();
+    Vec3 position = transform().localPosition();
+    position.y = m_targetYPos;
+    transform().SetLocalPosition(position);
+    transform().SetLocalScale(0);
+    CancelTweens(gameObject());
+    TweenScale(gameObject(), 1, kPopSeconds).Delay(delay).Ease(Ease::OutSine);
+    TweenMoveLocal(gameObject(), Axis::Y, 0, kPopSeconds).Delay(delay).Ease(Ease::OutBack);
+}
+
+void QuizAnswerButton::Hide() {
+    if (!m_isShowing || m_forceHide) return;
+    m_isShowing = false;
+    m_selected = false;
+    Disable(0);
+    CancelTweens(gameObject());
+    TweenScale(gameObject(), 0, kPopSeconds).Ease(Ease::InSine);
+    TweenMoveLocal(gameObject(), Axis::Y, m_targetYPos, kPopSeconds).Ease(Ease::InSine);
+}
+
+void QuizAnswerButton::ForceHide() {
+    m_forceHide = true;
+    m_isShowing = false;
+    SetClickable(false);
+    CancelTweens(gameObject());
+    transform().SetLocalScale(0);
+}
+
+void QuizAnswerButton::SetClickable(bool clickable) {
+    m_enabled = clickable;
+    if (m_collider) m_collider->SetEnabled(clickable);
+}
+
+void QuizAnswerButton::TweenBackgrounds(Color color) {
+    for (const auto& background : {m_background, m_valueBackground}) {
+        if (!background) continue;
+        CancelTweens(background->gameObject());
+        TweenColor(background->gameObject(), color, kColorSeconds).Ease(Ease::InOutSine);
+    }
+}
+
+void QuizAnswerButton::Enable() {
+    CancelInvoke(&QuizAnswerButton::DoDisable);
+    SetClickable(true);
+    TweenBackgrounds(m_enabledColor);
+}
+
+void QuizAnswerButton::Disable(float delay) {
+    SetClickable(false);
+    CancelInvoke(&QuizAnswerButton::DoDisable);
+    Invoke(&QuizAnswerButton::DoDisable, delay);
+}
+
+void QuizAnswerButton::DoDisable() { TweenBackgrounds(m_disabledColor); }
+
+void QuizAnswerButton::Select(bool correct) {
+    SetClickable(false);
+    m_selected = true;
+    CancelInvoke(&QuizAnswerButton::DoDisable);
+    TweenBackgrounds(correct ? m_correctColor : m_selectedColor);
+}
+
+void QuizAnswerButton::OnPointerDown(const PointerEvent&) {
+    if (!m_enabled) return;
+    TweenScale(gameObject(), 0.9f, kPressSeconds).Ease(Ease::InOutSine);
+    if (m_background) {
+        CancelTweens(m_background->gameObject());
+        TweenColor(m_background->gameObject(), m_selectedColor, kPressSeconds).Ease(Ease::InOutSine);
+    }
+}
+
+void QuizAnswerButton::OnPointerUp(const PointerEvent&) {
+    if (m_isShowing) TweenScale(gameObject(), 1, kPressSeconds).Ease(Ease::OutBack);
+    if (!m_selected && m_enabled && m_background) {
+        CancelTweens(m_background->gameObject());
+        TweenColor(m_background->gameObject(), m_enabledColor, kPressSeconds).Ease(Ease::InOutSine);
+    }
+}
+
+void QuizAnswerButton::OnPointerClick(const PointerEvent&) {
+    if (m_enabled) EVENT_CLICK(this, m_value);
+}
+
+void QuizAnswerButton::RemoveCurrentTallycube() {
+    if (!m_tallycubeContainer) return;
+    for (const auto& child : m_tallycubeContainer->children()) Destroy(child);
+}
+
+void QuizAnswerButton::SetCharacterModel(const Shared<Template>& characterTemplate) {
+    RemoveCurrentTallycube();
+    if (characterTemplate && m_tallycubeContainer) Instantiate(characterTemplate, m_tallycubeContainer);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the quiz's components and records known to content.
+void RegisterQuizTypes();

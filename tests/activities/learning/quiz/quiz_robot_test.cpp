@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "activities/learning/quiz/quiz_activity.h"
+#include "activities/learning/quiz/quiz_answer_button.h"
+#include "engine/scene/state_machine.h"
+#include "engine/scene/world.h"
+#include "playtest/playtest.h"
+#include "support/paths.h"
+
+namespace {
+
+/// Each quiz played by touch from the menu's launch to the reward, by a child who taps wrong
+/// answers, the stage and the repeat button on the way.
+class QuizRobot : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-quiz-robot-" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_folder);
+        Options options;
+        options.runtime.pack = PackFile();
+        options.runtime.headless = true;
+        options.runtime.seed = 11;
+        options.runtime.dataDir = m_folder;
+        m_game = std::make_unique<Playtest>(options);
+        m_game->Handle("step 4");
+    }
+    void TearDown() override {
+        m_game.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    std::string State() const {
+        const auto activity = World::Find<QuizActivity>();
+        const auto machine = activity ? activity->gameObject().Get<StateMachine>() : nullptr;
+        const auto current = machine ? machine->currentState() : nullptr;
+        return current ? current->name : "";
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<Playtest> m_game;
+};
+
+TEST_P(QuizRobot, FinishesTheQuizByTouchWithWrongAnswersAndStrayTapsOnTheWay) {
+    ASSERT_NE(m_game->Handle(std::string("launch ") + GetParam()).find("\"ok\":true"), std::string::npos);
+    std::mt19937 random(5);
+    std::vector<std::string> errors;
+    int answered = 0, stray = 0;
+    float seconds = 0;
+    for (; seconds < 400 && State() != "Complete"; seconds += 0.25f) {
+        const auto state = nlohmann::json::parse(m_game->Handle("state"));
+        for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
+        std::vector<std::array<float, 4>> answers;
+        for (const auto& target : state["targets"]) {
+            if (target["path"].get<std::string>().starts_with("Answers/")) answers.push_back(target["rect"]);
+        }
+        if (!answers.empty()) {
+            const auto& rect = answers[random() % answers.size()];
+            m_game->Handle("tap " + std::to_string(rect[0] + rect[2] / 2) + " " +
+                           std::to_string(rect[1] + rect[3] / 2));
+            ++answered;
+        } else if (random() % 6 == 0) {
+            // The repeat button while the line plays, or the empty stage.
+            m_game->Handle(random() % 2 ? "tap 1206 74" : "tap 640 400");
+            ++stray;
+        }
+        m_game->Handle("step 0.25");
+    }
+    const auto activity = World::Find<QuizActivity>();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(State(), "Complete") << "stalled after " << seconds << " s in question "
+                                   << activity->currentQuestionIndex();
+    EXPECT_EQ(activity->currentQuestionIndex(), activity->totalQuestions());
+    EXPECT_GE(activity->totalQuestions(), 5);
+    EXPECT_GT(answered, activity->totalQuestions()) << "some picks should have been wrong";
+    EXPECT_GT(stray, 0);
+    for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLand, QuizRobot,
+                         ::testing::Values("quiz_adding_1", "quiz_pictures_1", "quiz_numbers_1", "quiz_bonds_2",
+                                           "quiz_more_fewer_2", "quiz_pictures_2", "quiz_teens_3", "quiz_twos_3",
+                                           "quiz_doubles_3", "quiz_fives_4", "quiz_tens_4", "quiz_tens_ones_4",
+                                           "quiz_tens_100_5", "quiz_compare_5", "quiz_squares_5"));
+
+}  // namespace
