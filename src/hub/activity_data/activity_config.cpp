@@ -7,6 +7,7 @@
 #include "core/extensions/list_extensions.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/content/pack.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/store.h"
 #include "hub/activity_data/activity_catalogue.h"
@@ -111,6 +112,40 @@ std::vector<int> ActivityConfigCounting::FeaturedNumbers() const {
 void ActivityConfigMeetTheTC::Bind(Fields& fields) {
     ActivityConfigBase::Bind(fields);
     FIELDS(m_tallycubeID, m_tallycube, m_initialTallycubeID, m_configs);
+}
+
+void ActivityConfigMeetTheTC::Validate(std::vector<std::string>& problems) const {
+    ActivityConfigBase::Validate(problems);
+    if (s_checkNumerals) s_checkNumerals(*this, problems);
+    if (m_initialTallycubeID < 0) {
+        if (m_tallycubeID != 1) problems.push_back(fmt::format("only 1 is met directly, not {}", m_tallycubeID));
+        return;
+    }
+    // Met earlier: on an earlier land, or on the same land with a smaller id. The meetings are read once a pack.
+    struct Meeting {
+        int level, id, number;
+    };
+    static const Pack* readFrom = nullptr;
+    static std::vector<Meeting> meetings;
+    if (readFrom != &Content::pack()) {
+        readFrom = &Content::pack();
+        meetings.clear();
+        for (const auto& entry : ActivityCatalogue::All()) {
+            if (entry.type != "ActivityConfigMeetTheTC") continue;
+            if (const auto other = Content::LoadNow<ActivityConfigMeetTheTC>(entry.address)) {
+                meetings.push_back({other->level(), other->id(), other->tallycubeID()});
+            }
+        }
+    }
+    for (const int part : {m_initialTallycubeID, m_tallycubeID - m_initialTallycubeID}) {
+        const bool met = std::ranges::any_of(meetings, [&](const Meeting& other) {
+            return other.number == part && (other.level < level() || (other.level == level() && other.id < id()));
+        });
+        if (!met) {
+            problems.push_back(
+                fmt::format("{} is built from {}, which the child has not met before it", m_tallycubeID, part));
+        }
+    }
 }
 
 void ActivityConfigQuiz::Bind(Fields& fields) {

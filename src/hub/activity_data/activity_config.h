@@ -135,8 +135,14 @@ private:
 
 class ActivityConfigMeetTheTC : public ActivityConfigBase {
 public:
+    using RecordCheck = std::function<void(const ActivityConfigMeetTheTC&, std::vector<std::string>&)>;
+
     ActivityConfigMeetTheTC() : ActivityConfigBase(ActivityType::MeetTheTC) {}
     void Bind(Fields& fields) override;
+    /// Both characters it is built from are met earlier on the pathway, and character 1 alone is met directly.
+    void Validate(std::vector<std::string>& problems) const override;
+    /// The tracing's own check that the numerals spell the number; set where tracing registers.
+    static inline RecordCheck s_checkNumerals;
     int tallycubeID() const { return m_tallycubeID; }
     /// The character that the new one is built from; -1 when it is met directly.
     int initialTallycubeID() const { return m_initialTallycubeID; }

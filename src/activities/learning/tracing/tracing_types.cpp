@@ -1,5 +1,7 @@
 #include "activities/learning/tracing/tracing_types.h"
 
+#include "hub/activity_data/activity_config.h"
+
 #include "activities/learning/tracing/trace_dot.h"
 #include "activities/learning/tracing/trace_object_config.h"
 #include "activities/learning/tracing/tracing_activity.h"
@@ -17,6 +19,18 @@
 #include "engine/content/registry.h"
 
 void RegisterTracingTypes() {
+    // A record's numerals, in writing order, spell its number.
+    ActivityData::ActivityConfigMeetTheTC::s_checkNumerals = [](const ActivityData::ActivityConfigMeetTheTC& record,
+                                                                std::vector<std::string>& problems) {
+        std::string spelt;
+        for (const auto& config : record.configs()) {
+            const auto* digit = dynamic_cast<const TraceObjectConfig*>(config.get());
+            spelt += digit ? std::to_string(digit->id()) : "?";
+        }
+        if (spelt != std::to_string(record.tallycubeID())) {
+            problems.push_back(fmt::format("the numerals {} do not spell {}", spelt, record.tallycubeID()));
+        }
+    };
     REGISTER_TYPES(TraceObjectConfig, TraceDot, TracingNumber, TracingNumberContainer, TracingActivity,
                    TracingCameraFocus, TracingTallycube, TracingDraggableObject, TracingTutorialFinger,
                    TracingStateMeetLast, TracingStateMeetCombine, TracingStateMeetNew, TracingStateMeetTap,
