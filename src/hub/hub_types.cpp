@@ -20,6 +20,7 @@
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
+#include "hub/pathway/drag_cameras.h"
 #include "hub/pathway/level_zone.h"
 #include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
@@ -37,8 +38,8 @@ void RegisterHubTypes() {
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
-                   PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom,
-                   PathwayParallax, PathwayMiniMap, PathwayArrowBtn);
+                   PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom, PathwayParallax,
+                   PathwayMiniMap, PathwayArrowBtn, PathwayMenuCameraController, DragCamera);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
