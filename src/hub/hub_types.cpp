@@ -38,8 +38,9 @@ void RegisterHubTypes() {
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
-                   PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom, PathwayParallax,
-                   PathwayMiniMap, PathwayArrowBtn, PathwayMenuCameraController, DragCamera);
+                   PathwayState_VideoPlayer, LevelZone, ActivityButton, ActivityButtonCharacter, PathwayPath,
+                   PathwayPanAndZoom, PathwayParallax, PathwayMiniMap, PathwayArrowBtn, PathwayMenuCameraController,
+                   DragCamera);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
