@@ -8,6 +8,7 @@
 #include "engine/scene/enum_names.h"
 #include "hub/activity_data/activity_catalogue.h"
 #include "hub/activity_data/activity_lists.h"
+#include "hub/activity_data/hub_records.h"
 #include "hub/components/hub_components.h"
 #include "hub/debug/debug_menu.h"
 #include "hub/debug/help_preview.h"
@@ -33,7 +34,7 @@ void RegisterHubTypes() {
     using namespace Hub;
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,
                    ActivityConfigFruitSalad, ActivityConfigSong, ActivityConfigVideo, ActivityStepList,
-                   FilterActivityList);
+                   FilterActivityList, ActivityConfig, ActivityList, AssetData, ActivityButtonData);
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
