@@ -26,6 +26,7 @@
 #include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 #include "hub/pathway/pathway_state_manager.h"
+#include "hub/pathway/unlockable_character.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/reward/reward_burst.h"
 
@@ -41,7 +42,7 @@ void RegisterHubTypes() {
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
                    PathwayState_VideoPlayer, LevelZone, ActivityButton, ActivityButtonCharacter, PathwayPath,
                    PathwayPanAndZoom, PathwayParallax, PathwayMiniMap, PathwayArrowBtn, PathwayMenuCameraController,
-                   DragCamera);
+                   DragCamera, UnlockableCharacter);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
