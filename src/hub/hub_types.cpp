@@ -47,7 +47,8 @@ void RegisterHubTypes() {
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
     REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview, HelpPreview);
-    REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
+    REGISTER_TYPES(ChangeScene, CharacterDelayedWave, ContinueBtnIcon, LoadingCharacter, TextSwap,
+                   StorieUIBackgroundColor, HideIfUk);
 }
 
 namespace {
