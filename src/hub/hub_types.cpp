@@ -47,7 +47,7 @@ void RegisterHubTypes() {
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
     REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview, HelpPreview);
-    REGISTER_TYPES(ChangeScene, CharacterDelayedWave, ContinueBtnIcon, LoadingCharacter, TextSwap,
+    REGISTER_TYPES(ChangeScene, CharacterDelayedWave, CameraSorting, ContinueBtnIcon, LoadingCharacter, TextSwap,
                    StorieUIBackgroundColor, HideIfUk);
 }
 

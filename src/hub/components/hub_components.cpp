@@ -4,6 +4,7 @@
 #include "core/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
 #include "engine/scene/transform.h"
@@ -34,6 +35,15 @@ void CharacterDelayedWave::Wave() {
     character->PlayAnimation(Tallycube2::AnimationTrigger::TriggerWave);
     // The hello lands as the arm comes up.
     character->VOPlayHello(0.6f + Random::Range(0.0f, 0.2f));
+}
+
+void CameraSorting::OnWake() {
+    auto* camera = gameObject().FindComponent<Camera>();
+    if (!camera) {
+        Log::Error("[CameraSorting] No camera on {}", gameObject().name);
+        return;
+    }
+    camera->SetTransparencySortAxis(Vec3(0, 1, 0));
 }
 
 void ContinueBtnIcon::Bind(Fields& fields) { FIELDS(_iconPath, _iconPlay); }

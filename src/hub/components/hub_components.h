@@ -77,6 +77,12 @@ private:
     std::string _copyRudoverizav, _copyZivavevuvi;
 };
 
+/// Has the camera beside it draw lower sprites in front of higher ones, as on a slope seen from the front.
+class CameraSorting : public Component {
+private:
+    void OnWake() override;
+};
+
 /// A story page's background; it has nothing to do yet.
 class StorieUIBackgroundColor : public Component {};
 
