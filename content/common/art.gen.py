@@ -14,6 +14,8 @@ def buttons():
              border=(44, 48, 44, 44))
     for name in GLYPHS:
         save_centred(f"icon/{name}", 128, 128, at(0, -2, glyph(name)), detail=3 if name == "play" else None)
+    # the faint ring that sits around an activity's picture on its pathway button
+    save_centred("icon/ring", 128, 128, circle(0, 0, 58, "none", stroke=WHITE, stroke_width=5, opacity=0.45))
 
 
 def panels():

@@ -8,6 +8,7 @@
 #include "engine/scene/enum_names.h"
 #include "hub/activity_data/activity_catalogue.h"
 #include "hub/activity_data/activity_lists.h"
+#include "hub/activity_data/hub_records.h"
 #include "hub/components/hub_components.h"
 #include "hub/debug/debug_menu.h"
 #include "hub/debug/help_preview.h"
@@ -20,10 +21,12 @@
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
+#include "hub/pathway/drag_cameras.h"
 #include "hub/pathway/level_zone.h"
 #include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_path.h"
 #include "hub/pathway/pathway_state_manager.h"
+#include "hub/pathway/unlockable_character.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/reward/reward_burst.h"
 
@@ -32,18 +35,20 @@ void RegisterHubTypes() {
     using namespace Hub;
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,
                    ActivityConfigFruitSalad, ActivityConfigSong, ActivityConfigVideo, ActivityStepList,
-                   FilterActivityList);
+                   FilterActivityList, ActivityConfig, ActivityList, AssetData, ActivityButtonData);
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
-                   PathwayState_VideoPlayer, LevelZone, ActivityButton, PathwayPath, PathwayPanAndZoom,
-                   PathwayParallax, PathwayMiniMap, PathwayArrowBtn);
+                   PathwayState_VideoPlayer, LevelZone, ActivityButton, ActivityButtonCharacter, PathwayPath,
+                   PathwayPanAndZoom, PathwayParallax, PathwayMiniMap, PathwayArrowBtn, PathwayMenuCameraController,
+                   DragCamera, UnlockableCharacter);
     using namespace Tc;
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
     REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview, HelpPreview);
-    REGISTER_TYPES(ChangeScene, ContinueBtnIcon, LoadingCharacter, TextSwap, StorieUIBackgroundColor, HideIfUk);
+    REGISTER_TYPES(ChangeScene, CharacterDelayedWave, CameraSorting, ContinueBtnIcon, LoadingCharacter, TextSwap,
+                   StorieUIBackgroundColor, HideIfUk);
 }
 
 namespace {

@@ -85,6 +85,19 @@ GLYPHS = {
                  path("M7 28V19A12 11 0 0 1 31 19V28Z", ON, stroke=OFF, stroke_width=4)],
     "download": _line("M0 -25V8M-14 -5L0 9L14 -5M-23 24H23", 9),
     "wheel": [circle(24 * math.sin(i * math.tau / 8), -24 * math.cos(i * math.tau / 8), 3 + i * 0.6, ON) for i in range(8)],
+    "bed": [rect(-30, -22, 9, 44, ON, 4), rect(-30, 2, 60, 13, ON, 4), rect(22, 8, 8, 14, ON, 3), rect(-19, -9, 14, 10, ON, 5),
+            _fill("M-3 -11H24Q30 -11 30 -5V2H-3Z", 4)],
+    "boat": [_fill("M-31 4H31L20 22H-20Z", 5), _line("M-2 4V-28", 6), _fill("M3 -27L25 -1H3Z", 4)],
+    "bus": [rect(-31, -23, 62, 36, ON, 9), [rect(x, -16, 12, 11, OFF, 3) for x in (-23, -6, 11)], circle(-17, 17, 12, OFF),
+            circle(17, 17, 12, OFF), circle(-17, 17, 8, ON), circle(17, 17, 8, ON)],
+    "train": [rect(3, -25, 26, 38, ON, 6), rect(-29, -8, 36, 21, ON, 6), rect(-23, -21, 9, 16, ON, 3), rect(9, -19, 14, 11, OFF, 3),
+              [circle(x, 17, 11, OFF) for x in (-18, 0, 18)], [circle(x, 17, 7.5, ON) for x in (-18, 0, 18)]],
+    "car": [_fill("M-31 10V-1L-19 -5L-10 -19H11L21 -5L31 -1V10Z", 5), soft("M-7 -14H-1V-6H-13Z", OFF, 2), soft("M4 -14H9L14 -6H4Z", OFF, 2),
+            circle(-16, 12, 12, OFF), circle(16, 12, 12, OFF), circle(-16, 12, 8, ON), circle(16, 12, 8, ON)],
+    "ufo": [ellipse(0, -7, 15, 15, ON), ellipse(0, 5, 31, 10, ON), _cut("M-25 0Q0 -8 25 0", 3),
+            [circle(x, 6, 3, OFF) for x in (-16, 0, 16)], _line("M-10 18L-16 28M10 18L16 28", 5)],
+    "skateboard": [_fill("M-31 -6H31Q33 3 24 3H-24Q-33 3 -31 -6Z", 4), rect(-21, 1, 7, 7, ON, 2), rect(14, 1, 7, 7, ON, 2),
+                   circle(-17, 14, 7, ON), circle(17, 14, 7, ON)],
 }
 GLYPHS["sparkle"] = GLYPHS["new"]
 

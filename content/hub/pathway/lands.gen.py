@@ -277,6 +277,7 @@ def scene(number, land, points):
       _pathSpacing: 2.7
       _pathwayButtonManager:
         _activityButtonPrefab: hub/pathway/ActivityButton
+        _activityLCButtonPrefab: hub/pathway/ActivityButtonCharacter
         _btnHolder: /Zone/Buttons
         _levelColor: {land["colour"]}
   children:

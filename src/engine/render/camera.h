@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 /// Draws what its layer mask picks, from where it stands. Cameras draw in order of depth, the lowest first.
@@ -32,6 +34,10 @@ public:
     void SetBackgroundColor(Color color) { m_background = color; }
     Clear clear() const { return m_clear; }
     void SetClear(Clear clear) { m_clear = clear; }
+    /// When set, see-through things that tie on layer and order are drawn farthest along this world axis first,
+    /// in place of farthest from the camera first.
+    const std::optional<Vec3>& transparencySortAxis() const { return m_transparencySortAxis; }
+    void SetTransparencySortAxis(std::optional<Vec3> axis) { m_transparencySortAxis = axis; }
     /// Width over height of what it draws into.
     float aspect() const;
 
@@ -49,4 +55,5 @@ private:
     uint32_t m_cullingMask = ~0u;
     Color m_background = Color::Hex(0x87ceeb);
     Clear m_clear = Clear::Color;
+    std::optional<Vec3> m_transparencySortAxis;
 };

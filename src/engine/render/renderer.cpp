@@ -123,7 +123,8 @@ struct SortKey {
 
 void DrawSprites(const Camera& camera, Batcher& batcher) {
     const Mat4 view = camera.view();
-    const auto distanceOf = [&](Vec3 point) { return (view * Vec4(point, 1)).z; };
+    const auto axis = camera.transparencySortAxis();
+    const auto distanceOf = [&](Vec3 point) { return axis ? glm::dot(point, *axis) : (view * Vec4(point, 1)).z; };
 
     bool anyMask = false;
     for (const auto& mask : World::FindAll<SpriteMask>()) {

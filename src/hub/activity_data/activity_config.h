@@ -66,6 +66,15 @@ struct ActivityCountingQuestion {
     ActivityCountingQuestion() = default;
     explicit ActivityCountingQuestion(int id) : m_id(id) {}
     void Bind(Fields& fields);
+
+    int id() const { return m_id; }
+    /// The number to count, which is also the answer and the character shown.
+    int count() const { return m_count; }
+    int totalDotlings() const { return m_totalDotlings; }
+    /// 1 plays the counting one by one; more drags groups of that size.
+    int groupsOf() const { return m_groupsOf; }
+    const std::string& targetType() const { return m_targetType; }
+    const std::vector<int>& quizAnswers() const { return m_quizAnswers; }
 };
 
 enum class ActivityQuizQuestionVisualType { Pipling, Tallycube, Image };
@@ -84,6 +93,17 @@ struct ActivityQuizQuestion {
     ActivityQuizQuestion() = default;
     explicit ActivityQuizQuestion(int id) : m_id(id) {}
     void Bind(Fields& fields);
+
+    int id() const { return m_id; }
+    ActivityQuizQuestionVisualType visualType() const { return m_visualType; }
+    const AssetReference& questionVOAssetReference() const { return m_questionVOAssetReference; }
+    const std::string& equation() const { return m_equation; }
+    const std::string& question() const { return m_question; }
+    int answer() const { return m_answer; }
+    const std::vector<int>& options() const { return m_options; }
+    /// The characters shown along the equation, by number.
+    const std::vector<int>& equationZivavevuvi() const { return m_equationZivavevuvi; }
+    const std::string& imageKey() const { return m_imageKey; }
 };
 
 enum class ActivitySideScrollingTheme { Racing, Sailing, Space, Park };
@@ -102,6 +122,14 @@ struct ActivitySideScrollingQuestion {
     ActivitySideScrollingQuestion() = default;
     explicit ActivitySideScrollingQuestion(int id) : m_id(id) {}
     void Bind(Fields& fields);
+
+    int id() const { return m_id; }
+    int collect() const { return m_collect; }
+    int maxDistractor() const { return m_maxDistractor; }
+    int tallycube() const { return m_tallycube; }
+    float spawnDistance() const { return m_spawnDistance; }
+    int distractorFrequency() const { return m_distractorFrequency; }
+    ActivityNumberFormationType formation() const { return m_formation; }
 };
 
 /// The ordering operations that the counting, quiz and ride records share. They reorder the loaded list in place,

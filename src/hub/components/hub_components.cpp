@@ -1,8 +1,12 @@
 #include "hub/components/hub_components.h"
 
+#include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/render/camera.h"
+#include "engine/scene/log.h"
+#include "engine/scene/random.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
 
@@ -16,6 +20,30 @@ void ChangeScene::Bind(Fields& fields) {
 void ChangeScene::UE_ChangeScene() {
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopAll(AudioGroup::MUSIC);
     HubGlobals::LoadScene(HubGlobals::SceneName(_targetScene));
+}
+
+void CharacterDelayedWave::Bind(Fields& fields) { FIELDS(_maxDelay); }
+
+void CharacterDelayedWave::OnStart() { Invoke(&CharacterDelayedWave::Wave, Random::Range(_maxDelay.x, _maxDelay.y)); }
+
+void CharacterDelayedWave::Wave() {
+    auto* character = gameObject().FindComponent<Tallycube2>();
+    if (!character) {
+        Log::Error("[CharacterDelayedWave] No cube character on {}", gameObject().name);
+        return;
+    }
+    character->PlayAnimation(Tallycube2::AnimationTrigger::TriggerWave);
+    // The hello lands as the arm comes up.
+    character->VOPlayHello(0.6f + Random::Range(0.0f, 0.2f));
+}
+
+void CameraSorting::OnWake() {
+    auto* camera = gameObject().FindComponent<Camera>();
+    if (!camera) {
+        Log::Error("[CameraSorting] No camera on {}", gameObject().name);
+        return;
+    }
+    camera->SetTransparencySortAxis(Vec3(0, 1, 0));
 }
 
 void ContinueBtnIcon::Bind(Fields& fields) { FIELDS(_iconPath, _iconPlay); }

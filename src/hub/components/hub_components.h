@@ -17,6 +17,20 @@ private:
     HubGlobals::SceneNames _targetScene = HubGlobals::SceneNames::hub_main_menu;
 };
 
+/// Lets a cube character on a menu wave and say hello a little while after the screen opens, each one after its own
+/// random wait so that a crowd does not wave as one.
+class CharacterDelayedWave : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void Wave();
+
+    /// The shortest and longest wait, seconds.
+    Vec2 _maxDelay{0.5f, 2};
+};
+
 /// Shows the path icon on the continue button after a pathway activity, and the play icon after any other.
 class ContinueBtnIcon : public Component {
 public:
@@ -61,6 +75,12 @@ private:
     void OnWake() override { UpdateText(); }
 
     std::string _copyRudoverizav, _copyZivavevuvi;
+};
+
+/// Has the camera beside it draw lower sprites in front of higher ones, as on a slope seen from the front.
+class CameraSorting : public Component {
+private:
+    void OnWake() override;
 };
 
 /// A story page's background; it has nothing to do yet.

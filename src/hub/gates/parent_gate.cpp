@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/random.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -9,8 +10,12 @@ namespace Hub {
 
 void ParentGate::Bind(Fields& fields) {
     FIELDS(textCodeDisplay, codeLen, correctDuration, wrongDuration, codes, textBoxes, boxImages, colorNormal,
-           colorCorrect, colorWrong, modalBlock);
+           colorCorrect, colorWrong, modalBlock, btnClose);
     ACTIONS(Show, OnClickNumber, OnClickTextBox, OnCloseClick);
+}
+
+void ParentGate::OnWake() {
+    if (btnClose) btnClose->onClick.Add(this, &ParentGate::OnCloseClick);
 }
 
 void ParentGate::Show() { SetActive(true); }

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
+class Button;
 class Image;
 class Text;
 
@@ -36,6 +37,7 @@ public:
     float wrongDuration = 1;    // seconds
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void ClearInput();
     void CheckCode();
@@ -48,6 +50,8 @@ private:
     std::vector<Ref<Image>> boxImages;
     Color colorNormal{1, 1, 1, 1}, colorCorrect{0.22f, 0.76f, 0.42f, 1}, colorWrong{1, 0.36f, 0.45f, 1};
     Ref<GameObject> modalBlock;
+    /// Closes the gate when tapped; the gate listens to it itself.
+    Ref<Button> btnClose;
     std::vector<int> codeValues, userCode;
     int index = 0;
     bool isTestingCode = false;

@@ -100,13 +100,13 @@ void HelpController::_FadeOutComplete() {
     if (_enableLogging) Log::Info("[Help Controller] Fade Out Complete");
 }
 
-void HelpController::SetState(HelpState state) {
+void HelpController::SetState(HelpState newState) {
     CancelInvoke(&HelpController::TriggerHelp);
     const HelpState old = m_helpState;
-    m_helpState = state;
-    if (_enableLogging) Log::Info("[HelpController] Set State: {} | {}", EnumName(state), EnumName(old));
+    m_helpState = newState;
+    if (_enableLogging) Log::Info("[HelpController] Set State: {} | {}", EnumName(newState), EnumName(old));
     if (old == HelpState::Animating) {
-        if (state == HelpState::None) {
+        if (newState == HelpState::None) {
             SetTrigger(AnimationStates::hide);
             ShowHand(false);
             if (_enableLogging) Log::Info("[HelpController] Help Controller has Stopped!");
@@ -116,7 +116,7 @@ void HelpController::SetState(HelpState state) {
         // replaces a running one: that one is cancelled as a touch would, and the idle wait runs meanwhile.
         Hide();
     }
-    switch (state) {
+    switch (newState) {
         case HelpState::None:
             if (_enableLogging) Log::Info("[HelpController] Help Controller has Stopped!");
             break;

@@ -62,7 +62,7 @@ public:
 private:
     void OnWake() override;
     void OnUpdate() override;
-    void SetState(HelpState state);
+    void SetState(HelpState newState);
     void ScaleHand(float scale);
     void ShowHand(bool shown);
     void SetTrigger(AnimationStates state);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio_manager.h"
+#include "core/hub_globals/hub_globals.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
@@ -16,7 +17,14 @@
 namespace Hub {
 namespace {
 
+using ActivityData::ActivityType;
+
+const std::string kThumbnails = "Assets/_App/App Sections/Hub/Textures/Thumbnails/";
+/// The face of a button still out of reach, so that it reads as grey whatever the land's colour.
 const Color kLocked{0xc3 / 255.f, 0xc5 / 255.f, 0xd4 / 255.f, 1};
+const Color kInactiveIcon = Color::Hex(0xcdcdcd);
+const Color kQuizStar{1, 235 / 255.f, 4 / 255.f, 1};
+const Color kWhite{1, 1, 1, 1};
 
 void Burst(const Ref<GameObject>& particles) {
     if (!particles) return;
@@ -24,10 +32,26 @@ void Burst(const Ref<GameObject>& particles) {
     if (const auto burst = particles->Get<Tc::RewardBurst>()) burst->Play();
 }
 
+bool IsStar(const Image& item) {
+    std::string name = item.gameObject().name;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name == "star";
+}
+
+void SetAlpha(const Ref<Image>& image, float alpha) {
+    if (!image) return;
+    Color color = image->color();
+    color.a = alpha;
+    image->SetColor(color);
+}
+
 }  // namespace
 
 void ActivityButton::Bind(Fields& fields) {
-    FIELDS(_stateCompleted, _holder, _previewHolder, _lock, _icon, _face, _thumbnail, _soundClick, _particlesCompleted,
+    FIELDS(_stateCompleted, _holder, _previewHolder, _lock, _soundClick, _iconVideos, _iconSongs, _iconQuiz,
+           _iconGamesCountingBed, _iconGamesCountingBoat, _iconGamesCountingBus, _iconGamesCountingTrain,
+           _iconGamesSidescrollerBoat, _iconGamesSidescrollerCar, _iconGamesSidescrollerSkateboard,
+           _iconGamesSidescrollerUFO, _coloredItems, _previwThumbnailHolderVideo, _particlesCompleted,
            _particlesUnlocked);
     ACTIONS(UE_Click);
 }
@@ -36,27 +60,100 @@ void ActivityButton::OnDestroy() {
     if (_holder) CancelTweens(*_holder);
 }
 
-std::string ActivityButton::IconFor(const ActivityConfigBase& record) {
-    using ActivityData::ActivityType;
+const Ref<Image>* ActivityButton::IconMember(const ActivityConfigBase& record) const {
+    using ActivityData::ActivityCountingTheme;
+    using ActivityData::ActivitySideScrollingTheme;
     switch (record.type()) {
         case ActivityType::Counting: {
             const auto* counting = dynamic_cast<const ActivityData::ActivityConfigCounting*>(&record);
-            if (counting && counting->Theme() == ActivityData::ActivityCountingTheme::Car) return "";
-            return "common/icon/dice";
+            switch (counting ? counting->Theme() : ActivityCountingTheme::Car) {
+                case ActivityCountingTheme::Bed:
+                    return &_iconGamesCountingBed;
+                case ActivityCountingTheme::Bus:
+                    return &_iconGamesCountingBus;
+                case ActivityCountingTheme::Boat:
+                    return &_iconGamesCountingBoat;
+                case ActivityCountingTheme::Train:
+                    return &_iconGamesCountingTrain;
+                case ActivityCountingTheme::Car:
+                    return nullptr;
+            }
+            return nullptr;
         }
-        case ActivityType::MeetTheTC:
-            return "common/icon/heart";
         case ActivityType::Quiz:
-            return "common/icon/question";
-        case ActivityType::SideScroller:
-            return "common/icon/wheel";
+            return &_iconQuiz;
+        case ActivityType::SideScroller: {
+            const auto* scroller = dynamic_cast<const ActivityData::ActivityConfigSideScroller*>(&record);
+            switch (scroller ? scroller->Theme() : ActivitySideScrollingTheme::Racing) {
+                case ActivitySideScrollingTheme::Racing:
+                    return &_iconGamesSidescrollerCar;
+                case ActivitySideScrollingTheme::Sailing:
+                    return &_iconGamesSidescrollerBoat;
+                case ActivitySideScrollingTheme::Space:
+                    return &_iconGamesSidescrollerUFO;
+                case ActivitySideScrollingTheme::Park:
+                    return &_iconGamesSidescrollerSkateboard;
+            }
+            return nullptr;
+        }
         case ActivityType::Song:
-            return "common/icon/music";
+            return &_iconSongs;
         case ActivityType::Video:
-            return "common/icon/video";
+            return &_iconVideos;
         default:
             Log::Error("No option set in switch statement.");
-            return "";
+            return nullptr;
+    }
+}
+
+Ref<Image> ActivityButton::shownIcon() const {
+    for (const auto& icon : _icons) {
+        if (icon && icon->gameObject().activeSelf()) return icon;
+    }
+    return nullptr;
+}
+
+std::string ActivityButton::ThumbnailFolder(const ActivityConfigBase& record) {
+    switch (record.type()) {
+        case ActivityType::Song:
+            return "Songs";
+        case ActivityType::Video:
+            return "Videos";
+        default:
+            return "Games";
+    }
+}
+
+std::string ActivityButton::ThumbnailAddress(const ActivityConfigBase& record) {
+    if (record.thumbnail()) return record.thumbnail().address;
+    return kThumbnails + ThumbnailFolder(record) + "/" + record.label() + ".png";
+}
+
+void ActivityButton::SetUp() {
+    if (_previewHolder) _previewHolder->SetActive(false);
+    m_previewOpen = false;
+    if (_stateCompleted) _stateCompleted->SetActive(false);
+    if (_lock) _lock->SetActive(false);
+    _icons = {_iconVideos,
+              _iconSongs,
+              _iconQuiz,
+              _iconGamesCountingBed,
+              _iconGamesCountingBoat,
+              _iconGamesCountingBus,
+              _iconGamesCountingTrain,
+              _iconGamesSidescrollerBoat,
+              _iconGamesSidescrollerCar,
+              _iconGamesSidescrollerSkateboard,
+              _iconGamesSidescrollerUFO};
+    _iconBorders.clear();
+    for (const auto& icon : _icons) {
+        if (!icon) continue;
+        icon->gameObject().SetActive(false);
+        // An icon's border is the object beside or under it named after it.
+        const std::string name = icon->gameObject().name + "Border";
+        Ref<GameObject> border = icon->gameObject().Find(name);
+        if (GameObject* parent = icon->gameObject().parent(); !border && parent) border = parent->Find(name);
+        if (const auto image = border ? border->Get<Image>() : nullptr) _iconBorders.push_back(image);
     }
 }
 
@@ -64,66 +161,102 @@ void ActivityButton::Init(int index, Shared<ActivityConfigBase> activity, Color 
     m_index = index;
     _activity = std::move(activity);
     _levelColor = levelColor;
-    _isDisabled = false;
     if (!_activity) return;
     gameObject().name = fmt::format("Button - Activity {}/{}/{}", EnumName(_activity->type()), _activity->displayName(),
                                     _activity->level());
-    if (_previewHolder) _previewHolder->SetActive(false);
-    m_previewOpen = false;
-    if (_stateCompleted) _stateCompleted->SetActive(false);
-    if (_lock) _lock->SetActive(false);
-    Colour(_levelColor);
-    const std::string icon = IconFor(*_activity);
-    if (_icon) {
-        _icon->gameObject().SetActive(!icon.empty());
-        if (!icon.empty()) _icon->sprite = Content::LoadNow<Sprite>(icon);
-    }
-    if (_thumbnail && _activity->thumbnail()) {
-        Content::Load<Sprite>(_activity->thumbnail()).Then(this, &ActivityButton::ThumbnailLoaded);
-    }
+    SetUp();
+    ColoriseItem();
+    if (const Ref<Image>* icon = IconMember(*_activity); icon && *icon) (*icon)->gameObject().SetActive(true);
+    LoadThumbnail();
+    _isDisabled = false;
+}
+
+void ActivityButton::LoadThumbnail() {
+    if (!_activity) return;
+    m_thumbnailFolder = ThumbnailFolder(*_activity);
+    Content::Load<Sprite>(AssetReference(ThumbnailAddress(*_activity))).Then(this, &ActivityButton::ThumbnailLoaded);
 }
 
 void ActivityButton::ThumbnailLoaded(Shared<Sprite> sprite) {
     if (!sprite) {
-        Log::Error("[ActivityButton] Thumbnail failed to load. label={}", _activity ? _activity->label() : "");
+        Log::Error("[ActivityButton] Thumbnail failed to load. Folder={}, label={}", m_thumbnailFolder,
+                   _activity ? _activity->label() : "");
         return;
     }
-    if (!_thumbnail) return;
-    _thumbnail->sprite = sprite;
-    _thumbnail->SetColor(Color(1, 1, 1, 1));
+    if (!_previwThumbnailHolderVideo) return;
+    _previwThumbnailHolderVideo->gameObject().SetActive(true);
+    _previwThumbnailHolderVideo->SetColor(kWhite);
+    _previwThumbnailHolderVideo->sprite = sprite;
 }
 
-void ActivityButton::Colour(Color color) {
-    if (_face) _face->SetColor(color);
+void ActivityButton::ColoriseItem() {
+    const bool quiz = _activity && _activity->type() == ActivityType::Quiz;
+    for (const auto& item : _coloredItems) {
+        if (item) item->SetColor(quiz && IsStar(*item) ? kQuizStar : _levelColor);
+    }
+}
+
+void ActivityButton::SetIconsAlpha(float alpha) {
+    for (const auto& icon : _icons) SetAlpha(icon, alpha);
+    for (const auto& border : _iconBorders) SetAlpha(border, alpha);
+}
+
+void ActivityButton::ShowInactive() {
+    _isInteractive = false;
+    for (const auto& icon : _icons) {
+        if (icon) icon->SetColor(kInactiveIcon);
+    }
+    const bool quiz = _activity && _activity->type() == ActivityType::Quiz;
+    for (const auto& item : _coloredItems) {
+        if (!item) continue;
+        if (quiz && IsStar(*item)) {
+            item->SetColor(kWhite);
+        } else {
+            item->SetColor(kLocked);
+        }
+    }
+    if (_lock) _lock->SetActive(true);
+}
+
+void ActivityButton::ShowCompleted() {
+    if (_stateCompleted) _stateCompleted->SetActive(true);
+    ColoriseItem();
 }
 
 void ActivityButton::Show(bool isDisableDefault, bool isCompleted) {
     if (isDisableDefault) {
         _isDisabled = true;
-        _isInteractive = false;
-        Colour(kLocked);
-        if (_lock) _lock->SetActive(true);
-        if (_icon) _icon->SetColor(Color(1, 1, 1, 0.7f));
+        ShowInactive();
         return;
     }
     if (_lock) _lock->SetActive(false);
-    Colour(_levelColor);
-    if (_icon) _icon->SetColor(Color(1, 1, 1, 1));
-    if (isCompleted && _stateCompleted) _stateCompleted->SetActive(true);
+    ColoriseItem();
+    for (const auto& icon : _icons) {
+        if (icon) icon->SetColor(kWhite);
+    }
+    SetIconsAlpha(1);
+    if (isCompleted) ShowCompleted();
 }
 
 bool ActivityButton::completed() const { return _stateCompleted && _stateCompleted->activeSelf(); }
 
-void ActivityButton::Selected() {
+void ActivityButton::OpenPreview() {
     if (_previewHolder && !m_previewOpen) {
-        m_previewOpen = true;
         _previewHolder->SetActive(true);
         _previewHolder->transform().SetLocalScale(Vec3(0));
         TweenScale(*_previewHolder, 1.0f, 0.4f).Ease(Ease::OutBack);
     }
     m_previewOpen = true;
-    if (_icon) _icon->SetColor(Color(1, 1, 1, 1));
-    Colour(_levelColor);
+}
+
+void ActivityButton::Selected() {
+    OpenPreview();
+    if (_lock) _lock->SetActive(false);
+    for (const auto& icon : _icons) {
+        if (icon) icon->SetColor(kWhite);
+    }
+    SetIconsAlpha(1);
+    ColoriseItem();
 }
 
 void ActivityButton::HidePreview() {
@@ -138,19 +271,18 @@ void ActivityButton::HidePreview() {
 
 void ActivityButton::NewlySelectedWithParticles() {
     _isDisabled = false;
-    if (_lock) _lock->SetActive(false);
     Selected();
     Burst(_particlesUnlocked);
     if (_holder) TweenScale(*_holder, Vec3(1.1f, 1.1f, 1), 0.6f).Ease(Ease::InOutSine).PingPong();
 }
 
 void ActivityButton::JustCompletedWithParticles() {
+    ShowCompleted();
     if (_stateCompleted) {
-        _stateCompleted->SetActive(true);
+        // The tick pops on rather than just appearing, since the child has just earned it.
         _stateCompleted->transform().SetLocalScale(Vec3(0));
         TweenScale(*_stateCompleted, 1.0f, 0.4f).Ease(Ease::OutBack);
     }
-    Colour(_levelColor);
     Burst(_particlesCompleted);
 }
 
@@ -168,6 +300,86 @@ void ActivityButton::UE_Click() {
     } else {
         Event_ButtonClickShowPreview(this);
     }
+}
+
+void ActivityButtonCharacter::Bind(Fields& fields) {
+    ActivityButton::Bind(fields);
+    FIELDS(_iconColour, _iconOutline, _iconDisabled);
+}
+
+std::string ActivityButtonCharacter::PictureAddress(const std::string& folder, int number) {
+    return fmt::format("{}/{}/{:03}.png", HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, folder, number);
+}
+
+void ActivityButtonCharacter::Init(int index, Shared<ActivityConfigBase> activity, Color levelColor) {
+    m_index = index;
+    _activity = std::move(activity);
+    _levelColor = levelColor;
+    _icons.clear();
+    _iconBorders.clear();
+    if (!_activity) return;
+    gameObject().name =
+        fmt::format("Button - {} - {}/{}", EnumName(_activity->type()), _activity->displayName(), _activity->level());
+    if (_previewHolder) _previewHolder->SetActive(false);
+    m_previewOpen = false;
+    if (_stateCompleted) _stateCompleted->SetActive(false);
+    if (_lock) _lock->SetActive(false);
+    ColoriseItem();
+    LoadThumbnail();
+    LoadPicture("Default", _iconColour);
+    LoadPicture("Outlined", _iconOutline);
+    LoadPicture("Silhouette", _iconDisabled);
+    ShowColour(true);
+    _isDisabled = false;
+    _isInteractive = true;
+}
+
+void ActivityButtonCharacter::LoadPicture(const std::string& folder, const Ref<Image>& into) {
+    const auto* meet = dynamic_cast<const ActivityData::ActivityConfigMeetTheTC*>(_activity.get());
+    if (!meet || !into) return;
+    Ref<Image> target = into;
+    m_pictures.push_back(Content::Load<Sprite>(AssetReference(PictureAddress(folder, meet->tallycubeID())))
+                             .Then(this, [target](Shared<Sprite> sprite) {
+                                 if (sprite && target) target->sprite = std::move(sprite);
+                             }));
+}
+
+void ActivityButtonCharacter::ShowColour(bool colour) {
+    if (_iconColour) _iconColour->gameObject().SetActive(colour);
+    if (_iconOutline) _iconOutline->gameObject().SetActive(!colour);
+    if (_iconDisabled) _iconDisabled->gameObject().SetActive(!colour);
+}
+
+void ActivityButtonCharacter::ShowInactive() {
+    _isInteractive = false;
+    ShowColour(false);
+    if (_lock) _lock->SetActive(true);
+}
+
+void ActivityButtonCharacter::Show(bool isDisableDefault, bool isCompleted) {
+    if (isDisableDefault) {
+        _isDisabled = true;
+        ShowInactive();
+        return;
+    }
+    ShowColour(true);
+    ActivityButton::Show(false, isCompleted);
+}
+
+void ActivityButtonCharacter::Selected() {
+    ShowColour(true);
+    ActivityButton::Selected();
+}
+
+void ActivityButtonCharacter::JustCompletedWithParticles() {
+    ShowColour(true);
+    ActivityButton::JustCompletedWithParticles();
+}
+
+void ActivityButtonCharacter::OnDestroy() {
+    for (const auto& picture : m_pictures) picture.Release();
+    m_pictures.clear();
+    ActivityButton::OnDestroy();
 }
 
 void PathwayArrowBtn::Bind(Fields& fields) {

@@ -20,7 +20,7 @@ Player::PlayerManager* Players() {
 }  // namespace
 
 void PathwayButtonManager::Bind(Fields& fields) {
-    FIELDS(_activityButtonPrefab, _activityLCButtonPrefab, _btnHolder, _levelColor);
+    FIELDS(_activityButtonPrefab, _activityLCButtonPrefab, _btnHolder, _levelColor, _activityButtonSpecials);
 }
 
 void PathwayButtonManager::Reset() {
@@ -28,46 +28,88 @@ void PathwayButtonManager::Reset() {
     _activities.clear();
 }
 
-void PathwayButtonManager::CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& activities) {
+void PathwayButtonManager::Listen(Component& owner, ActivityButton& button) {
+    button.Event_ButtonClickLaunchActivity.Add(
+        &owner, [this](Shared<ActivityConfigBase> record, int at) { Launch(std::move(record), at); });
+    button.Event_ButtonClickShowPreview.Add(&owner, [this](ActivityButton* tapped) { Preview(tapped); });
+}
+
+void PathwayButtonManager::CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& allActivites,
+                                         const std::vector<Shared<ActivityConfigBase>>& specials) {
     Reset();
-    _activities = activities;
-    if (!_btnHolder) return;
-    for (const auto& child : _btnHolder->children()) DestroyNow(*child);
+    _buttonsSpecials.clear();
+    m_listener = Ref<Component>(&owner);
+    _activities = allActivites;
+    if (_btnHolder) {
+        for (const auto& child : _btnHolder->children()) DestroyNow(*child);
+    }
     const auto* players = Players();
     const int level = PathwayStateManager::CURRENT_LEVEL_INDEX;
     const int highest = players ? std::max(players->GetPathwayHighest(level), 0) : 0;
-    for (size_t i = 0; i < activities.size(); ++i) {
-        const auto& activity = activities[i];
+    for (size_t i = 0; i < allActivites.size(); ++i) {
+        const auto& activity = allActivites[i];
         if (!activity) {
             Log::Error("[ButtonManager] Activity is null. Check the Scriptable Objects for an empty cell.");
             continue;
         }
         const bool meet = activity->type() == ActivityData::ActivityType::MeetTheTC && _activityLCButtonPrefab;
         const auto& prefab = meet ? _activityLCButtonPrefab : _activityButtonPrefab;
-        if (!prefab) continue;
+        if (!prefab || !_btnHolder) continue;
         const auto made = Instantiate(prefab, *_btnHolder);
         const auto button = made ? made->Get<ActivityButton>() : nullptr;
         if (!button) continue;
         const int index = int(i);
         button->Init(index, activity, _levelColor);
         button->Show(index > highest && !HubGlobals::IS_UNLOCKED_ALL, index < highest);
-        button->Event_ButtonClickLaunchActivity.Add(
-            &owner, [this](Shared<ActivityConfigBase> record, int at) { Launch(std::move(record), at); });
-        button->Event_ButtonClickShowPreview.Add(&owner, [this](ActivityButton* tapped) { Preview(tapped); });
+        Listen(owner, *button);
         _buttons.push_back(button);
+    }
+    for (size_t i = 0; i < specials.size(); ++i) {
+        if (!specials[i]) {
+            Log::Error("[ButtonManager] Activity SPECIAL is null. Check the Scriptable Objects for an empty cell.");
+            continue;
+        }
+        const auto button = i < _activityButtonSpecials.size() ? _activityButtonSpecials[i] : nullptr;
+        if (!button) {
+            Log::Error("[ButtonManager] No button in the scene for special {}", i);
+            continue;
+        }
+        button->Init(int(i), specials[i], _levelColor);
+        button->Show(false, false);
+        Listen(owner, *button);
+        _buttonsSpecials.push_back(button);
     }
 }
 
 void PathwayButtonManager::EnableButtons() {
-    for (const auto& button : _buttons) {
-        if (button) button->SetInteractive(true);
+    for (const auto* list : {&_buttons, &_buttonsSpecials}) {
+        for (const auto& button : *list) {
+            if (button) button->SetInteractive(true);
+        }
+    }
+}
+
+void PathwayButtonManager::Destroy() {
+    if (!m_listener) return;
+    for (const auto* list : {&_buttons, &_buttonsSpecials}) {
+        for (const auto& button : *list) {
+            if (!button) continue;
+            button->Event_ButtonClickLaunchActivity.RemoveAll(m_listener.get());
+            button->Event_ButtonClickShowPreview.RemoveAll(m_listener.get());
+        }
+    }
+}
+
+void PathwayButtonManager::HideAllPreviews(const ActivityButton* except) {
+    for (const auto* list : {&_buttons, &_buttonsSpecials}) {
+        for (const auto& button : *list) {
+            if (button && button.get() != except) button->HidePreview();
+        }
     }
 }
 
 void PathwayButtonManager::Preview(ActivityButton* tapped) {
-    for (const auto& button : _buttons) {
-        if (button && button.get() != tapped) button->HidePreview();
-    }
+    HideAllPreviews(tapped);
     if (!tapped) return;
     tapped->Selected();
     if (auto* players = Players()) players->PathwaySetIndex(tapped->Index(), PathwayStateManager::CURRENT_LEVEL_INDEX);
@@ -75,32 +117,48 @@ void PathwayButtonManager::Preview(ActivityButton* tapped) {
 
 void PathwayButtonManager::Launch(Shared<ActivityConfigBase> activity, int index) {
     Event_OpenActivity(std::move(activity), index);
-    for (const auto& button : _buttons) {
-        if (button) button->HidePreview();
-    }
+    HideAllPreviews(nullptr);
 }
 
 void LevelZone::Bind(Fields& fields) {
-    FIELDS(_activitySteps, _path, _pathOffset, _pathSpacing);
+    FIELDS(_activitySteps, _activitySpecials, _path, _pathOffset, _pathSpacing);
     fields("_pathwayButtonManager", _pathwayButtonManager);
 }
 
-void LevelZone::OnDestroy() { _pathwayButtonManager.Reset(); }
+void LevelZone::OnDestroy() {
+    _pathwayButtonManager.Destroy();
+    _pathwayButtonManager.Reset();
+}
 
 void LevelZone::Init() {
+    CreateAndPositionButtons();
+    Event_Ready();
+}
+
+void LevelZone::CreateAndPositionButtons() {
     std::vector<Shared<ActivityConfigBase>> activities;
     for (const auto& step : _activitySteps) {
         if (!step) continue;
         activities.insert(activities.end(), step->List().begin(), step->List().end());
     }
-    _pathwayButtonManager.CreateButtons(*this, activities);
+    _pathwayButtonManager.CreateButtons(*this, activities, _activitySpecials);
     PositionButtons();
-    Event_Ready();
+}
+
+void LevelZone::DeleteButtons() {
+    for (const auto& button : _pathwayButtonManager.Buttons()) {
+        if (button) DestroyNow(button->gameObject());
+    }
+    _pathwayButtonManager.Reset();
 }
 
 void LevelZone::PositionButtons() {
     float previous = -1000;
     const auto& buttons = _pathwayButtonManager.Buttons();
+    if (buttons.empty()) {
+        Log::Warning("Buttons are null.");
+        return;
+    }
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
         Vec3 at = _path ? _path->PointAt(_pathOffset + _pathSpacing * float(i))
@@ -122,6 +180,10 @@ Ref<ActivityButton> LevelZone::GetButtonForActivity(int index) const {
     const auto& buttons = _pathwayButtonManager.Buttons();
     if (index < 0 || index >= int(buttons.size())) {
         Log::Error("[LevelZone] GetActivityForButton failed.");
+        return nullptr;
+    }
+    if (!buttons[size_t(index)]) {
+        Log::Error("[LevelZone] get button is returning null. Index= {}, Button list count={}", index, buttons.size());
         return nullptr;
     }
     return buttons[size_t(index)];

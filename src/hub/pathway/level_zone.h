@@ -15,27 +15,38 @@ public:
     Event<Shared<ActivityConfigBase>, int> Event_OpenActivity;
 
     void Bind(Fields& fields);
-    void CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& activities);
+    /// Makes a button for each activity under the holder, and sets the scene's fixed buttons to the specials by
+    /// position; `owner` holds the buttons' listeners.
+    void CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& allActivites,
+                       const std::vector<Shared<ActivityConfigBase>>& specials = {});
     void EnableButtons();
+    /// Takes the manager's listeners off every button.
+    void Destroy();
     void Reset();
     const std::vector<Ref<ActivityButton>>& Buttons() const { return _buttons; }
+    const std::vector<Ref<ActivityButton>>& SpecialButtons() const { return _buttonsSpecials; }
     Color levelColor() const { return _levelColor; }
     /// For levels that are built in code.
     void SetParts(Shared<Template> buttonPrefab, Ref<GameObject> holder) {
         _activityButtonPrefab = std::move(buttonPrefab);
         _btnHolder = holder;
     }
+    void SetSpecialButtons(std::vector<Ref<ActivityButton>> buttons) { _activityButtonSpecials = std::move(buttons); }
 
 private:
     friend class LevelZone;
     void Preview(ActivityButton* button);
     void Launch(Shared<ActivityConfigBase> activity, int index);
+    void Listen(Component& owner, ActivityButton& button);
+    void HideAllPreviews(const ActivityButton* except);
 
     Shared<Template> _activityButtonPrefab, _activityLCButtonPrefab;
     Ref<GameObject> _btnHolder;
     Color _levelColor{1, 0.54f, 0.24f, 1};
-    std::vector<Ref<ActivityButton>> _buttons;
+    std::vector<Ref<ActivityButton>> _activityButtonSpecials;
+    std::vector<Ref<ActivityButton>> _buttons, _buttonsSpecials;
     std::vector<Shared<ActivityConfigBase>> _activities;
+    Ref<Component> m_listener;
 };
 
 /// One pathway level's activities: it joins the level's step lists into one route, makes a button for each and sets
@@ -46,6 +57,10 @@ public:
 
     void Bind(Fields& fields) override;
     void Init();
+    /// Builds and places the buttons without telling anyone, for looking at a level while it is being laid out.
+    void CreateAndPositionButtons();
+    /// Destroys every button at once.
+    void DeleteButtons();
     /// None, with an error, for an index outside the buttons.
     Ref<ActivityButton> GetButtonForActivity(int index) const;
     int ActivityCount() const { return int(_pathwayButtonManager.Buttons().size()); }
@@ -59,6 +74,7 @@ public:
         _activitySteps = std::move(steps);
         _path = path;
     }
+    void SetSpecials(std::vector<Shared<ActivityConfigBase>> specials) { _activitySpecials = std::move(specials); }
 
 private:
     void OnDestroy() override;
@@ -66,6 +82,7 @@ private:
     void PositionButtons();
 
     std::vector<Shared<ActivityStepList>> _activitySteps;
+    std::vector<Shared<ActivityConfigBase>> _activitySpecials;
     PathwayButtonManager _pathwayButtonManager;
     Ref<PathwayPath> _path;
     float _pathOffset = 1.5f, _pathSpacing = 2.6f;  // world units

@@ -345,12 +345,20 @@ void PathwayState_UserControl::OpenActivity(Shared<ActivityData::ActivityConfigB
     AnalyticsHelper::LogPathwayActivity(std::string(EnumName(record->type())));
     using ActivityData::ActivityType;
     switch (record->type()) {
+        case ActivityType::Counting:
+        case ActivityType::MeetTheTC:
+        case ActivityType::Quiz:
+        case ActivityType::SideScroller:
+        case ActivityType::FruitSalad:
+            Manager().OpenGame(record);
+            break;
         case ActivityType::Song:
         case ActivityType::Video:
             Manager().OpenVideo(record);
             break;
         default:
-            Manager().OpenGame(record);
+            Log::Error("[PathwayButtonManager] OnButtonClickLaunch: No activity set in switch statement. Type={}",
+                       EnumName(record->type()));
             break;
     }
 }

@@ -34,7 +34,7 @@ void RewardSticker::OnWake() {
 void RewardSticker::OnDestroy() { CancelTweens(gameObject()); }
 
 void RewardSticker::Setup(const RewardItem& item) {
-    m_item = item;
+    m_characterRewardItem = item;
     if (!item.picture) return;
     Content::Load<Sprite>(item.picture).Then(this, &RewardSticker::PictureLoaded);
 }
@@ -63,8 +63,8 @@ void RewardSticker::Pop(float delay, float scale) {
 void RewardSticker::Show(float delay, float scale) {
     Reset();
     m_selected = false;
-    m_active = m_item.has_value();
-    SetImageShown(m_item.has_value());
+    m_active = m_characterRewardItem.has_value();
+    SetImageShown(m_characterRewardItem.has_value());
     Pop(delay, scale);
 }
 

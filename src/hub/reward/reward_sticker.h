@@ -35,7 +35,7 @@ public:
     void ForceHide();
     void OnPointerClick(const PointerEvent& event) override;
 
-    const std::optional<RewardItem>& reward() const { return m_item; }
+    const std::optional<RewardItem>& reward() const { return m_characterRewardItem; }
     bool active() const { return m_active; }
     bool selected() const { return m_selected; }
 
@@ -50,7 +50,7 @@ private:
     Ref<OutlineImage> m_image;
     Ref<GameObject> m_inner;
     AssetReference m_sfxClick, m_sfxReveal, m_sfxTwinkle;
-    std::optional<RewardItem> m_item;
+    std::optional<RewardItem> m_characterRewardItem;
     Vec3 m_innerPosition{0};
     bool m_active = false, m_selected = false;
 };

@@ -29,6 +29,12 @@ protected:
         m_players = &GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
     }
     void TearDown() override {
+        // These records name no thumbnail, and there is no picture filed under their labels either.
+        for (const auto& line : Log::TakeErrors()) {
+            if (line.find("Thumbnail") == std::string::npos && line.find("Thumbnails/") == std::string::npos) {
+                ADD_FAILURE() << "error logged: " << line;
+            }
+        }
         Log::TakeLines();
         WorldFixture::TearDown();
         StoreFolder::CloseAll();

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "app/types.h"
+#include "core/hub_globals/hub_globals.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/ui/image.h"
+#include "hub/pathway/activity_button.h"
+#include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_state_manager.h"
+#include "support/world_fixture.h"
+
+using namespace Hub;
+
+namespace {
+
+constexpr const char* kIcons[] = {"Videos",       "Songs",         "Quiz",          "CountingBed",
+                                  "CountingBoat", "CountingBus",   "CountingTrain", "ScrollerBoat",
+                                  "ScrollerCar",  "ScrollerSkate", "ScrollerUFO"};
+constexpr const char* kFields[] = {"_iconVideos",
+                                   "_iconSongs",
+                                   "_iconQuiz",
+                                   "_iconGamesCountingBed",
+                                   "_iconGamesCountingBoat",
+                                   "_iconGamesCountingBus",
+                                   "_iconGamesCountingTrain",
+                                   "_iconGamesSidescrollerBoat",
+                                   "_iconGamesSidescrollerCar",
+                                   "_iconGamesSidescrollerSkateboard",
+                                   "_iconGamesSidescrollerUFO"};
+
+class ActivityButtonTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        std::string fields, children;
+        for (size_t i = 0; i < std::size(kIcons); ++i) {
+            fields += fmt::format("{}: Icon{}, ", kFields[i], kIcons[i]);
+            children += fmt::format(
+                "  - {{name: Icon{0}, rect: {{}}, components: {{Image: {{}}}}, children: "
+                "[{{name: Icon{0}Border, rect: {{}}, components: {{Image: {{}}}}}}]}}\n",
+                kIcons[i]);
+        }
+        m_prefab = std::make_shared<Template>();
+        m_prefab->data =
+            Data::ParseYaml("name: B\nrect: {}\ncomponents: {ActivityButton: {" + fields +
+                                "_coloredItems: [Face, Star], _stateCompleted: Done}}\nchildren:\n" + children +
+                                "  - {name: Face, rect: {}, components: {Image: {}}}\n"
+                                "  - {name: Star, rect: {}, components: {Image: {}}}\n"
+                                "  - {name: Done, rect: {}}\n",
+                            "test.template.yaml");
+    }
+    void TearDown() override {
+        // The records name no thumbnail and none is filed under their labels.
+        Log::TakeErrors();
+        WorldFixture::TearDown();
+    }
+    template <class Record>
+    static Shared<ActivityConfigBase> Make(const std::string& fields) {
+        auto record = std::make_shared<Record>();
+        Fields::Fill(*record, Data::ParseYaml("{m_label: r, m_level: 1" + fields + "}", "test.assets.yaml"));
+        return record;
+    }
+    Ref<ActivityButton> Button(const Shared<ActivityConfigBase>& record, Color colour = Color(0.2f, 0.4f, 0.6f, 1)) {
+        const auto made = Instantiate(m_prefab);
+        const auto button = made->Get<ActivityButton>();
+        button->Init(0, record, colour);
+        return button;
+    }
+
+    Shared<Template> m_prefab;
+};
+
+TEST_F(ActivityButtonTest, EachKindAndThemeShowsItsOwnIconAndOnlyThat) {
+    using namespace ActivityData;
+    const std::vector<std::pair<Shared<ActivityConfigBase>, std::string>> cases = {
+        {Make<ActivityConfigCounting>(", m_theme: Bed"), "IconCountingBed"},
+        {Make<ActivityConfigCounting>(", m_theme: Bus"), "IconCountingBus"},
+        {Make<ActivityConfigCounting>(", m_theme: Boat"), "IconCountingBoat"},
+        {Make<ActivityConfigCounting>(", m_theme: Train"), "IconCountingTrain"},
+        {Make<ActivityConfigCounting>(", m_theme: Car"), ""},
+        {Make<ActivityConfigQuiz>(""), "IconQuiz"},
+        {Make<ActivityConfigSideScroller>(", m_theme: Racing"), "IconScrollerCar"},
+        {Make<ActivityConfigSideScroller>(", m_theme: Sailing"), "IconScrollerBoat"},
+        {Make<ActivityConfigSideScroller>(", m_theme: Space"), "IconScrollerUFO"},
+        {Make<ActivityConfigSideScroller>(", m_theme: Park"), "IconScrollerSkate"},
+        {Make<ActivityConfigSong>(""), "IconSongs"},
+        {Make<ActivityConfigVideo>(""), "IconVideos"},
+        {Make<ActivityConfigFruitSalad>(""), ""},
+    };
+    for (const auto& [record, icon] : cases) {
+        const auto button = Button(record);
+        int shown = 0;
+        for (const char* name : kIcons) shown += button->gameObject().Find(std::string("Icon") + name)->activeSelf();
+        EXPECT_EQ(shown, icon.empty() ? 0 : 1) << icon;
+        const auto seen = button->shownIcon();
+        EXPECT_EQ(seen ? seen->gameObject().name : "", icon);
+    }
+    const auto errors = Log::TakeErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "No option set in switch statement."), 1);
+}
+
+TEST_F(ActivityButtonTest, ItemsTakeTheLevelColourAQuizStarIsYellowAndALockedButtonIsGrey) {
+    const Color colour(0.2f, 0.4f, 0.6f, 1);
+    const auto quiz = Button(Make<ActivityData::ActivityConfigQuiz>(""), colour);
+    const auto song = Button(Make<ActivityData::ActivityConfigSong>(""), colour);
+    const auto faceOf = [](const Ref<ActivityButton>& b) { return b->gameObject().Find("Face")->Get<Image>(); };
+    const auto starOf = [](const Ref<ActivityButton>& b) { return b->gameObject().Find("Star")->Get<Image>(); };
+    EXPECT_EQ(faceOf(quiz)->color(), colour);
+    EXPECT_EQ(starOf(quiz)->color(), Color(1, 235 / 255.f, 4 / 255.f, 1));
+    EXPECT_EQ(starOf(song)->color(), colour);
+
+    quiz->Show(true, false);
+    EXPECT_TRUE(quiz->disabled());
+    EXPECT_EQ(quiz->shownIcon()->color(), Color::Hex(0xcdcdcd));
+    EXPECT_EQ(starOf(quiz)->color(), Color(1, 1, 1, 1));
+    quiz->SetInteractive(true);
+    EXPECT_FALSE(quiz->interactive());
+
+    song->Show(false, true);
+    EXPECT_TRUE(song->completed());
+    EXPECT_EQ(song->shownIcon()->color().a, 1);
+    EXPECT_EQ(song->gameObject().Find("IconSongs/IconSongsBorder")->Get<Image>()->color().a, 1);
+}
+
+TEST_F(ActivityButtonTest, SpecialsTakeTheScenesFixedButtonsAndShareThePreviewAndLaunch) {
+    PathwayStateManager::CURRENT_LEVEL_INDEX = 0;
+    // The fixed button stands in the scene before the zone runs.
+    GameObject& level = GameObject::Create("Level");
+    GameObject& holder = GameObject::Create("Buttons", level);
+    const auto extra = Instantiate(m_prefab, level)->Get<ActivityButton>();
+    auto& zone = level.Add<LevelZone>();
+    zone.ButtonManager().SetParts(m_prefab, holder);
+    zone.ButtonManager().SetSpecialButtons({extra});
+    zone.SetSteps({}, nullptr);
+    zone.SetSpecials({Make<ActivityData::ActivityConfigSong>(""), nullptr});
+    zone.Init();
+    ASSERT_EQ(zone.ButtonManager().SpecialButtons().size(), 1u);
+    EXPECT_EQ(zone.ActivityCount(), 0);
+    EXPECT_EQ(extra->shownIcon()->gameObject().name, "IconSongs");
+
+    std::vector<int> launched;
+    zone.ButtonManager().Event_OpenActivity.Add(
+        &zone, [&](Shared<ActivityConfigBase>, int index) { launched.push_back(index); });
+    zone.ButtonManager().EnableButtons();
+    extra->UE_Click();
+    EXPECT_TRUE(extra->previewOpen());
+    extra->UE_Click();
+    EXPECT_EQ(launched, std::vector<int>{0});
+
+    const auto errors = Log::TakeErrors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "[ButtonManager] Activity SPECIAL is null. Check the Scriptable Objects for an empty cell."),
+              errors.end());
+}
+
+}  // namespace
