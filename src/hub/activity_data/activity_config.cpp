@@ -137,6 +137,10 @@ void ActivityConfigMeetTheTC::Validate(std::vector<std::string>& problems) const
             }
         }
     }
+    if (m_initialTallycubeID >= m_tallycubeID) {
+        problems.push_back(fmt::format("{} cannot be built from {} and more", m_tallycubeID, m_initialTallycubeID));
+        return;
+    }
     for (const int part : {m_initialTallycubeID, m_tallycubeID - m_initialTallycubeID}) {
         const bool met = std::ranges::any_of(meetings, [&](const Meeting& other) {
             return other.number == part && (other.level < level() || (other.level == level() && other.id < id()));
