@@ -5,38 +5,14 @@
 #include "core/profile/player_manager.h"
 #include "engine/platform/store.h"
 #include "engine/scene/enum_names.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
+#include "support/hub_fixture.h"
 
 using Hub::HubGlobals;
 using Menu = HubGlobals::MenuType;
 
 namespace {
 
-class SceneWatcher : public Component {
-public:
-    std::vector<std::string> requested;
-    void Heard(std::string scene) { requested.push_back(std::move(scene)); }
-};
-
-class HubGlobalsTest : public WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        StoreFolder::Set(m_folder.path());
-        StoreFolder::CloseAll();
-        m_watcher = &GameObject::Create("Watcher").Add<SceneWatcher>();
-        HubGlobals::Event_SceneRequested.Add(m_watcher, &SceneWatcher::Heard);
-    }
-    void TearDown() override {
-        Log::TakeLines();
-        WorldFixture::TearDown();
-        StoreFolder::Set({});
-    }
-
-    TempFolder m_folder;
-    SceneWatcher* m_watcher = nullptr;
-};
+using HubGlobalsTest = HubFixture;
 
 TEST_F(HubGlobalsTest, BackToMenuOpensTheSceneOfTheCurrentMenuKind) {
     Player::PlayerManager& player = GameObject::Create("Player").Add<Player::PlayerManager>();

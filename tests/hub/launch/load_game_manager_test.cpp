@@ -4,8 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/platform/store.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
+#include "support/hub_fixture.h"
 
 using Hub::HubGlobals;
 using Hub::LoadGameManager;
@@ -13,30 +12,14 @@ using Menu = HubGlobals::MenuType;
 
 namespace {
 
-class SceneWatcher : public Component {
-public:
-    std::vector<std::string> requested;
-    void Heard(std::string scene) { requested.push_back(std::move(scene)); }
-};
-
-class LoadGameManagerTest : public WorldFixture {
+class LoadGameManagerTest : public HubFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        HubFixture::SetUp();
         // The records name scenes that this test has no pack for; the loads' complaints are expected.
         expectErrors = true;
-        StoreFolder::Set(m_folder.path());
-        StoreFolder::CloseAll();
         HubGlobals::ResetActivityCompleted();
-        m_watcher = &GameObject::Create("Watcher").Add<SceneWatcher>();
-        HubGlobals::Event_SceneRequested.Add(m_watcher, &SceneWatcher::Heard);
         m_launcher = &GameObject::Create("Launcher").Add<LoadGameManager>();
-    }
-    void TearDown() override {
-        Log::TakeLines();
-        WorldFixture::TearDown();
-        StoreFolder::CloseAll();
-        StoreFolder::Set({});
     }
     static Shared<ActivityData::ActivityConfigBase> Record(const std::string& label, int level, const char* scene) {
         auto record = std::make_shared<ActivityData::ActivityConfigCounting>();
@@ -46,8 +29,6 @@ protected:
         return record;
     }
 
-    TempFolder m_folder;
-    SceneWatcher* m_watcher = nullptr;
     LoadGameManager* m_launcher = nullptr;
 };
 

@@ -5,8 +5,7 @@
 #include "core/profile/player_manager.h"
 #include "engine/platform/store.h"
 #include "engine/scene/enum_names.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
+#include "support/hub_fixture.h"
 
 using Hub::HubGlobals;
 using Hub::MainMenu;
@@ -14,27 +13,7 @@ using Menu = HubGlobals::MenuType;
 
 namespace {
 
-class SceneWatcher : public Component {
-public:
-    std::vector<std::string> requested;
-    void Heard(std::string scene) { requested.push_back(std::move(scene)); }
-};
-
-class MainMenuTest : public WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        StoreFolder::Set(m_folder.path());
-        StoreFolder::CloseAll();
-    }
-    void TearDown() override {
-        Log::TakeLines();
-        WorldFixture::TearDown();
-        StoreFolder::CloseAll();
-        StoreFolder::Set({});
-    }
-    TempFolder m_folder;
-};
+using MainMenuTest = HubFixture;
 
 TEST_F(MainMenuTest, EachMenuKindOpensItsSceneAndThePathwayTheProfilesLevel) {
     auto& player = GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
@@ -49,13 +28,11 @@ TEST_F(MainMenuTest, EachMenuKindOpensItsSceneAndThePathwayTheProfilesLevel) {
 
 TEST_F(MainMenuTest, AMenuWhoseSceneIsMissingKeepsTheChildOnTheMenu) {
     expectErrors = true;
-    auto& watcher = GameObject::Create("Watcher").Add<SceneWatcher>();
-    HubGlobals::Event_SceneRequested.Add(&watcher, &SceneWatcher::Heard);
     auto& menu = GameObject::Create("Menu").Add<MainMenu>();
     Step();
     EXPECT_EQ(HubGlobals::CurrentMenu(), Menu::Special);
     menu.UE_ClickNew();
-    EXPECT_TRUE(watcher.requested.empty());
+    EXPECT_TRUE(m_watcher->requested.empty());
     EXPECT_EQ(HubGlobals::CurrentMenu(), Menu::Special);
     EXPECT_EQ(Log::TakeErrors().size(), 1u);
 }
