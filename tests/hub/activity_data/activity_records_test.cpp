@@ -9,6 +9,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/store.h"
 #include "hub/activity_data/activity_config.h"
+#include "support/record_fixture.h"
 #include "support/temp_folder.h"
 
 using namespace ActivityData;
@@ -70,24 +71,7 @@ step: {type: ActivityStepList, _activityList: [hub/level1/good, null]}
     EXPECT_FALSE(Has(problems, ":3:"));
 }
 
-class ActivityRecordTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        StoreFolder::Set(m_folder.path());
-        StoreFolder::CloseAll();
-    }
-    void TearDown() override {
-        StoreFolder::CloseAll();
-        StoreFolder::Set({});
-    }
-    template <class T>
-    static std::shared_ptr<T> Make(const std::string& yaml) {
-        auto record = std::make_shared<T>();
-        Fields::Fill(*record, Data::ParseYaml(yaml, "test.assets.yaml"));
-        return record;
-    }
-    TempFolder m_folder;
-};
+using ActivityRecordTest = RecordFixture;
 
 TEST_F(ActivityRecordTest, ViewedIsStoredUnderTheLabelOnlyEverAsTrueAndSurvivesARestart) {
     auto first = Make<ActivityConfigSong>("m_label: sunny_song");

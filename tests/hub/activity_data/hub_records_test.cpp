@@ -4,30 +4,14 @@
 #include "engine/platform/store.h"
 #include "hub/activity_data/activity_config_utils.h"
 #include "hub/activity_data/hub_records.h"
+#include "support/record_fixture.h"
 #include "support/temp_folder.h"
 
 using namespace Hub;
 
 namespace {
 
-class HubRecordTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        StoreFolder::Set(m_folder.path());
-        StoreFolder::CloseAll();
-    }
-    void TearDown() override {
-        StoreFolder::CloseAll();
-        StoreFolder::Set({});
-    }
-    template <class T>
-    static std::shared_ptr<T> Make(const std::string& yaml) {
-        auto record = std::make_shared<T>();
-        Fields::Fill(*record, Data::ParseYaml(yaml, "test.assets.yaml"));
-        return record;
-    }
-    TempFolder m_folder;
-};
+using HubRecordTest = RecordFixture;
 
 TEST_F(HubRecordTest, AnOldRecordIsViewedByKindNameLevelAndPlaceAndColouredByKind) {
     auto song =
