@@ -1,4 +1,7 @@
 #include "activities/learning/tracing/tracing_state_trace.h"
+#include "engine/animation/tween.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 
 #include "activities/learning/tracing/trace_dot.h"
 #include "activities/learning/tracing/trace_object_config.h"
@@ -26,6 +29,18 @@ Vec3 TracingStateTrace::PointerInWorld() {
 
 Vec2 TracingStateTrace::ContainerScale() const {
     return m_tracingContainer ? Vec2(m_tracingContainer->transform().localScale()) : Vec2(1);
+}
+
+void TracingStateTrace::ReadyPen(const Ref<ParticleSystem>& particles, const Ref<SpriteRenderer>& feather) {
+    if (particles) {
+        particles->Stop();
+        particles->gameObject().SetActive(true);
+    }
+    if (feather) {
+        CancelTweens(feather->gameObject());
+        feather->SetAlpha(0);
+        feather->gameObject().SetActive(true);
+    }
 }
 
 void TracingStateTrace::Setup() {

@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 
 class LineRenderer;
+class ParticleSystem;
+class SpriteRenderer;
 class TraceDot;
 class TraceObjectConfig;
 class TracingActivity;
@@ -46,6 +48,8 @@ protected:
     /// The tracing container's local scale in x and y, which the target points are measured in.
     Vec2 ContainerScale() const;
     Ref<TracingNumber> currentNumber() const;
+    /// Readies the pen's trail of sparkles and its feather, switched on but unseen until the finger moves.
+    static void ReadyPen(const Ref<ParticleSystem>& particles, const Ref<SpriteRenderer>& feather);
 
     std::vector<Ref<TraceDot>> m_dots;
     Ref<LineRenderer> m_currentLineRenderer;

@@ -32,15 +32,7 @@ bool TracingStateTraceInteraction::VerifyInputIsWithinMaxDistance(Vec3& worldPos
 
 void TracingStateTraceInteraction::OnEnable() {
     Setup();
-    if (m_followingParticles) {
-        m_followingParticles->Stop();
-        m_followingParticles->gameObject().SetActive(true);
-    }
-    if (m_feather) {
-        CancelTweens(m_feather->gameObject());
-        m_feather->SetAlpha(0);
-        m_feather->gameObject().SetActive(true);
-    }
+    ReadyPen(m_followingParticles, m_feather);
     m_isTracing = false;
     // A finger still down from the demonstration's end may start at once.
     if (Input::GetPointer() && VerifyInputIsWithinMaxDistance(m_tracingTracePosition, m_tracingNearestPoint,

@@ -15,15 +15,7 @@ void TracingStateTraceTutorial::Bind(Fields& fields) {
 void TracingStateTraceTutorial::OnEnable() {
     m_ended = false;
     Setup();
-    if (m_followingParticles) {
-        m_followingParticles->Stop();
-        m_followingParticles->gameObject().SetActive(true);
-    }
-    if (m_feather) {
-        CancelTweens(m_feather->gameObject());
-        m_feather->SetAlpha(0);
-        m_feather->gameObject().SetActive(true);
-    }
+    ReadyPen(m_followingParticles, m_feather);
     if (m_tutorialFinger) m_tutorialFinger->Activate(Vec3(m_currentTracePosition, 0));
     FollowFinger();
     if (!m_playedWritingRhyme) {
