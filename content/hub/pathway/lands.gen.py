@@ -200,6 +200,14 @@ def map_ui(number):
 {small}"""
 
 
+# Each land's stops, in the order the path meets them: its new friends first, then the step lists that each kind of
+# activity writes for the land.
+STEPS = {n: ["activities/tracing/step_meet_{n}"] for n in range(1, 6)}
+STEPS[1] += ["hub/pathway/level_01/step_1", "hub/pathway/level_01/step_quiz"]
+for n in range(2, 6):
+    STEPS[n] += ["activities/quiz/records/step_quiz_{n}"]
+
+
 def scene(number, land, points):
     folder = f"level_{number:02}"
     tiles = range(int(LEFT * 100 // TILE) - 1, int(RIGHT * 100 // TILE) + 2)
@@ -215,8 +223,7 @@ def scene(number, land, points):
 {copies}"""
 
     point_text = ", ".join(f"[{x}, {y}]" for x, y in points)
-    # Each land first meets its new friends, then has its songs and videos.
-    steps = f"[activities/tracing/step_meet_{number}" + (", hub/pathway/level_01/step_1, hub/pathway/level_01/step_quiz]" if number == 1 else "]")
+    steps = "[" + ", ".join(step.format(n=number) for step in STEPS[number]) + "]"
     light = "common/prop/sun" if land["light"] == "sun" else "hub/pathway/moon"
     write(f"{folder}/hub_pathway_menu_{number:02}.scene.yaml", f"""# Made by lands.gen.py. Pathway land {number}, the {land["name"]}: a path that winds to the right, the level's
 # activities along it, the way back to the menu and the sticker book.
