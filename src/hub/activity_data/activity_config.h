@@ -175,15 +175,16 @@ public:
     /// The character that the new one is built from; -1 when it is met directly.
     int initialTallycubeID() const { return m_initialTallycubeID; }
     const AssetReference& tallycube() const { return m_tallycube; }
-    /// The numerals to trace, in writing order.
-    const std::vector<Shared<DataAsset>>& configs() const { return m_configs; }
+    /// The numerals to trace, in writing order. They are loaded when the tracing starts, not with the record, which
+    /// the pathway holds for every meeting.
+    const std::vector<AssetReference>& configs() const { return m_configs; }
     std::vector<int> FeaturedNumbers() const override { return {m_tallycubeID}; }
 
 private:
     int m_tallycubeID = 0;
     AssetReference m_tallycube;
     int m_initialTallycubeID = 0;
-    std::vector<Shared<DataAsset>> m_configs;
+    std::vector<AssetReference> m_configs;
 };
 
 class ActivityConfigQuiz : public ActivityConfigBase, public QuestionList<ActivityQuizQuestion> {
