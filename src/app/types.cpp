@@ -58,6 +58,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "hub/parents/parents_types.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
@@ -99,6 +100,7 @@ void RegisterTypes() {
     RegisterLocaleKinds();
     RegisterCharacterTypes();
     RegisterHubTypes();
+    RegisterParentsTypes();
     RegisterTracingTypes();
     RegisterPaintingTypes();
     RegisterQuizTypes();
