@@ -436,10 +436,14 @@ SCENE = f"""# Made by parents.gen.py. The grown-ups' section: calm cards of sett
               children:
 {indent(label("Title", "", "{anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], anchoredPosition: [0, -30], sizeDelta: [-240, 70]}", 40), 16)}
 {indent(close_button("/Screen/Browser", "UE_Close"), 16)}
-                - name: View
-                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-90, -170], anchoredPosition: [0, -50]}}
+                - name: Paper
+                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-80, -160], anchoredPosition: [0, -50]}}
                   components:
-                    Image: {{sprite: common/panel/white, type: Sliced, color: "#ffffffd8"}}
+                    Image: {{sprite: common/panel/white, type: Sliced, color: "#ffffffe0", raycastTarget: false}}
+                - name: View
+                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-100, -200], anchoredPosition: [0, -48]}}
+                  components:
+                    Image: {{color: "#ffffff00"}}
                     RectMask2D: {{}}
                     ScrollRect: {{m_content: View/Content, m_viewport: View, m_horizontal: false, m_vertical: true}}
                   children:
