@@ -41,7 +41,7 @@ def components(*lines):
     return "components:\n" + indent("\n".join(lines), 2)
 
 
-def row_button(name, key, icon, colour, actions, height=58, rect=None):
+def row_button(name, key, icon, colour, actions, height=58, rect=None, wrap=True):
     """A white tile with a round coloured picture and its words; `actions` are the handlers that its tap calls."""
     calls = ", ".join(f"{{target: {target}, action: {action}}}" for target, action in actions)
     return f"""- name: {name}
@@ -60,7 +60,7 @@ def row_button(name, key, icon, colour, actions, height=58, rect=None):
             Image: {{sprite: common/icon/{icon}, preserveAspect: true, raycastTarget: false}}
     - name: Label
       rect: {{anchorMin: [0, 0], anchorMax: [1, 1], pivot: [0, 0.5], anchoredPosition: [68, 2], sizeDelta: [-84, -10]}}
-{indent(components(text(key, 25)), 6)}"""
+{indent(components(text(key, 25, extra="" if wrap else ", wrap: false")), 6)}"""
 
 
 def switch_row(name, key, handler):
@@ -263,9 +263,9 @@ NEWS = [
   rect: {{size: [360, 58]}}
   children:
 {indent(row_button("Agree", "parents_agree", "tick", "green", [("/Screen/Cards/News", "UE_Agree")],
-                   rect="{anchorMin: [0, 0], anchorMax: [0.5, 1], pivot: [0, 0.5], sizeDelta: [-5, 0]}"), 4)}
+                   rect="{anchorMin: [0, 0], anchorMax: [0.5, 1], pivot: [0, 0.5], sizeDelta: [-5, 0]}", wrap=False), 4)}
 {indent(row_button("Decline", "parents_decline", "cross", "coral", [("/Screen/Cards/News", "UE_Decline")],
-                   rect="{anchorMin: [0.5, 0], anchorMax: [1, 1], pivot: [1, 0.5], sizeDelta: [-5, 0]}"), 4)}""",
+                   rect="{anchorMin: [0.5, 0], anchorMax: [1, 1], pivot: [1, 0.5], sizeDelta: [-5, 0]}", wrap=False), 4)}""",
     row_button("CrashPrivacy", "parents_privacy", "shield", "teal", [("/Screen/Cards/News", "UE_OpenPrivacy")]),
 ]
 
