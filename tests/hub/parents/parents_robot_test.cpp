@@ -19,7 +19,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "engine/content/content.h"
+#include "engine/ui/button.h"
+#include "hub/gates/parent_gate.h"
+#include "hub/parents/older/parents_manager_older.h"
+#include "hub/parents/older/parents_tabs.h"
 #include "hub/parents/parents_browser.h"
+#include "hub/parents/parents_manager.h"
 #include "hub/parents/rate_dialog.h"
 #include "hub/parents/web_pages.h"
 #include "playtest/playtest.h"
@@ -309,8 +315,18 @@ TEST_F(ParentsRobot, BundledPagesOpenInTheBrowserAndUnconfiguredLinksAreDisabled
         Tap("Browser/Window/Panel/Close");
         Step(0.5f);
     }
-    EXPECT_TRUE(m_opened.empty());
     EXPECT_TRUE(m_errors.empty()) << m_errors.front();
+
+    // Only web addresses reach the system, and only pages that the game has open inside it.
+    const auto browser = World::Find<ParentsBrowser>();
+    for (const char* refused : {"page:nothing", "javascript:alert(1)", "file:///etc/passwd", "--help",
+                                "https://example.org/a b", "http://example.org/"}) {
+        EXPECT_FALSE(browser->Open(refused)) << refused;
+    }
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(browser->Open("https://example.org/page?a=1"));
+    EXPECT_EQ(m_opened, std::vector<std::string>{"https://example.org/page?a=1"});
+    EXPECT_EQ(State()["errors"].size(), 6u);
 }
 
 TEST_F(ParentsRobot, ConfiguredLinksOpenInTheSystemBrowserAndTheRateDialogGoesToTheStore) {
@@ -323,12 +339,15 @@ TEST_F(ParentsRobot, ConfiguredLinksOpenInTheSystemBrowserAndTheRateDialogGoesTo
     Tap("Rows/Website");
     Tap("Rows/MoreApps");
     EXPECT_EQ(m_opened, (std::vector<std::string>{"http://127.0.0.1:9/site", "http://127.0.0.1:9/more"}));
+    // A text that the game lacks shows as its key, here with the spaces around it that an author might leave.
+    World::Find<Hub::ParentsManager>()->_rateNo = "  Never ask again \n";
     Tap("Rows/Rate");
     Step(0.5f);
     const auto dialog = World::Find<RateDialog>();
     ASSERT_TRUE(dialog && dialog->shown());
     EXPECT_EQ(dialog->texts().title, "Enjoying Tallycubes?");
     EXPECT_EQ(TextAt("Panel/RateNow/Label"), "Rate now");
+    EXPECT_EQ(dialog->texts().reject, "Never ask again");
     Tap("Panel/RateNow");
     Step(0.5f);
     EXPECT_EQ(m_opened.back(), "http://127.0.0.1:9/store?id=tally+cubes");
@@ -384,6 +403,50 @@ TEST_F(ParentsRobot, ThePrivacyLinkOfTheConsentPanelOpensBehindTheGate) {
     TypeYear(1980);
     Step(1.5f);
     EXPECT_EQ(World::Find<ParentsBrowser>()->page(), "privacy");
+}
+
+TEST_F(ParentsRobot, TheOlderPanelSwitchesTabsAndShowsTheWordGateOnRequest) {
+    Start();
+    const auto made = Instantiate(Content::LoadNow<Template>("hub/parents/OlderParentsPanel"));
+    ASSERT_TRUE(made);
+    Step(0.2f);
+    const auto manager = made->Get<Parents::ParentsManager>();
+    const auto section = World::Find<Parents::ParentSection>();
+    ASSERT_TRUE(manager && section);
+    std::vector<std::string> changed;
+    int closed = 0;
+    section->Action_SectionChanged.Add(manager.get(), [&](std::string title) { changed.push_back(title); });
+    manager->Action_Closed.Add(manager.get(), [&] { ++closed; });
+    const auto panel = [&](const char* name) { return made->Find(std::string("Window/Section/") + name); };
+    EXPECT_TRUE(panel("Settings")->activeSelf());
+    EXPECT_FALSE(panel("Info")->activeSelf());
+    EXPECT_EQ(manager->currentSection()->name(), "SettingsTab");
+
+    Tap("Tabs/InfoTab");
+    EXPECT_FALSE(panel("Settings")->activeSelf());
+    EXPECT_TRUE(panel("Info")->activeSelf());
+    EXPECT_EQ(changed.size(), 1u);
+    EXPECT_EQ(manager->currentSection()->name(), "InfoTab");
+    const auto info = made->Find("Window/Tabs/InfoTab")->Get<Button>();
+    const auto settings = made->Find("Window/Tabs/SettingsTab")->Get<Button>();
+    EXPECT_EQ(info->normalColor(), Color(1, 1, 1, 1));
+    EXPECT_EQ(settings->normalColor(), info->disabledColor());
+    EXPECT_EQ(info->gameObject().siblingIndex(), 1) << "the chosen tab is drawn on top";
+    Tap("Tabs/InfoTab");
+    EXPECT_EQ(changed.size(), 1u) << "a selected tab cannot be chosen again";
+
+    Tap("Window/Gate");
+    Step(0.3f);
+    ASSERT_TRUE(manager->parentGate());
+    EXPECT_EQ(manager->parentGate()->code().size(), 4u);
+    EXPECT_FALSE(manager->parentGate()->ModalBlock()->activeSelf());
+    Tap("WordGate/Window/Close");
+    Step(0.2f);
+    EXPECT_FALSE(manager->parentGate());
+    EXPECT_EQ(closed, 1);
+    Tap("Window/Close");
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Scene(), "hub_main_menu") << "it goes nowhere unless told to";
 }
 
 }  // namespace
