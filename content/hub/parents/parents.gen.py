@@ -169,7 +169,7 @@ def busy(name):
           components:
             Image: {{sprite: common/icon/wheel, preserveAspect: true, raycastTarget: false}}
             LoadingWheelRotate: {{speed: 1.5}}
-{indent(label("Words", "parents_busy", "{anchorMin: [0, 0], anchorMax: [1, 0], pivot: [0.5, 0], anchoredPosition: [0, 40], size: [0, 60]}"), 4)}"""
+{indent(label("Words", "parents_busy", "{anchorMin: [0, 0], anchorMax: [1, 0], pivot: [0.5, 0], anchoredPosition: [0, 40], sizeDelta: [-60, 60]}"), 4)}"""
 
 
 def close_button(target, action):
