@@ -492,7 +492,7 @@ def gate_box(index):
         Text: {{text: "", color: ink, raycastTarget: false, style: {{font: {FONT}, fontSize: 64, alignment: MiddleCenter}}}}"""
 
 
-gate_keys = [gate_key(d, (c - 2) * 112, -250 - r * 108) for r, row in enumerate(((1, 2, 3, 4, 5), (6, 7, 8, 9, 0)))
+gate_keys = [gate_key(d, (c - 2) * 112, -340 - r * 108) for r, row in enumerate(((1, 2, 3, 4, 5), (6, 7, 8, 9, 0)))
              for c, d in enumerate(row)]
 write("WordGate.template.yaml", f"""# Made by parents.gen.py. The word gate of the older panel: tap the digit of each number word shown.
 name: WordGate
@@ -565,16 +565,24 @@ def older_panel(name, tab_name, title, body):
 {indent(body, 4)}"""
 
 
-SETTINGS_BODY = f"""- name: Music
-  rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, 40], size: [420, 40]}}
+def slider(name, y, icon, colour):
+    return f"""- name: {name}Icon
+  rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-270, {y}], size: [72, 72]}}
   components:
-    Image: {{sprite: common/panel/pill, type: Sliced, color: "#d9d6ea"}}
-    Slider: {{}}
-- name: Effects
-  rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, -40], size: [420, 40]}}
+    Image: {{sprite: common/button/{colour}, preserveAspect: true, raycastTarget: false}}
+  children:
+    - name: Icon
+      rect: {{size: [60, 60]}}
+      components:
+        Image: {{sprite: common/icon/{icon}, preserveAspect: true, raycastTarget: false}}
+- name: {name}
+  rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [30, {y}], size: [420, 40]}}
   components:
     Image: {{sprite: common/panel/pill, type: Sliced, color: "#d9d6ea"}}
     Slider: {{}}"""
+
+
+SETTINGS_BODY = slider("Music", 50, "music", "violet") + chr(10) + slider("Effects", -50, "speaker", "teal")
 
 INFO_BODY = f"""- name: Store
   rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], size: [320, 80]}}
