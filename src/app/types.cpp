@@ -58,12 +58,12 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "hub/parents/parents_types.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
 #include "hub/hub_types.h"
+#include "hub/parents/parents_types.h"
 
 void RegisterTypes() {
     static bool done = false;

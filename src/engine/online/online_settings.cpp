@@ -102,9 +102,10 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
              "the address must begin with https:// (plain http is only for this machine)");
     }
     while (!settings.address.empty() && settings.address.back() == '/') settings.address.pop_back();
-    const std::pair<const char*, const std::string*> pages[] = {
-        {"mailing_list", &settings.mailingList.address}, {"links", &settings.links.website},
-        {"links", &settings.links.moreApps}, {"links", &settings.links.storePage}};
+    const std::pair<const char*, const std::string*> pages[] = {{"mailing_list", &settings.mailingList.address},
+                                                                {"links", &settings.links.website},
+                                                                {"links", &settings.links.moreApps},
+                                                                {"links", &settings.links.storePage}};
     for (const auto& [section, page] : pages) {
         if (!page->empty() && !Online::WebAddress(*page)) {
             Fail(file, root[section].Mark(),

@@ -205,7 +205,8 @@ const Font::Glyph* Font::FindIndex(unsigned index) {
             // Bitmap rows run from the top; the atlas keeps them bottom-up like every texture.
             for (int row = 0; row < height; ++row) {
                 const uint8_t* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
-                uint8_t* target = &m_atlas->EditPixels()[size_t(at.y + height - 1 - row) * size_t(m_atlasSize) + size_t(at.x)];
+                uint8_t* target =
+                    &m_atlas->EditPixels()[size_t(at.y + height - 1 - row) * size_t(m_atlasSize) + size_t(at.x)];
                 std::copy(source, source + width, target);
             }
             const float left = float(face->glyph->bitmap_left), top = float(face->glyph->bitmap_top);

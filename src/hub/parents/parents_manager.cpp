@@ -232,8 +232,8 @@ void ParentsManager::UE_OpenRate() {
         return;
     }
     const auto text = [](const std::string& key) { return Trimmed(Localization::Text(key)); };
-    _rateDialog->Init(StoreAddress(), {text(_rateTitle), text(_rateDescription), text(_rateYes), text(_ratePostpone),
-                                       text(_rateNo)});
+    _rateDialog->Init(StoreAddress(),
+                      {text(_rateTitle), text(_rateDescription), text(_rateYes), text(_ratePostpone), text(_rateNo)});
     _rateDialog->ForceShow();
 }
 

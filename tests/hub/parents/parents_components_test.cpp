@@ -68,7 +68,8 @@ protected:
         }
     }
     void TearDown() override {
-        for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) unsetenv(name);
+        for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+            unsetenv(name);
         for (const auto& [name, value] : m_saved) setenv(name.c_str(), value.c_str(), 1);
         Paths::SetDataDir({});
     }

@@ -12,15 +12,15 @@
 #include "core/hub_globals/hub_globals.h"
 #include "core/locale/localization.h"
 #include "core/profile/player_manager.h"
+#include "engine/content/content.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
-#include "engine/content/content.h"
-#include "engine/ui/button.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/parents/older/parents_manager_older.h"
 #include "hub/parents/older/parents_tabs.h"
@@ -298,7 +298,8 @@ TEST_F(ParentsRobot, UnlockEverythingLastsForTheRunAndTheSwitchShowsIt) {
 TEST_F(ParentsRobot, BundledPagesOpenInTheBrowserAndUnconfiguredLinksAreDisabled) {
     Start();
     EnterParents();
-    for (const char* link : {"Rows/Website", "Rows/MoreApps", "Rows/Rate", "Rows/SignUp", "Rows/Email", "Answers/Agree"})
+    for (const char* link :
+         {"Rows/Website", "Rows/MoreApps", "Rows/Rate", "Rows/SignUp", "Rows/Email", "Answers/Agree"})
         EXPECT_FALSE(CanTap(link)) << link << " has nothing behind it";
     const std::pair<const char*, const char*> pages[] = {{"Rows/About", "about"},
                                                          {"Rows/Credits", "credits"},
@@ -332,8 +333,9 @@ TEST_F(ParentsRobot, BundledPagesOpenInTheBrowserAndUnconfiguredLinksAreDisabled
 TEST_F(ParentsRobot, ConfiguredLinksOpenInTheSystemBrowserAndTheRateDialogGoesToTheStore) {
     const fs::path config = m_folder / "config.yaml";
     fs::create_directories(m_folder);
-    std::ofstream(config) << "links:\n  website: \"http://127.0.0.1:9/site\"\n  more_apps: \"http://127.0.0.1:9/more\"\n"
-                             "  store_page: \"http://127.0.0.1:9/store\"\n  store_app_id: \"tally cubes\"\n";
+    std::ofstream(config)
+        << "links:\n  website: \"http://127.0.0.1:9/site\"\n  more_apps: \"http://127.0.0.1:9/more\"\n"
+           "  store_page: \"http://127.0.0.1:9/store\"\n  store_app_id: \"tally cubes\"\n";
     Start({}, config);
     EnterParents();
     Tap("Rows/Website");

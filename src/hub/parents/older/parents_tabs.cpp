@@ -35,9 +35,7 @@ void ParentsTab::UE_Click() {
 
 void ParentsPanel::Bind(Fields& fields) { FIELDS(title, tab); }
 
-void ParentsPanel::OnWake() {
-    SetupTab();
-}
+void ParentsPanel::OnWake() { SetupTab(); }
 
 void ParentsPanel::SetupTab() {
     if (!tab) return;
