@@ -63,6 +63,7 @@
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
 #include "hub/hub_types.h"
+#include "hub/parents/parents_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -99,6 +100,7 @@ void RegisterTypes() {
     RegisterLocaleKinds();
     RegisterCharacterTypes();
     RegisterHubTypes();
+    RegisterParentsTypes();
     RegisterTracingTypes();
     RegisterPaintingTypes();
     RegisterQuizTypes();
