@@ -21,12 +21,12 @@ def bedroom():
                    rect(1296, 60, 8, 260, "#e8d2a8"), rect(1100, 186, 400, 8, "#e8d2a8"))
     curtains = [path("M1050 30H1140Q1120 200 1150 360H1040Q1070 200 1050 30Z", CORAL),
                 path("M1550 30H1460Q1480 200 1450 360H1560Q1530 200 1550 30Z", CORAL)]
-    lamp = group(glow(2200, 560, 220, "#fff3b0", 0.35), rect(2190, 560, 20, 250, "#e8d2a8"),
-                 path("M2120 560L2150 470H2250L2280 560Z", SUN), ellipse(2200, 820, 70, 16, "#c9a36c"))
-    shelf = group(rect(200, 470, 360, 22, "#c98a4a", 8),
-                  at(250, 470, solid(CORAL, rect(0, -60, 60, 60, None, 10), depth=5)),
-                  at(330, 470, solid(SUN, rect(0, -80, 50, 80, None, 10), depth=5)),
-                  at(400, 470, solid(TEAL, circle(30, -30, 30, None), depth=5)))
+    lamp = group(glow(1900, 560, 220, "#fff3b0", 0.35), rect(1890, 560, 20, 250, "#e8d2a8"),
+                 path("M1820 560L1850 470H1950L1980 560Z", SUN), ellipse(1900, 820, 70, 16, "#c9a36c"))
+    shelf = group(rect(700, 470, 360, 22, "#c98a4a", 8),
+                  at(750, 470, solid(CORAL, rect(0, -60, 60, 60, None, 10), depth=5)),
+                  at(830, 470, solid(SUN, rect(0, -80, 50, 80, None, 10), depth=5)),
+                  at(900, 470, solid(TEAL, circle(30, -30, 30, None), depth=5)))
     floor = group(fade(["#c98a4a", "#a96c38"], rect(0, 700, W, 300, None)),
                   [rect(0, y, W, 4, dark("#c98a4a", 0.2), opacity=0.5) for y in range(740, H, 60)])
     rug = group(ellipse(W / 2, 880, 900, 120, "#ff9fb8", opacity=0.85), ellipse(W / 2, 880, 760, 90, "#ffc1d1", opacity=0.8))

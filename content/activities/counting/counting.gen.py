@@ -2,18 +2,18 @@
 games use; the two scenes, bedroom and bus stop; and the fifteen games of the pathway, three a land, each counting
 what its land practises.
 
-The camera looks along z from z = -10 and shows ten units of height. Groups and targets rest at z = 40. A group
-held by the finger lies at its depth value, -32 plus its distance from the camera, which is z = 18; so every target's
-box reaches from z = 10 to z = 45, and a group let go over a target is inside it."""
+The camera looks along z from z = -30 and shows ten units of height. Groups and targets rest at z = 40. A group
+held by the finger lies at its depth value, -32 plus its distance from the camera, which is z = 38, just in front of
+the rest; so every target's box reaches from z = 30 to z = 45, and a group let go over a target is inside it."""
 import math
 
 from kit import write
 
-CAMERA_Z, HOME_Z, DRAG_DEPTH = -10, 40, -32
+CAMERA_Z, HOME_Z, DRAG_DEPTH = -30, 40, -32
 HELD_Z = DRAG_DEPTH + (HOME_Z - CAMERA_Z)
 BOX_NEAR, BOX_FAR = HELD_Z - 8, HOME_Z + 5
 # Where targets and groups may lie, world units, so that nothing is cut off at 4:3 or under a corner button.
-TARGETS_CENTRE, TARGETS_SIZE = (0, 2.15), (9.2, 3.9)
+TARGETS_CENTRE, TARGETS_SIZE = (0, 2.05), (9.2, 4.1)
 GROUPS_CENTRE, GROUPS_SIZE = (0, -2.45), (12.2, 3.6)
 GAP = 0.35
 # A group's blobs as columns and rows.
@@ -65,7 +65,7 @@ def targets(family, total):
     spaces = 5 if total == 5 else 10
     count = total // spaces
     width, height, places = target_places(family, spaces // 5)
-    scale, rows = fit(count, width, height, *TARGETS_SIZE, 0.8)
+    scale, rows = fit(count, width, height, *TARGETS_SIZE, 1.05)
     lines = [f"# Made by counting.gen.py: {count} {family}{'s' if count > 1 else ''} of {spaces} places, {total} in all.",
              f"name: {family}_{total}", "layer: Characters", "children:"]
     for t, (x, y) in enumerate(grid(count, rows, (width + GAP / scale) * scale, (height + GAP / scale) * scale)):
@@ -92,7 +92,7 @@ def groups(size, total):
     count = total // size
     columns, rows_in = BLOCKS[size]
     cell_w, cell_h = columns + 0.7, rows_in + 0.7
-    pitch, rows = fit(count, cell_w, cell_h, *GROUPS_SIZE, 0.95)
+    pitch, rows = fit(count, cell_w, cell_h, *GROUPS_SIZE, 1.15)
     name = f"{size:02}-{total:02}"
     lines = [f"# Made by counting.gen.py: {count} group{'s' if count > 1 else ''} of {size}.", f"name: {name}", "layer: Characters",
              "children:"]
@@ -191,7 +191,7 @@ def scene(family):
   position: [{GROUPS_CENTRE[0]}, {GROUPS_CENTRE[1]}, {HOME_Z}]
 - name: Tick
   layer: Characters
-  position: [5.6, 0.85, {HOME_Z - 2}]
+  position: [5.6, 0.85, {BOX_NEAR - 2}]
   components:
     CountingButtonContinue: {{}}
     BoxCollider: {{size: [1.4, 1.4, 1]}}

@@ -114,7 +114,8 @@ void CountingDraggableObject::OnBeginDrag(const PointerEvent& event) {
     const Ref<Camera> camera = Camera::main();
     const float cameraZ = camera ? camera->transform().position().z : 0;
     m_zDistanceToCamera = m_zDepth + std::abs(m_startPosition.z - cameraZ);
-    m_offsetToMouse = m_startPosition - PointerWorld(event.position);
+    // From where the finger first pressed, so the group stays under the same spot of the finger.
+    m_offsetToMouse = m_startPosition - PointerWorld(event.pressPosition);
 }
 
 void CountingDraggableObject::OnDrag(const PointerEvent& event) {

@@ -19,6 +19,12 @@ using namespace CountingSound;
 using Hub::HelpController;
 using Gesture = Hub::HelpController::AnimationStates;
 
+namespace {
+/// Seconds after which a game moves on even if the line that should move it was cut off: a line still loading when
+/// another starts can stop it and drop its end.
+constexpr float kLineSafety = 4;
+}  // namespace
+
 // The intro.
 
 void CountingStateIntro::Bind(Fields& fields) {
@@ -88,6 +94,7 @@ void CountingStateQuestion::OnEnable() {
     m_currentCount = 0;
     m_hasDragged = false;
     m_judged = false;
+    m_continuing = false;
     Clear();
     m_draggableTargetsOperationHandle =
         Content::Instantiate(AssetReference(TargetsAddress(m_question)), m_draggableTargetsContainer);
@@ -242,8 +249,10 @@ void CountingStateQuestion::CheckIfComplete() {
 }
 
 void CountingStateQuestion::PrepareToContinue() {
-    if (IsInvoking(&CountingStateQuestion::Continue)) return;
+    if (m_continuing) return;
+    m_continuing = true;
     m_judged = true;
+    CancelInvoke(&CountingStateQuestion::PrepareToContinue);
     if (m_helpController) m_helpController->StopHelp();
     if (m_megaphoneButton) m_megaphoneButton->Disable();
     for (const auto& group : m_activeDraggableObjects) {
@@ -321,6 +330,7 @@ void CountingStateQuestion::OnDisable() {
     CancelInvoke(&CountingStateQuestion::ShowHelp);
     CancelInvoke(&CountingStateQuestion::Continue);
     CancelInvoke(&CountingStateQuestion::PlayTryAgain);
+    CancelInvoke(&CountingStateQuestion::PrepareToContinue);
     if (m_megaphoneButton) m_megaphoneButton->EVENT_CLICK.RemoveAll(this);
     for (const auto& group : m_activeDraggableObjects) {
         if (!group) continue;
@@ -404,6 +414,7 @@ void CountingStateQuestionGameB::PlayVOQuestion() {
 }
 
 void CountingStateQuestionGameB::PlayVO() {
+    if (m_judged) return;
     if (m_questionGroupIndex >= int(m_voQuestionGroups.size())) {
         Log::Error("[CountingStateQuestionGameB] Question Group Index is out of range: {} | {}", m_questionGroupIndex,
                    m_voQuestionGroups.size());
@@ -446,6 +457,7 @@ void CountingStateQuestionGameB::ContinueClicked() {
         m_judged = true;
         if (m_megaphoneButton) m_megaphoneButton->Disable();
         CountingSound::PlayVO(m_voSuccess, {this, &CountingStateQuestionGameB::PrepareToContinue});
+        Invoke(&CountingStateQuestionGameB::PrepareToContinue, kLineSafety);
         PlaySFX(m_sfxDotlingReactionPositive);
         if (m_continueButton) m_continueButton->Hide();
         return;

@@ -104,7 +104,7 @@ protected:
     int m_currentCount = 0;
     bool m_hasDragged = false;
     /// Set once the count is found right: from then on taps and drops change nothing.
-    bool m_judged = false;
+    bool m_judged = false, m_continuing = false;
 
 private:
     void Clear();

@@ -17,6 +17,12 @@ using namespace CountingSound;
 using Gesture = Hub::HelpController::AnimationStates;
 using Trigger = Tallycube2::AnimationTrigger;
 
+namespace {
+/// Seconds after which a state moves on even if the line that should move it was cut off by a later one.
+constexpr float kLineSafety = 4;
+constexpr float kRevealLinesSafety = 12;
+}  // namespace
+
 // The quiz.
 
 void CountingStateQuiz::Bind(Fields& fields) {
@@ -130,10 +136,14 @@ void CountingStateQuiz::Correct() {
     }
     if (m_questionButton) m_questionButton->Disable();
     if (m_quizPopover) m_quizPopover->Hide(0.5f);
-    PlayVO(m_voCorrectFeedbackAssetReference, {this, [this] {
-                                                   if (m_activity) m_activity->ContinueToCount();
-                                               }});
+    PlayVO(m_voCorrectFeedbackAssetReference, {this, &CountingStateQuiz::GoToCount});
+    Invoke(&CountingStateQuiz::GoToCount, kLineSafety);
     PlaySFX(m_sfxCorrectAssetReference);
+}
+
+void CountingStateQuiz::GoToCount() {
+    CancelInvoke(&CountingStateQuiz::GoToCount);
+    if (m_activity && running()) m_activity->ContinueToCount();
 }
 
 void CountingStateQuiz::AllowAnotherPick() { m_answerSelected = false; }
@@ -142,6 +152,7 @@ void CountingStateQuiz::OnDisable() {
     CancelInvoke(&CountingStateQuiz::PlayQuestionVO);
     CancelInvoke(&CountingStateQuiz::SetupHelp);
     CancelInvoke(&CountingStateQuiz::AllowAnotherPick);
+    CancelInvoke(&CountingStateQuiz::GoToCount);
     if (m_questionButton) {
         m_questionButton->Disable();
         m_questionButton->Hide();
@@ -249,6 +260,7 @@ void CountingStateReveal::OnEnable() {
         m_readyToContinue = true;
     }
     PlayVO(m_voFeedback, {this, [this] { PlayVO(m_voYouveCounted, {this, &CountingStateReveal::SayNumber}); }});
+    Invoke(&CountingStateReveal::VOComplete, kRevealLinesSafety);
 }
 
 void CountingStateReveal::SayNumber() {
@@ -265,6 +277,7 @@ void CountingStateReveal::SayDotlings() {
 }
 
 void CountingStateReveal::VOComplete() {
+    CancelInvoke(&CountingStateReveal::VOComplete);
     m_voComplete = true;
     TryContinue();
 }
@@ -294,12 +307,13 @@ void CountingStateReveal::ReadyToContinue() {
 }
 
 void CountingStateReveal::TryContinue() {
-    if (m_voComplete && m_readyToContinue && m_activity) m_activity->ContinueToReset();
+    if (m_voComplete && m_readyToContinue && m_activity && running()) m_activity->ContinueToReset();
 }
 
 void CountingStateReveal::OnDisable() {
     CancelInvoke(&CountingStateReveal::Celebrate);
     CancelInvoke(&CountingStateReveal::ReadyToContinue);
+    CancelInvoke(&CountingStateReveal::VOComplete);
     if (m_tallycube) m_tallycube->Event_Ready.RemoveAll(this);
     if (!m_tallycubeContainer) return;
     const Ref<GameObject> container = m_tallycubeContainer;

@@ -46,6 +46,7 @@ private:
     void AnswerClicked(QuizAnswerButton* button, int value);
     void AllowAnotherPick();
     void Correct();
+    void GoToCount();
 
     bool m_answerSelected = false, m_answered = false;
     Ref<QuizAnswerButton> m_selectedButton;
