@@ -48,8 +48,8 @@ def bus_stop():
     trees = [at(x, 660, tree(), scale=0.9) for x in (180, 1250, 2280)]
     pavement = group(rect(0, 640, W, 90, "#d9d4e8"), [rect(x, 640, 6, 90, "#c3bdd6") for x in range(0, W, 140)], rect(0, 640, W, 10, "#efeaf8"))
     road = group(rect(0, 730, W, 270, "#5a5874"), [rect(x, 860, 120, 14, "#f5f0ff", 7) for x in range(40, W, 260)])
-    sign = group(rect(2440, 380, 14, 300, "#8a8aa8"), circle(2447, 380, 52, BLUE), circle(2447, 380, 40, WHITE),
-                 rect(2420, 362, 54, 36, BLUE, 8))
+    sign = group(rect(2140, 380, 14, 300, "#8a8aa8"), circle(2147, 380, 52, BLUE), circle(2147, 380, 40, WHITE),
+                 rect(2120, 362, 54, 36, BLUE, 8))
     shelter = group(rect(60, 420, 16, 230, "#8a8aa8"), rect(380, 420, 16, 230, "#8a8aa8"), rect(40, 400, 380, 30, TEAL, 12),
                     rect(90, 560, 280, 20, "#c98a4a", 8))
     save("room/bus_stop", W, H, sky, sun, clouds, houses, trees, pavement, road, sign, shelter, detail=0.5)

@@ -216,16 +216,16 @@ def scene(family):
     - name: Overlay
       position: [0, 0, 2]
       scale: [60, 20, 1]
-      components: {{SpriteRenderer: {{sprite: activities/counting/overlay, sortingOrder: 30, color: "#ffffff00"}}}}
+      components: {{SpriteRenderer: {{sprite: activities/counting/overlay, sortingOrder: 6, color: "#ffffff00"}}}}
     - name: Panel
       position: [0, -7.8, 0]
       children:
         - name: Board
           position: [0, -0.1, 0.5]
-          components: {{SpriteRenderer: {{sprite: activities/counting/panel, sortingOrder: 31}}}}
-        - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3, 0.1, -0.5]}}
-        - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, 0.1, -0.5]}}
-        - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3, 0.1, -0.5]}}
+          components: {{SpriteRenderer: {{sprite: activities/counting/panel, sortingOrder: 7}}}}
+        - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3, -0.35, -0.5]}}
+        - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, -0.35, -0.5]}}
+        - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3, -0.35, -0.5]}}
 - name: HelpHand
   template: hub/help/HelpHand
   layer: Characters
@@ -266,6 +266,7 @@ def scene(family):
           m_voQuestionTens: vo/counting_ones_{family}
           m_voQuestionGeneral: vo/counting_ones_{family}
           m_voHelp: vo/counting_help_drag_{family}
+          m_voHelpTapToRemove: vo/counting_help_remove
     - name: QuestionGameB
       components:
         CountingStateQuestionGameB:

@@ -47,18 +47,22 @@ Routine CountingDotling::PopIn(Ref<Dotling> dotling, float delay) {
 }
 
 void CountingDotling::Hide() {
+    // Blobs still waiting to pop in would otherwise appear wherever the group has gone.
+    StopRoutines();
     for (const auto& dotling : m_dotlings) {
         if (dotling) dotling->Hide();
     }
 }
 
 void CountingDotling::Drop() {
+    StopRoutines();
     for (const auto& dotling : m_dotlings) {
         if (dotling) dotling->Drop();
     }
 }
 
 void CountingDotling::Pickup() {
+    StopRoutines();
     for (const auto& dotling : m_dotlings) {
         if (dotling) dotling->Pickup();
     }

@@ -319,6 +319,16 @@ void CountingStateQuestion::PointHandAtAGroup() {
     m_helpController->ShowHelp();
 }
 
+void CountingStateQuestion::PointHandAtAFilledTarget() {
+    if (!m_helpController) return;
+    Vec3 at{0};
+    for (const auto& target : m_activeDraggableTargets) {
+        if (target && target->count() > 0) at = target->transform().position();
+    }
+    m_helpController->Setup(Gesture::default_click, Vec3(at.x, at.y, -9), 1, false);
+    m_helpController->ShowHelp();
+}
+
 void CountingStateQuestion::HelpLineEnded() {
     if (m_judged) return;
     if (m_megaphoneButton) m_megaphoneButton->Enable();
@@ -353,7 +363,19 @@ void CountingStateQuestion::OnDestroy() { Clear(); }
 
 void CountingStateQuestionGameA::Bind(Fields& fields) {
     CountingStateQuestion::Bind(fields);
-    FIELDS(m_voQuestionOnes, m_voQuestionTwos, m_voQuestionFives, m_voQuestionTens, m_voQuestionGeneral, m_voHelp);
+    FIELDS(m_voQuestionOnes, m_voQuestionTwos, m_voQuestionFives, m_voQuestionTens, m_voQuestionGeneral, m_voHelp,
+           m_voHelpTapToRemove);
+}
+
+void CountingStateQuestionGameA::HandleHelpStarted() {
+    if (m_judged) return;
+    if (m_currentCount <= m_question.count()) {
+        CountingStateQuestion::HandleHelpStarted();
+        return;
+    }
+    if (m_megaphoneButton) m_megaphoneButton->Playing();
+    PlayVO(m_voHelpTapToRemove, {this, &CountingStateQuestionGameA::HelpLineEnded});
+    PointHandAtAFilledTarget();
 }
 
 void CountingStateQuestionGameA::PlayVOQuestion() {

@@ -94,6 +94,8 @@ protected:
     void PointHandAtAGroup();
     void HelpLineEnded();
     void Continue();
+    /// Shows a tap on the last target that holds blobs.
+    void PointHandAtAFilledTarget();
 
     ActivityData::ActivityCountingQuestion m_question;
     std::vector<Ref<CountingDraggableObject>> m_activeDraggableObjects;
@@ -119,17 +121,19 @@ private:
     void PlayTryAgain();
 };
 
-/// Groups of one: the child puts blobs in until the count is reached, which moves on by itself to the quiz.
+/// Groups of one: the child puts blobs in until the count is reached, which moves on by itself to the quiz. Blobs
+/// dropped past the count are taken out again by tapping their bed, which the hint shows.
 class CountingStateQuestionGameA : public CountingStateQuestion {
 public:
     void Bind(Fields& fields) override;
 
     AssetReference m_voQuestionOnes, m_voQuestionTwos, m_voQuestionFives, m_voQuestionTens, m_voQuestionGeneral,
-        m_voHelp;
+        m_voHelp, m_voHelpTapToRemove;
 
 private:
     void PlayVOQuestion() override;
     void PlayVOHelp() override;
+    void HandleHelpStarted() override;
 };
 
 /// Groups of two, five or ten: the child puts in groups and presses the tick when they think the count is right.
