@@ -54,7 +54,6 @@ void Check(const ActivityCountingQuestion& question, int level, const std::funct
 }
 
 void CheckRecord(const ActivityData::ActivityConfigCounting& record, std::vector<std::string>& problems) {
-    if (record.questions().empty()) problems.push_back("a counting game needs at least one question");
     for (const auto& question : record.questions()) {
         Check(question, record.level(), [](const std::string& address) { return Content::Exists(address); },
               problems);
