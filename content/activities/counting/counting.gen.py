@@ -202,7 +202,7 @@ def scene(family):
       components: {{SpriteRenderer: {{sprite: common/icon/tick, sortingOrder: 21}}}}
 - name: RevealStage
   layer: Characters
-  position: [0, 0, {HOME_Z}]
+  position: [0, 0, {HOME_Z - 25}]
   children:
     - name: TallycubeContainer
       layer: Characters
