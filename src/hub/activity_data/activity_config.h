@@ -151,8 +151,13 @@ protected:
 
 class ActivityConfigCounting : public ActivityConfigBase, public QuestionList<ActivityCountingQuestion> {
 public:
+    using QuestionCheck = std::function<void(const ActivityConfigCounting&, std::vector<std::string>&)>;
+
     ActivityConfigCounting() : ActivityConfigBase(ActivityType::Counting) {}
     void Bind(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) const override;
+    /// The counting game's own check that every question can be played; set where counting registers.
+    static inline QuestionCheck s_checkQuestions;
     ActivityCountingTheme Theme() const { return m_theme; }
     std::vector<int> FeaturedNumbers() const override;
 
