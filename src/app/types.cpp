@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/events/events_types.h"
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
@@ -102,4 +103,5 @@ void RegisterTypes() {
     RegisterTracingTypes();
     RegisterPaintingTypes();
     RegisterQuizTypes();
+    RegisterEventsTypes();
 }
