@@ -145,7 +145,7 @@ def reveal():
     save_centred("halloween/web", 860, 860, web, rings, detail=0.5)
     badge = group(blur(4, circle(0, 6, 150, INK), opacity=0.25), circle(0, 0, 150, WHITE),
                   clip(circle(0, 0, 138, None), at(-150, -150, sky(300, 300, PLUM, DUSK, PEACH)),
-                       at(0, 150, hills(300, 80, skyline(300, -20, 10, seed=4), GRASS, "#2c6a50"))),
+                       fade([GRASS, "#2c6a50"], ellipse(0, 150, 210, 50, None))),
                   at(0, 70, pumpkin(78)), at(0, -18, hat_witch(), scale=0.7), at(-95, -70, bat(0.45)), at(95, -90, bat(0.4)))
     save_centred("halloween/sticker", 320, 320, badge)
 

@@ -73,7 +73,7 @@ def places():
           active: false
           children:
             - name: Holder
-              scale: 0.62
+              scale: 0.75
               children:
 {items}
             - name: Burst
@@ -94,7 +94,7 @@ def panel_items():
                 HalloweenUIPanelItem: {{_image: Picture, _particleSystem: Sparkle}}
               children:
                 - name: Picture
-                  rect: {{size: [96, 96]}}
+                  rect: {{size: [78, 78]}}
                   components: {{Image: {{sprite: {ART}/item/{name}, preserveAspect: true, raycastTarget: false}}}}
                 - name: Sparkle
                   active: false
@@ -110,11 +110,11 @@ def intro_groups():
     out = []
     for g, (group, kinds) in enumerate(GROUPS):
         pics = "\n".join(f"""                - name: Pic{j}
-                  rect: {{anchoredPosition: [{(j - 0.5) * 96:.0f}, 0], size: [100, 100]}}
+                  rect: {{anchoredPosition: [{(j - 0.5) * 74:.0f}, 0], size: [84, 84]}}
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * 200:.0f}, 10], size: [190, 150]}}
+              rect: {{anchoredPosition: [{(g - 2) * 172:.0f}, 10], size: [164, 140]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -123,7 +123,7 @@ def intro_groups():
 
 FRIENDS = [1, 2, 3]
 SLOT_FIELD = {"capes": "_itemsCloak", "shoes": "_itemsShoes", "gloves": "_itemsGloves", "masks": "_itemsMasks", "hats": "_itemsHats"}
-K = 0.78  # the friends' pictures on the panel, UI pixels a picture pixel
+SCALE = {1: 1.1, 2: 0.88, 3: 0.72}  # the friends' pictures on the panel, UI pixels a picture pixel
 # How far below its centre each item picture has the sole, brim or eye holes that sit on the friend, in its own pixels.
 SOLE = {"boots": 74, "slippers": 54}
 
@@ -136,6 +136,7 @@ def image(name, x, y, w, h, sprite, more="", active=False, indent=20):
 
 
 def friend(n):
+    K = SCALE[n]
     height = 140 * n + 100
     foot = (-height / 2 + 20) * K
     top = foot + (60 + 140 * n) * K
@@ -154,20 +155,21 @@ def friend(n):
                 size = 250 * K
                 fronts.append((group, image(name, 0, head + 8 * K + 24 * size / 240, size, size, f"{ART}/item/{item}")))
             elif group == "shoes":
-                size = 264 * K
-                fronts.append((group, image(name, 0, foot + SOLE[item] * size / 240, size, size, f"{ART}/item/{item}")))
+                size = (190 if item == "boots" else 240) * K
+                fronts.append((group, image(name, 0, foot - 4 * K + SOLE[item] * size / 240, size, size, f"{ART}/item/{item}")))
             elif group == "gloves":
                 colour = item.split("_")[1]
                 pad = " " * 20
-                hands = "".join(f"\n{pad}  - name: {side}\n{pad}    rect: {{anchoredPosition: [{x * 142 * K:.0f}, {-84 * K:.0f}], size: [{104 * K:.0f}, {117 * K:.0f}]}}"
+                hands = "".join(f"\n{pad}  - name: {side}\n{pad}    rect: {{anchoredPosition: [{x * 142 * K:.0f}, {-84 * K:.0f}], size: [{84 * K:.0f}, {95 * K:.0f}]}}"
                                 f"\n{pad}    components: {{Image: {{sprite: {ART}/wear/glove_{colour}, raycastTarget: false}}}}"
                                 for side, x in (("Left", -1), ("Right", 1)))
                 fronts.append((group, f"{pad}- name: {name}\n{pad}  active: false\n{pad}  rect: {{anchoredPosition: [0, {head:.0f}], size: [10, 10]}}\n{pad}  children:{hands}"))
             else:
                 style = item.split("_")[1]
                 sx = 0.95 * K
-                sy = ((top - 20 * K) - (foot + 40 * K)) / 190
-                y = (top - 20 * K) - 100 * sy
+                neck = top - 118 * K  # just under the mouth
+                sy = (neck - (foot + 40 * K)) / 190
+                y = neck + 16 * sy - 100 * sy
                 backs.append(image(f"Back_{item}", 0, y, 240 * sx, 240 * sy, f"{ART}/wear/cape_{style}_back"))
                 fronts.append((group, image(name, 0, y, 240 * sx, 240 * sy, f"{ART}/wear/cape_{style}_front",
                                             f"\n{' ' * 24}DressUpItem: {{_back: /DressUp/Panel/Friends/Friend{n}/Holder/Backs/Back_{item}}}")))
@@ -201,7 +203,7 @@ def dress_up():
     friends = "\n".join(friend(n) for n in FRIENDS)
     buttons = "\n".join(f"""        - name: Pick{i}
           template: common/round_button
-          rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [{(i - 1) * 150 - 90}, 90], size: [120, 120]}}
+          rect: {{anchoredPosition: [0, {-140 * i}], size: [120, 120]}}
           components:
             Image: {{sprite: common/button/{colour}}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
@@ -219,7 +221,7 @@ def dress_up():
       rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
       components: {{Image: {{sprite: common/shape/square, color: "#3a2466cc"}}}}
     - name: Panel
-      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-150, 30], size: [640, 600]}}
+      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-100, -10], size: [520, 560]}}
       components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
       children:
       - name: Friends
@@ -229,17 +231,17 @@ def dress_up():
         children:
 {friends}
     - name: Buttons
-      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [390, -210], size: [10, 10]}}
+      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 30], size: [10, 10]}}
       children:
 {buttons}
     - name: Shuffle
       template: common/round_button
-      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [390, 90], size: [200, 200]}}
+      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 190], size: [170, 170]}}
       components:
         Image: {{sprite: common/button/violet}}
         Button: {{onClick: [{{target: /Steps/DressUp, action: UE_Randomise}}]}}
       children:
-        - {{name: Icon, rect: {{size: [170, 170]}}, components: {{Image: {{sprite: {ART}/item/hat_witch}}}}}}"""
+        - {{name: Icon, rect: {{size: [140, 140]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
 
 
 def scene():
@@ -415,7 +417,7 @@ def scene():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{sprite: common/shape/square, color: "#2a1650b0"}}}}
         - name: Panel
-          rect: {{anchoredPosition: [0, 0], size: [1080, 420]}}
+          rect: {{anchoredPosition: [0, 0], size: [920, 320]}}
           components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}
           children:
 {intro_groups()}

@@ -95,7 +95,7 @@ def props():
 def sticker():
     rim = circle(0, 0, 150, WHITE)
     inner = clip(circle(0, 0, 138, None), at(-150, -150, sky(300, 300, NIGHT, DUSK, GLOW)),
-                 at(0, 150, hills(300, 90, skyline(300, -30, 10, seed=2), SNOW, SNOW_SHADE)))
+                 fade([SNOW, SNOW_SHADE], ellipse(0, 150, 200, 56, None)))
     blobs = [at(x, y, circle(0, 0, 13, c), circle(-4, -3, 2.4, INK), circle(4, -3, 2.4, INK), stroke("M-4 3q4 4 8 0", INK, 1.6))
              for (x, y), c in zip([(0, -46), (-18, -10), (18, -10), (-36, 26), (0, 26), (36, 26), (-54, 62), (-18, 62), (18, 62), (54, 62)],
                                   [CORAL, ORANGE, ORANGE, SUN, SUN, SUN, GREEN, GREEN, GREEN, GREEN])]

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -118,9 +119,13 @@ public:
         return Touchable(where());
     }
 
-    std::string State(const char* machineObject) const {
-        const auto object = World::Find<GameObject>(machineObject);
-        return StateOf(object);
+    /// Keeps a picture of the screen when TALLYCUBES_SHOTS names a folder, to look at by eye.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("TALLYCUBES_SHOTS");
+        if (!folder) return;
+        Say("shot " + (std::filesystem::path(folder) / (name + "-" + std::to_string(m_size.x) + "x" +
+                                                         std::to_string(m_size.y) + ".png"))
+                          .string());
     }
     static std::string StateOf(const Ref<GameObject>& object) {
         const auto machine = object ? object->Get<StateMachine>() : nullptr;
@@ -171,6 +176,7 @@ TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesThe
     ASSERT_EQ(Scenes::activeName(), "events_christmas");
     ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
     child.Step(2.5f);  // every blob has popped in
+    child.Shot("christmas-hunt");
 
     const auto manager = World::Find<Xmas::XmasDotlingManager>();
     const auto hunt = World::Find<Xmas::XmasDotlingHunt>();
@@ -211,12 +217,17 @@ TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesThe
             EXPECT_EQ(slot->Blob->NumberId(), number);
         }
     }
+    child.Step(1.5f);
+    child.Shot("christmas-tree");
     ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Glowing"; }, 15));
+    child.Step(30);
+    child.Shot("christmas-count");
     const auto glowing = World::Find<Xmas::XmasDotlingBlobsGlowing>();
     ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Reward"; }, 120));
     EXPECT_EQ(glowing->blobsInOrder().size(), 55u);
     EXPECT_TRUE(Player::PlayerManager::Instance()->SpecialXmas21());
     child.Step(2);
+    child.Shot("christmas-reward");
     // Replay starts the event again as a special of the main menu.
     HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
     ASSERT_TRUE(child.Tap("Holder/Replay"));
@@ -231,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ChristmasRobot, ::testing::Values(Vec2i{
 
 /// Plays the costume hunt by touch, pausing now and then for a long while; returns how long the garden was ever left
 /// with nothing showing, or with nothing on its way.
-float HuntByTouch(EventRobot& child, const Ref<Halloween::HalloweenHunt>& hunt, uint32_t seed) {
+float HuntByTouch(EventRobot& child, const Ref<Halloween::HalloweenHunt>& hunt, uint32_t seed, bool pictures = false) {
     const auto camera = CameraNamed("MainCamera");
     if (!hunt || !camera) {
         ADD_FAILURE() << "no hunt";
@@ -266,6 +277,7 @@ float HuntByTouch(EventRobot& child, const Ref<Halloween::HalloweenHunt>& hunt, 
             continue;
         }
         const auto place = active[random() % active.size()];
+        if (pictures && hunt->itemsFound().size() == 4) child.Shot("halloween-hunt");
         const auto where = [&] { return child.OnScreen(*camera, place->transform().position()); };
         if (child.BringIntoView(where) && place->active()) child.Tap(where());
         child.Step(0.5f);
@@ -273,20 +285,25 @@ float HuntByTouch(EventRobot& child, const Ref<Halloween::HalloweenHunt>& hunt, 
     return longestEmpty;
 }
 
-TEST(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
-    EventRobot child({1280, 720}, 5);
+class HalloweenRobot : public ::testing::TestWithParam<Vec2i> {};
+
+TEST_P(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
+    EventRobot child(GetParam(), 5);
     child.Open("Halloween");
     ASSERT_EQ(Scenes::activeName(), "events_halloween");
     ASSERT_EQ(StateOf("Steps"), "Intro");
     ASSERT_TRUE(child.StepUntil([&] { return child.Target("Intro/Panel/Tick").has_value(); }, 5));
     child.Step(1);
+    child.Shot("halloween-intro");
     ASSERT_TRUE(child.Tap("Intro/Panel/Tick"));
     child.Tap(Vec2(640, 560));  // the tick works once; a second tap finds nothing there
     ASSERT_TRUE(child.StepUntil([] { return StateOf("Steps") == "Hunt"; }, 2));
 
     const auto hunt = World::Find<Halloween::HalloweenHunt>();
-    const float longestEmpty = HuntByTouch(child, hunt, 5);
+    const float longestEmpty = HuntByTouch(child, hunt, 5, true);
     ASSERT_EQ(StateOf("Steps"), "Reveal");
+    child.Step(2);
+    child.Shot("halloween-reveal");
     EXPECT_EQ(hunt->itemsFound().size(), 10u);
     EXPECT_LT(longestEmpty, 4.0f);
     EXPECT_TRUE(Player::PlayerManager::Instance()->SpecialHalloween21());
@@ -297,9 +314,11 @@ TEST(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     EXPECT_EQ(dressUp->currentTallycube()->gameObject().name, "Friend1");
     EXPECT_TRUE(dressUp->pulsing());
     child.Step(1);
+    child.Shot("halloween-dressup");
     ASSERT_TRUE(child.Tap("DressUp/Shuffle"));
     EXPECT_FALSE(dressUp->pulsing());
     child.Step(12);
+    child.Shot("halloween-dressed");
     const auto wearing = [](const Halloween::DressUpTallycube& friendly) {
         int items = 0;
         for (const auto* slot : {&friendly.cloaks(), &friendly.shoes(), &friendly.gloves(), &friendly.masks(),
@@ -319,6 +338,7 @@ TEST(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     EXPECT_EQ(wearing(*dressUp->currentTallycube()), 0) << "a friend comes back undressed";
     ASSERT_TRUE(child.Tap("DressUp/Shuffle"));
     child.Step(12);
+    child.Shot("halloween-dressed-three");
     wearing(*dressUp->currentTallycube());
 
     // Home keeps whatever menu kind there was.
@@ -329,7 +349,10 @@ TEST(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
 }
 
-TEST(HalloweenRobot, NeverLeavesTheChildWithoutAnItemToFindOverFiftyHuntsWithLongPauses) {
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, HalloweenRobot,
+                         ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
+
+TEST(HalloweenHuntRobot, NeverLeavesTheChildWithoutAnItemToFindOverFiftyHuntsWithLongPauses) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         EventRobot child({1280, 720}, seed);
         child.Open("Halloween");
