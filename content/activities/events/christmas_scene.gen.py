@@ -72,10 +72,10 @@ def scene():
     out.append("- name: Far\n  children:")
     out.append(f"    - name: Sky\n      layer: XmasFar\n      position: [0, 0, 0]\n      scale: [{WIDTH * 1.6 / 0.64 * 1.0:.1f}, 1, 1]\n"
                "      components: {SpriteRenderer: {sprite: activities/events/xmas/sky, sortingOrder: -100}}")
-    out.append(sprite("Moon", -4.6, 3.5, "moon", -95, 1.0, "XmasFar"))
+    out.append(sprite("Moon", 4.4, 3.4, "moon", -95, 1.0, "XmasFar"))
     rng = random.Random(3)
     for i in range(26):
-        out.append(sprite(f"Star{i}", rng.uniform(-28, 28), rng.uniform(1.2, 4.7), "star", -96, rng.uniform(0.5, 1.1), "XmasFar"))
+        out.append(sprite(f"Star{i}", rng.uniform(-12, 12), rng.uniform(1.2, 4.7), "star", -96, rng.uniform(0.5, 1.1), "XmasFar"))
     for i, x in enumerate((-32, -16, 0, 16, 32)):
         out.append(sprite(f"Hills{i}", x, -2.8, "hills_far", -90, 1.0, "XmasFar"))
     out.append("- name: Village\n  children:")
@@ -118,6 +118,11 @@ CAMERAS = f"""- name: Bounds
   layer: XmasBounds
   components:
     BoxCollider2D: {{size: [{WIDTH}, {HEIGHT}]}}
+# The sky and the far hills stay where they are while the village and the drifts pan past them.
+- name: FarCamera
+  position: [0, 0.6, -10]
+  components:
+    Camera: {{orthographic: true, orthographicSize: 2.8, depth: 0, clear: Depth, cullingMask: [XmasFar]}}
 - name: MainCamera
   tag: MainCamera
   position: [0, 1.2, -10]
@@ -125,9 +130,6 @@ CAMERAS = f"""- name: Bounds
     Camera: {{orthographic: true, orthographicSize: 5, depth: -1, backgroundColor: "#3b4fa8", cullingMask: []}}
     CameraDragController: {{_camera: ., _dragX: true, _dragY: false, _boxColliderBounds: /Bounds, _useBounds: true}}
   children:
-    - name: FarCamera
-      components:
-        Camera: {{orthographic: true, orthographicSize: 2.8, depth: 0, clear: Depth, cullingMask: [XmasFar]}}
     - name: MidCamera
       components:
         Camera: {{orthographic: true, orthographicSize: 2.8, depth: 1, clear: Depth, cullingMask: [Default]}}
@@ -151,7 +153,7 @@ STEPS = """- name: Hunt
           _voInstruction02: vo/xmas_instruction_2
           _music: activities/events/music_christmas
           _camera: /MainCamera
-          _cameraFar: /MainCamera/FarCamera
+          _cameraFar: /FarCamera
           _cameraMid: /MainCamera/MidCamera
           _cameraNear: /MainCamera/NearCamera
           _transitionDuration: 2.2

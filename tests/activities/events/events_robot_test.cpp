@@ -371,3 +371,20 @@ TEST(HalloweenHuntRobot, NeverLeavesTheChildWithoutAnItemToFindOverFiftyHuntsWit
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SeasonalEvents, EitherCanBeLeftByItsHomeButtonInTheMiddleOfThings) {
+    EventRobot child({1280, 720}, 9);
+    child.Open("Christmas");
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
+    ASSERT_TRUE(child.Tap("Screen/Home"));
+    ASSERT_TRUE(child.StepUntil([] { return Scenes::activeName() == "hub_main_menu"; }, 5));
+    child.Open("Halloween");
+    ASSERT_EQ(StateOf("Steps"), "Intro");
+    ASSERT_TRUE(child.Tap("Screen/Home"));
+    ASSERT_TRUE(child.StepUntil([] { return Scenes::activeName() == "hub_main_menu"; }, 5));
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+}  // namespace
