@@ -236,14 +236,6 @@ SCREEN = """- name: Screen
         - name: Right
           rect: {anchorMin: [1, 0.5], anchorMax: [1, 0.5], pivot: [1, 0.5], anchoredPosition: [-24, 40], size: [110, 110]}
           components: {Image: {sprite: activities/events/xmas/arrow, preserveAspect: true, raycastTarget: false}}
-    - name: Home
-      template: common/round_button
-      rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [22, -22], size: [100, 100]}
-      components:
-        Image: {sprite: common/button/blue}
-        Button: {onClick: [{target: /Hunt/Reward, action: UE_OnHome}]}
-      children:
-        - {name: Icon, rect: {size: [86, 86]}, components: {Image: {sprite: common/icon/home}}}
     - name: Reward
       rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
       children:
@@ -278,6 +270,14 @@ SCREEN = """- name: Screen
                 Image: {sprite: common/button/green}
                 Button: {onClick: [{target: /Hunt/Reward, action: UE_OnReplay}]}
               children:
-                - {name: Icon, rect: {size: [100, 100]}, components: {Image: {sprite: common/icon/replay}}}"""
+                - {name: Icon, rect: {size: [100, 100]}, components: {Image: {sprite: common/icon/replay}}}
+    - name: Home
+      template: common/round_button
+      rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [22, -22], size: [100, 100]}
+      components:
+        Image: {sprite: common/button/blue}
+        Button: {onClick: [{target: /Hunt/Reward, action: UE_OnHome}]}
+      children:
+        - {name: Icon, rect: {size: [86, 86]}, components: {Image: {sprite: common/icon/home}}}"""
 
 scene()

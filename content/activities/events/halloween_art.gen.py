@@ -132,6 +132,11 @@ def garden():
                                                     rect(-22, -36, 44, 10, INK, 4)))
     save_standing("halloween/lantern", 120, 220, lamp)
     save_centred("halloween/bat", 180, 120, bat())
+    save_standing("halloween/bush", 170, 100, bush("#d8733a", blossom=SUN))
+    save_standing("halloween/mushroom", 90, 90, mushroom("#9b6bf2"))
+    candy = group(shadow(0, 2, 30, 5), at(0, -22, soft("M-34 -10L-20 0L-34 10Z M34 -10L20 0L34 10Z", "#ff7fb5", 4),
+                                             solid("#ff7fb5", circle(0, 0, 18, None), depth=3), stroke("M-10 -8Q0 0 -6 12M4 -14Q10 0 4 14", WHITE, 3)))
+    save_standing("halloween/sweet", 90, 60, candy)
     save_centred("halloween/menu_icon", 128, 128, at(0, 14, pumpkin(40)), detail=3)
     save_centred("halloween/spot", 64, 64, circle(0, 0, 28, WHITE, opacity=0.35))
 

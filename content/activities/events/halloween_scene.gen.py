@@ -16,7 +16,11 @@ PROPS = [("tree", -14.5, -2.0, 1.3, False, -20), ("haybale", -11.8, -3.2, 1.0, F
          ("fence", -6.8, -2.4, 1.2, False, -30), ("lantern", -4.6, -3.0, 1.0, False, -25), ("pumpkin_small", -3.0, -3.9, 1.0, True, -5),
          ("tree", 0.0, -2.2, 1.2, True, -20), ("pumpkin", 2.2, -3.4, 0.9, True, -5), ("haybale", 5.0, -3.0, 0.9, True, -10),
          ("lantern", 7.4, -2.8, 1.0, False, -25), ("fence", 9.6, -2.5, 1.2, True, -30), ("pumpkin_small", 11.6, -3.8, 1.1, False, -5),
-         ("tree", 14.3, -2.1, 1.3, False, -20), ("pumpkin", 15.8, -3.7, 1.0, False, -5)]
+         ("tree", 14.3, -2.1, 1.3, False, -20), ("pumpkin", 15.8, -3.7, 1.0, False, -5),
+         ("bush", -16.0, -3.3, 1.1, False, -12), ("bush", -7.6, -3.6, 1.0, True, -12), ("bush", 3.8, -2.6, 0.9, False, -22),
+         ("bush", 12.4, -2.9, 1.0, True, -22), ("mushroom", -13.0, -4.1, 1.0, False, -4), ("mushroom", -1.0, -4.2, 0.9, True, -4),
+         ("mushroom", 8.2, -4.3, 1.1, False, -4), ("sweet", -5.6, -4.4, 1.0, False, -4), ("sweet", 6.4, -4.2, 1.0, True, -4),
+         ("pumpkin_small", -16.8, -4.2, 0.9, True, -5), ("pumpkin_small", 13.6, -4.3, 0.9, False, -5)]
 
 # Where the items pop up: beside, behind and on top of things, all over the garden.
 PLACES = [(-15.6, -2.5), (-13.2, 0.4), (-11.8, -1.5), (-10.4, -3.4), (-8.0, -2.2), (-5.8, -0.4), (-3.8, -3.4), (-1.6, -1.2),
@@ -88,13 +92,13 @@ def panel_items():
     out = []
     for k, name in enumerate(ITEMS):
         out.append(f"""            - name: Kind{k}
-              rect: {{size: [92, 92]}}
+              rect: {{size: [74, 74]}}
               components:
                 Image: {{sprite: {ART}/slot, raycastTarget: false}}
                 HalloweenUIPanelItem: {{_image: Picture, _particleSystem: Sparkle}}
               children:
                 - name: Picture
-                  rect: {{size: [78, 78]}}
+                  rect: {{size: [64, 64]}}
                   components: {{Image: {{sprite: {ART}/item/{name}, preserveAspect: true, raycastTarget: false}}}}
                 - name: Sparkle
                   active: false
@@ -357,12 +361,12 @@ def scene():
     Canvas: {{referenceSize: [1280, 720], match: 1, sortingOrder: 10}}
   children:
     - name: Found
-      rect: {{anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], anchoredPosition: [40, -16], size: [10, 10]}}
+      rect: {{anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], anchoredPosition: [60, -16], size: [10, 10]}}
       components:
         HalloweenUIPanel: {{_panel: Row, _panelItems: [{panel_refs}], _showDelay: 0.3}}
       children:
         - name: Row
-          rect: {{anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], size: [1000, 112]}}
+          rect: {{anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], size: [800, 94]}}
           components:
             Image: {{sprite: common/panel/pill, type: Sliced, color: "#5b3a9acc", raycastTarget: false}}
             HorizontalLayoutGroup: {{spacing: 4, childAlignment: MiddleCenter, childControlWidth: false, childControlHeight: false,
