@@ -230,7 +230,7 @@ SCREEN = """- name: Screen
         CanvasGroup: {blocksRaycasts: false}
       children:
         - name: Left
-          rect: {anchorMin: [0, 0.5], anchorMax: [0, 0.5], pivot: [0, 0.5], anchoredPosition: [24, 40], size: [110, 110]}
+          rect: {anchorMin: [0, 0.5], anchorMax: [0, 0.5], pivot: [0.5, 0.5], anchoredPosition: [79, 40], size: [110, 110]}
           rotation: 180
           components: {Image: {sprite: activities/events/xmas/arrow, preserveAspect: true, raycastTarget: false}}
         - name: Right
