@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/events/events_types.h"
 #include "activities/learning/counting/counting_types.h"
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
@@ -106,4 +107,5 @@ void RegisterTypes() {
     RegisterPaintingTypes();
     RegisterQuizTypes();
     RegisterCountingTypes();
+    RegisterEventsTypes();
 }
