@@ -3,6 +3,7 @@
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
+#include "activities/play/stickerbook/stickerbook_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -102,4 +103,5 @@ void RegisterTypes() {
     RegisterTracingTypes();
     RegisterPaintingTypes();
     RegisterQuizTypes();
+    RegisterStickerbookTypes();
 }
