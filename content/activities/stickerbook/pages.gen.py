@@ -80,14 +80,14 @@ children:
 
 
 STICKER_SLOT = """  - name: Sticker{index}
-    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{x}, {y}], size: [230, 230]}}
+    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{x}, {y}], size: [210, 210]}}
     rotation: {tilt}
     components:
       Image: {{sprite: activities/stickerbook/album/slot}}
       StickerbookStickerButton: {{m_outlineImage: Picture, m_newStar: NewStar, m_sfxClick: audio/pop}}
     children:
       - name: Picture
-        rect: {{size: [196, 196]}}
+        rect: {{size: [180, 180]}}
         components:
           Image: {{preserveAspect: true, raycastTarget: false}}
           OutlineImage: {{}}
@@ -136,7 +136,7 @@ children:
 for level in range(1, 6):
     main_page(level)
 # the stickers stand around the balloon: two above, one below between them
-layout([(20, 130, 4), (270, 120, -5), (145, -150, 3)])
+layout([(-10, 130, 4), (215, 120, -5), (100, -150, 3)])
 aliases = [f'"{PAGES}Pages/StickerbookPage - Level{level}.prefab": {HERE}page_level{level}' for level in range(1, 6)]
 aliases.append(f'"{PAGES}Layouts/StickerbookPage - layout - 3.prefab": {HERE}layout_3')
 write("pages.aliases.yaml", "# The names the album asks for its pages by.\n" + "\n".join(aliases) + "\n")

@@ -15,6 +15,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace {
 
@@ -122,6 +123,11 @@ void StickerbookPageZivavevuvi::CheckComplete() {
     std::erase_if(m_tallycubeButtons, [](const auto& tile) { return !tile; });
     std::ranges::stable_sort(m_tallycubeButtons, {}, [](const auto& tile) { return tile->Number(); });
     for (size_t i = 0; i < m_tallycubeButtons.size(); ++i) m_tallycubeButtons[i]->gameObject().SetSiblingIndex(int(i));
+    // A page opens at its first friend, however many there are.
+    if (const auto scroll = m_contentTransform ? m_contentTransform->GetInParent<ScrollRect>() : nullptr) {
+        Layout::Rebuild();
+        scroll->SetNormalizedPosition(Vec2(0, scroll->normalizedPosition().y));
+    }
     EVENT_READY();
     for (size_t i = 0; i < m_tallycubeButtons.size(); ++i) m_tallycubeButtons[i]->Show(0.1f * float(i));
     m_hidden = false;
