@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "activities/play/painting/painting_draggable.h"
 #include "activities/play/painting/painting_sticker.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -15,7 +16,7 @@ TEST(PaintingStickerKey, TheCharacterNumberIsTheSecondPartOfTheKey) {
     };
     for (const Case& c : {Case{"reward_12_3", 12}, Case{"reward_7", 7}, Case{"reward__3", -1}, Case{"reward_x_3", -1},
                           Case{"reward", -1}, Case{"", -1}}) {
-        EXPECT_EQ(PaintingStickerButton::NumberOf(c.key), c.number) << c.key;
+        EXPECT_EQ(PaintingMenuDraggableStickerButton::NumberOf(c.key), c.number) << c.key;
     }
 }
 

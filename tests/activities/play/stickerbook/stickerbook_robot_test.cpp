@@ -143,7 +143,7 @@ TEST_F(StickerbookRobot, AStickerWonInAQuizIsStarredOnceInTheBookAndGoesOntoAPai
     m_game->Handle("step 2");
     ASSERT_TRUE(Tap("Toolbar/Stickers"));
     m_game->Handle("step 1");
-    const auto button = Find("SubMenuStickers/Content/DraggableButton - " + key);
+    const auto button = Find("SubMenuStickers/View/Content/DraggableButton - " + key);
     const auto paper = Find("Area/Paper/Canvas");
     ASSERT_TRUE(button && paper);
     m_game->Handle(fmt::format("down 0 {} {}", (*button)[0] + (*button)[2] / 2, (*button)[1] + (*button)[3] / 2));
