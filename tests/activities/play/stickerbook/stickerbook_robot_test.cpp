@@ -160,4 +160,34 @@ TEST_F(StickerbookRobot, AStickerWonInAQuizIsStarredOnceInTheBookAndGoesOntoAPai
     for (const auto& line : m_errors) ADD_FAILURE() << "error logged: " << line;
 }
 
+TEST_F(StickerbookRobot, TheBookmarksTurnOnePageAtATimeAndBackOnALevelsPageGoesHome) {
+    ASSERT_TRUE(Until([] { return Scene() == "hub_main_menu"; }, 20));
+    m_game->Handle("step 2");
+    ASSERT_TRUE(Until([] { return Scene() == "StickerBookActivity"; }, 10, "Buttons/StickerBook"));
+    const auto book = [] { return World::Find<StickerbookActivity>(); };
+    const auto page = [&book] {
+        return book() && book()->currentPage() ? book()->currentPage()->gameObject().name : "";
+    };
+    ASSERT_TRUE(Until([&] { return page() == "Level1" && !book()->loading(); }, 10));
+    const auto first = book()->currentPage();
+
+    ASSERT_TRUE(Tap("Tabs/Tab1"));  // the open one
+    m_game->Handle("step 1");
+    EXPECT_EQ(book()->currentPage(), first);
+
+    // A second bookmark while the first is turning is not heard.
+    const auto third = Find("Tabs/Tab3"), second = Find("Tabs/Tab2");
+    ASSERT_TRUE(third && second);
+    Tap(*third);
+    Tap(*second);
+    ASSERT_TRUE(Until([&] { return page() == "Level3" && !book()->loading(); }, 10));
+    m_game->Handle("step 1");
+    EXPECT_EQ(page(), "Level3");
+    EXPECT_EQ(book()->currentTab()->tabType(), StickerbookActivity::TabType::Level3);
+
+    ASSERT_TRUE(Tap("Screen/Back"));
+    EXPECT_TRUE(Until([] { return Scene() == "hub_main_menu"; }, 10));
+    for (const auto& line : m_errors) ADD_FAILURE() << "error logged: " << line;
+}
+
 }  // namespace
