@@ -40,13 +40,17 @@ void PaintingPlacedItem::HandleActivityStateChange(PaintingActivityStates state)
 
 void PaintingPlacedItem::Place(const Shared<Sprite>& picture, Ref<RectTransform> dragZone, Vec2 pixel) {
     m_dragZone = dragZone;
-    if (const auto own = rect(); own && picture) {
-        own->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-        own->SetSizeDelta(picture->size() * 100.0f);
-    }
+    UpdateBoxCollider(picture);
     MoveTo(pixel);
     transform().SetLocalScale(Vec3(0));
     TweenScale(*this, Sizes()[size_t(m_size)], 0.5f).Ease(Ease::OutBack);
+}
+
+void PaintingPlacedItem::UpdateBoxCollider(const Shared<Sprite>& picture) {
+    const auto own = rect();
+    if (!own || !picture) return;
+    own->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    own->SetSizeDelta(picture->size() * 100.0f);
 }
 
 void PaintingPlacedItem::MoveTo(Vec2 pixel) {

@@ -49,6 +49,8 @@ protected:
     virtual void HandleActivityStateChange(PaintingActivityStates state);
     /// Keeps the paper, sizes the item to its picture and scales it in.
     void Place(const Shared<Sprite>& picture, Ref<RectTransform> dragZone, Vec2 pixel);
+    /// Makes the part a finger can take the picture's size.
+    void UpdateBoxCollider(const Shared<Sprite>& picture);
 
     Ref<RectTransform> m_dragZone;
     int m_size = 0;

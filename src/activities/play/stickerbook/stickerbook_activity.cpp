@@ -21,7 +21,9 @@
 
 namespace {
 
-const std::string kPages = "Assets/_App/App Sections/Games/StickerbookActivity/Prefabs/";
+const std::string kMainPages = "Assets/_App/App Sections/Games/StickerbookActivity/Prefabs/Pages/StickerbookPage - ";
+const std::string kLayouts =
+    "Assets/_App/App Sections/Games/StickerbookActivity/Prefabs/Layouts/StickerbookPage - layout - ";
 
 AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr; }
 
@@ -36,11 +38,11 @@ void StickerbookActivity::Bind(Fields& fields) {
 }
 
 std::string StickerbookActivity::MainPageAddress(TabType type) {
-    return kPages + "Pages/StickerbookPage - " + std::string(EnumName(type)) + ".prefab";
+    return kMainPages + std::string(EnumName(type)) + ".prefab";
 }
 
 std::string StickerbookActivity::SubPageAddress(int stickers) {
-    return kPages + "Layouts/StickerbookPage - layout - " + std::to_string(stickers) + ".prefab";
+    return kLayouts + std::to_string(stickers) + ".prefab";
 }
 
 void StickerbookActivity::OnEnable() {
@@ -234,8 +236,6 @@ void StickerbookPageTab::Deselect() {
     m_isSelected = false;
     TweenAnchored(*this, m_defaultPosition, 0.25f).Ease(Ease::OutSine);
 }
-
-void StickerbookScrollViewButton::Padding::Bind(Fields& fields) { FIELDS(left, right, top, bottom); }
 
 void StickerbookScrollViewButton::Bind(Fields& fields) { FIELDS(m_scrollRect, m_direction, m_padding, m_sfxClick); }
 

@@ -6,6 +6,7 @@
 #include "engine/content/handle.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
+#include "engine/ui/layout.h"
 
 class Image;
 class ScrollRect;
@@ -103,12 +104,6 @@ private:
 class StickerbookScrollViewButton : public Component, public IPointerClick {
 public:
     enum class ScrollDirection { Up, Down, Left, Right };
-    /// Room at the content's edges that a step leaves out, in canvas units.
-    struct Padding {
-        float left = 0, right = 0, top = 0, bottom = 0;
-        void Bind(Fields& fields);
-    };
-
     void Bind(Fields& fields) override;
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -118,6 +113,7 @@ public:
 
     Ref<ScrollRect> m_scrollRect;
     ScrollDirection m_direction = ScrollDirection::Right;
+    /// Room at the content's edges that a step leaves out, in canvas units.
     Padding m_padding;
     AssetReference m_sfxClick;
 
