@@ -7,12 +7,12 @@ PAGES = "Assets/_App/App Sections/Games/StickerbookActivity/Prefabs/"
 HERE = "activities/stickerbook/"
 ARROW = """  - name: {name}
     template: common/round_button
-    rect: {{anchorMin: [{x}, 0.5], anchorMax: [{x}, 0.5], pivot: [{x}, 0.5], anchoredPosition: [{dx}, {dy}], size: [96, 96]}}
+    rect: {{anchorMin: [{x}, 0.5], anchorMax: [{x}, 0.5], pivot: [{x}, 0.5], anchoredPosition: [{dx}, {dy}], size: [90, 90]}}
     components:
       Image: {{sprite: common/button/blue}}
       StickerbookScrollViewButton: {{m_scrollRect: Scroll, m_direction: {direction}, m_sfxClick: audio/whoosh_up}}
     children:
-      - {{name: Icon, rect: {{size: [80, 80]}}, components: {{Image: {{sprite: common/icon/{icon}}}}}}}
+      - {{name: Icon, rect: {{size: [76, 76]}}, components: {{Image: {{sprite: common/icon/{icon}}}}}}}
 """
 SEASON = """  - name: Seasonal
     rect: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], pivot: [0.5, 0], anchoredPosition: [0, 10], size: [420, 170]}
@@ -58,21 +58,21 @@ components:
                               m_voHelpTapOnATallycube: vo/stickerbook_help}}
 children:
   - name: Scroll
-    rect: {{anchorMin: [0, 0], anchorMax: [1, 1], anchoredPosition: [0, {(bottom - 20) / 2}], sizeDelta: [-196, {-20 - bottom}]}}
+    rect: {{anchorMin: [0, 0], anchorMax: [1, 1], anchoredPosition: [0, {(bottom - 20) / 2}], sizeDelta: [-148, {-20 - bottom}]}}
     components:
       Image: {{sprite: common/shape/square, color: "#ffffff00"}}
       RectMask2D: {{}}
       ScrollRect: {{m_content: Scroll/Content, m_horizontal: true, m_vertical: false}}
     children:
       - name: Content
-        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], size: [0, 390]}}
+        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], size: [0, 352]}}
         components:
-          GridLayoutGroup: {{cellSize: [184, 184], spacing: [18, 18], constraint: FixedRowCount, constraintCount: 2,
+          GridLayoutGroup: {{cellSize: [168, 168], spacing: [16, 16], constraint: FixedRowCount, constraintCount: 2,
                             startAxis: Vertical, childAlignment: MiddleCenter}}
           ContentSizeFitter: {{horizontalFit: PreferredSize}}
 """
-    text += ARROW.format(name="Left", x=0, dx=-4, dy=(bottom - 20) / 2, direction="Left", icon="previous")
-    text += ARROW.format(name="Right", x=1, dx=4, dy=(bottom - 20) / 2, direction="Right", icon="next")
+    text += ARROW.format(name="Left", x=0, dx=-2, dy=(bottom - 20) / 2, direction="Left", icon="previous")
+    text += ARROW.format(name="Right", x=1, dx=2, dy=(bottom - 20) / 2, direction="Right", icon="next")
     if seasonal:
         text += SEASON + SEASON_SLOT.format(name="Halloween", x=-100, key="halloween21") + \
             SEASON_SLOT.format(name="Christmas", x=100, key="xmas21")

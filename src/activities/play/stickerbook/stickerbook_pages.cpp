@@ -77,6 +77,8 @@ void StickerbookPageZivavevuvi::OnWake() {
             HandleCharacterAssetLoaded(handle, std::move(asset));
         });
     }
+    // With not one friend to wait for, the page is complete as it stands.
+    if (m_totalToLoad == 0) CheckComplete();
 }
 
 void StickerbookPageZivavevuvi::HandleCharacterAssetLoaded(Handle<CharacterGameAsset> handle,
