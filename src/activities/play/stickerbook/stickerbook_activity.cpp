@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
 
 #include "activities/play/stickerbook/stickerbook_page.h"
 #include "core/audio/audio_manager.h"
