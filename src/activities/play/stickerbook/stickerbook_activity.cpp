@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "activities/play/stickerbook/stickerbook_page.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
