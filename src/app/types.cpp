@@ -1,5 +1,6 @@
 #include "app/types.h"
 
+#include "activities/learning/counting/counting_types.h"
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
@@ -64,6 +65,7 @@
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
 #include "hub/hub_types.h"
+#include "hub/parents/parents_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -100,8 +102,10 @@ void RegisterTypes() {
     RegisterLocaleKinds();
     RegisterCharacterTypes();
     RegisterHubTypes();
+    RegisterParentsTypes();
     RegisterTracingTypes();
     RegisterPaintingTypes();
     RegisterQuizTypes();
+    RegisterCountingTypes();
     RegisterStickerbookTypes();
 }

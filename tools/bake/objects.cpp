@@ -137,8 +137,11 @@ void BakeObjects(Bakery& bakery) {
             const Data& type = each.data["type"];
             if (auto record = Registry::MakeRecord(type.text)) {
                 Fields::Fill(static_cast<DataAsset&>(*record), each.data);
+                // What the checks load to look at is not what the record needs to be loaded with.
+                const auto filled = needs;
                 std::vector<std::string> problems;
                 record->Validate(problems);
+                needs = filled;
                 for (auto& problem : problems) bakery.Refuse(each.data.Where() + ": " + problem);
             } else {
                 const auto names = Registry::RecordNames();
