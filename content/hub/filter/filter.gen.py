@@ -14,12 +14,24 @@ QUIZZES = {1: ["hub/pathway/level_01/quiz_adding_1", "hub/pathway/level_01/quiz_
            3: ["activities/quiz/records/quiz_teens_3", "activities/quiz/records/quiz_twos_3", "activities/quiz/records/quiz_doubles_3"],
            4: ["activities/quiz/records/quiz_fives_4", "activities/quiz/records/quiz_tens_4", "activities/quiz/records/quiz_tens_ones_4"],
            5: ["activities/quiz/records/quiz_tens_100_5", "activities/quiz/records/quiz_compare_5", "activities/quiz/records/quiz_squares_5"]}
+COUNTING = {1: ["activities/counting/records/counting_beds_1", "activities/counting/records/counting_beds_more_1",
+                "activities/counting/records/counting_bus_1"],
+            2: ["activities/counting/records/counting_beds_2", "activities/counting/records/counting_bus_2",
+                "activities/counting/records/counting_bus_more_2"],
+            3: ["activities/counting/records/counting_beds_teens_3", "activities/counting/records/counting_beds_twos_3",
+                "activities/counting/records/counting_bus_twos_3"],
+            4: ["activities/counting/records/counting_beds_fives_4", "activities/counting/records/counting_beds_tens_4",
+                "activities/counting/records/counting_bus_fives_4"],
+            5: ["activities/counting/records/counting_beds_tens_5", "activities/counting/records/counting_bus_fives_5",
+                "activities/counting/records/counting_bus_tens_5"]}
 FRIENDS = {1: range(1, 6), 2: range(6, 11), 3: range(11, 21), 4: [*range(21, 33), 35, 36, 40, 45, 49, 50],
            5: [55, 60, 64, 70, 80, 81, 90, 100]}
 SONGS = {1: ["hub/pathway/level_01/song_counting_1"]}
 VIDEOS = {1: ["hub/pathway/level_01/video_meadow_1"]}
-GAMES = {level: QUIZZES[level] + [f"activities/tracing/meet_{n}" for n in FRIENDS[level]] for level in range(1, 6)}
-NEW = {level: SONGS.get(level, []) + VIDEOS.get(level, []) + QUIZZES[level][-1:] for level in range(1, 6)}
+GAMES = {level: COUNTING[level] + QUIZZES[level] + [f"activities/tracing/meet_{n}" for n in FRIENDS[level]]
+         for level in range(1, 6)}
+NEW = {level: SONGS.get(level, []) + VIDEOS.get(level, []) + COUNTING[level][-1:] + QUIZZES[level][-1:]
+       for level in range(1, 6)}
 MENUS = dict(games=GAMES, songs=SONGS, videos=VIDEOS, new=NEW)
 
 
