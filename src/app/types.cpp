@@ -5,6 +5,7 @@
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
+#include "activities/play/stickerbook/stickerbook_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -108,4 +109,5 @@ void RegisterTypes() {
     RegisterQuizTypes();
     RegisterCountingTypes();
     RegisterEventsTypes();
+    RegisterStickerbookTypes();
 }
