@@ -484,6 +484,7 @@ void MediaStreamPlayer::CloseMedia() {
     m_address.clear();
     m_playing = m_ready = m_firstFrame = m_started = false;
     m_clock = m_pictureTime = 0;
+    m_width = m_height = 0;
 }
 
 void MediaStreamPlayer::Play() {
