@@ -235,3 +235,85 @@ def thumbnails():
 
 
 thumbnails()
+
+
+def word_gate():
+    """The word gate for grown-ups that the trailer's store button opens: four number words, typed as digits."""
+    key_size, gap = 96, 18
+    keys = ""
+    for row, digits in enumerate(((1, 2, 3, 4, 5), (6, 7, 8, 9, 0))):
+        for column, digit in enumerate(digits):
+            keys += f"""          - name: Key{digit}
+            template: common/round_button
+            rect: {{anchoredPosition: [{(column - 2) * (key_size + gap)}, {-60 - row * (key_size + gap)}], size: [{key_size}, {key_size}]}}
+            components:
+              Image: {{sprite: common/button/white}}
+              Button: {{onClick: [{{target: /WordGate/Window, action: OnClickNumber, value: {digit}}}]}}
+            children:
+              - name: Icon
+                components: {{Image: {{color: "#ffffff00"}}}}
+              - name: Digit
+                rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0], anchoredPosition: [0, 4]}}
+                components:
+                  Text: {{text: "{digit}", color: ink, raycastTarget: false, style: {{font: font/andika, fontSize: 52, alignment: MiddleCenter}}}}
+"""
+    boxes = ""
+    for i in range(4):
+        boxes += f"""          - name: Box{i}
+            rect: {{anchoredPosition: [{int((i - 1.5) * 120)}, 0], size: [100, 110]}}
+            components:
+              Image: {{sprite: common/tile/white, type: Sliced}}
+              Button: {{onClick: [{{target: /WordGate/Window, action: OnClickTextBox, value: {i}}}]}}
+            children:
+              - name: Digit
+                rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0], anchoredPosition: [0, 6]}}
+                components:
+                  Text: {{text: "", color: ink, raycastTarget: false, style: {{font: font/andika, fontSize: 64, alignment: MiddleCenter}}}}
+"""
+    words = ", ".join(WORDS["en"][:10])
+    write("WordGate.template.yaml", f"""# Made by media.gen.py. A gate for grown-ups: four number words to type as digits.
+name: WordGate
+rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+components:
+  Canvas: {{mode: Screen, sortingOrder: 500, referenceSize: [1280, 720], match: 1}}
+children:
+  - name: Blocker
+    rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+    components:
+      Image: {{color: "#2b2350a8"}}
+  - name: Window
+    active: false
+    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], size: [760, 620]}}
+    components:
+      Image: {{sprite: common/panel/cream, type: Sliced}}
+      ParentGate:
+        textCodeDisplay: Words
+        codes: [{words}]
+        textBoxes: [Boxes/Box0/Digit, Boxes/Box1/Digit, Boxes/Box2/Digit, Boxes/Box3/Digit]
+        boxImages: [Boxes/Box0, Boxes/Box1, Boxes/Box2, Boxes/Box3]
+        modalBlock: /WordGate/Blocker
+        btnClose: Close
+    children:
+      - name: Words
+        rect: {{anchorMin: [0.5, 1], anchorMax: [0.5, 1], anchoredPosition: [0, -70], size: [640, 80]}}
+        components:
+          Text: {{text: "", color: ink, raycastTarget: false, style: {{font: font/andika, fontSize: 40, alignment: MiddleCenter}}}}
+      - name: Boxes
+        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, 100], size: [500, 120]}}
+        children:
+{boxes}      - name: Keys
+        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, -10], size: [600, 240]}}
+        children:
+{keys}      - name: Close
+        template: common/round_button
+        rect: {{anchorMin: [1, 1], anchorMax: [1, 1], anchoredPosition: [-30, -30], size: [90, 90]}}
+        components:
+          Image: {{sprite: common/button/coral}}
+        children:
+          - name: Icon
+            rect: {{size: [76, 76]}}
+            components: {{Image: {{sprite: common/icon/cross}}}}
+""")
+
+
+word_gate()

@@ -45,6 +45,7 @@ public:
     double pictureTime() const { return m_pictureTime; }
     double soundTime() const;
     double duration() const;
+    /// Pictures put on show since the player was made.
     int frameNumber() const { return m_frameNumber; }
 
     /// Whether an address reaches the network; only those may come from a server.

@@ -90,6 +90,7 @@ public:
                 return true;
             });
         });
+        m_server.set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         for (int wait = 0; wait < 1000 && !m_server.is_running(); ++wait) {
