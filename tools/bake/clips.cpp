@@ -560,7 +560,7 @@ void BakeClips(Bakery& bakery) {
 // language gets its own sound beside the same picture, packed as "<address>_<locale>" in MP4.
 namespace {
 
-constexpr const char* kShowVersion = "shows 2";
+constexpr const char* kShowVersion = "shows 4";
 const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
 
 struct ShowWords {
@@ -634,8 +634,10 @@ struct ShowState {
         // Sliding onto another: from where, to which, starting when.
         int into = -1;
         float slideAt = 0;
-        double fromX = 0;
+        double fromX = 0, toX = 0;
         int base = 0;  // cubes already on the tower it joins
+        /// More than ten together stand side by side, tens first, as the characters past ten do.
+        bool beside = false;
     };
     std::vector<Tower> towers;
 };
@@ -658,11 +660,21 @@ ShowState StateAt(const Show& show, float time) {
             mover.slideAt = beat.at;
             mover.fromX = mover.x;
             mover.base = int(tower.cubes.size());
+            mover.beside = tower.cubes.size() + mover.cubes.size() > 10;
+            // Beside: one cube's width and a little to the right of the tower it joins.
+            mover.toX = mover.beside ? tower.x + double(show.cubeSize) * double(show.size.y) / double(show.size.x) * 1.08
+                                     : tower.x;
             if (time >= beat.at + kSlide) {
-                for (const auto& cube : mover.cubes) tower.cubes.push_back({cube.color, -10});
-                mover.cubes.clear();
-                mover.gone = true;
                 tower.hopAt = beat.at + kSlide;
+                if (mover.beside) {
+                    mover.x = mover.toX;
+                    mover.into = -1;
+                    mover.hopAt = beat.at + kSlide;
+                } else {
+                    for (const auto& cube : mover.cubes) tower.cubes.push_back({cube.color, -10});
+                    mover.cubes.clear();
+                    mover.gone = true;
+                }
             }
         }
     }
@@ -680,10 +692,10 @@ void DrawShowTowers(cairo_t* cr, const Show& show, const Clip& look, double w, d
         double x = tower.x * w;
         double liftBase = 0;
         if (tower.into >= 0) {
-            // An arc over to the other tower, landing on its top.
+            // An arc over to the other tower, landing on its top or at its side.
             const float u = EaseOutCubic((time - tower.slideAt) / kSlide);
-            x = (tower.fromX + (state.towers[size_t(tower.into)].x - tower.fromX) * u) * w;
-            liftBase = side * tower.base * u + std::sin(u * kPi) * side * 1.5;
+            x = (tower.fromX + (tower.toX - tower.fromX) * u) * w;
+            liftBase = (tower.beside ? 0 : side * tower.base * u) + std::sin(u * kPi) * side * 1.5;
         }
         const float sinceHop = time - tower.hopAt;
         const double hop = sinceHop >= 0 && sinceHop < 0.45f ? std::sin(sinceHop / 0.45f * kPi) * side * 0.6 : 0;
@@ -703,7 +715,13 @@ void DrawShowTowers(cairo_t* cr, const Show& show, const Clip& look, double w, d
             cairo_save(cr);
             cairo_translate(cr, 0, -side * (double(c) + 0.5));
             cairo_scale(cr, scale, scale);
-            DrawCube(cr, numbered ? own->second : tower.cubes[c].color, side);
+            const Color body = numbered ? own->second : tower.cubes[c].color;
+            DrawCube(cr, body, side);
+            // A rim in a deeper shade keeps a light cube clear on snow and sand.
+            SetColor(cr, Shade(body, 0.62f), 0.9f);
+            cairo_set_line_width(cr, side * 0.05);
+            RoundedRect(cr, -side / 2, -side / 2, side, side, side * 0.22);
+            cairo_stroke(cr);
             if (c + 1 == count) {
                 const float since = std::fmod(time + float(i) * 0.53f, 2.3f);
                 DrawFace(cr, look, side, since < 0.14f ? std::sin(since / 0.14f * kPi) : 0);

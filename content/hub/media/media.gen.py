@@ -139,7 +139,8 @@ def video(land, a, b, cube, colours):
     t += 3.6
     text += beat(t, say=say(en="Let's count them!", es="¡Vamos a contarlos!", pt="Vamos contar!"))
     t += 2.0
-    counted = range(1, c + 1) if c <= 20 else range(10, c + 1, 10)
+    # Past ten, the count goes on from the ten.
+    counted = range(1, c + 1) if c <= 10 else range(a, c + 1)
     for n in counted:
         text += beat(t, caption=str(n), say=say(**{l: cap(word(n, l)) for l in LOCALES}))
         t += 0.75 if c <= 10 else 0.6
@@ -155,12 +156,12 @@ def video(land, a, b, cube, colours):
 SONGS = [
     dict(numbers=list(range(1, 6)), towers=(0.5,), plan=[(0, 1)] * 5, cube=0.1),
     dict(numbers=list(range(1, 11)), towers=(0.4, 0.6), plan=[(0, 1)] * 5 + [(1, 1)] * 5, cube=0.085),
-    dict(numbers=list(range(2, 21, 2)), towers=(0.4, 0.6), plan=[(0, 2)] * 5 + [(1, 2)] * 5, cube=0.06),
-    dict(numbers=list(range(11, 21)), towers=(0.4, 0.6), plan=[(1, 1)] * 10, cube=0.06, pre=(0, 10)),
+    dict(numbers=list(range(2, 21, 2)), towers=(0.4, 0.6), plan=[(0, 2)] * 5 + [(1, 2)] * 5, cube=0.05),
+    dict(numbers=list(range(11, 21)), towers=(0.4, 0.6), plan=[(1, 1)] * 10, cube=0.05, pre=(0, 10)),
     dict(numbers=list(range(10, 101, 10)), towers=tuple(round(0.14 + i * 0.08, 2) for i in range(10)),
          plan=[(i, 10) for i in range(10)], cube=0.05),
 ]
-VIDEOS = [(2, 1, 0.1), (3, 2, 0.1), (5, 5, 0.07), (10, 3, 0.06), (10, 10, 0.05)]
+VIDEOS = [(2, 1, 0.1), (3, 2, 0.1), (5, 5, 0.05), (10, 3, 0.05), (10, 10, 0.05)]
 
 
 def ids(kind, land):

@@ -12,5 +12,6 @@
 void RegisterMediaTypes() {
     using namespace Hub;
     REGISTER_TYPES(MediaStreamPlayer, MediaLibrary, VimeoPlayer, VideoPlayerVimeoManager, VideoPlayerManager,
-                   UIVideoPlayer, VideoTrailer, OfflinePopup, MenuNotInternet, ModalManager, LoadStoryManager);
+                   UIVideoPlayer, VideoTrailer, OfflinePopup, MenuNotInternet, ModalManager, LoadStoryManager, TestVideo,
+                   VimeoTest);
 }

@@ -39,7 +39,7 @@ std::string TextOf(const nlohmann::json& object, const char* key) {
 VimeoPlayer::VimeoPlayer() = default;
 VimeoPlayer::~VimeoPlayer() = default;
 
-void VimeoPlayer::Bind(Fields& fields) { FIELDS(m_mediaPlayer, m_library); }
+void VimeoPlayer::Bind(Fields& fields) { FIELDS(m_mediaPlayer, m_library, autoPlay); }
 
 void VimeoPlayer::Init(std::string token) { m_token = std::move(token); }
 
@@ -145,6 +145,21 @@ void VimeoPlayer::OnUpdate() {
 void VimeoPlayer::OnDestroy() {
     Cancel();
     m_http.reset();  // abandons a request in flight at once
+}
+
+void TestVideo::OnStart() {
+    if (const auto client = Get<VimeoPlayer>()) client->Init(Online::Settings().videoToken);
+}
+
+void VimeoTest::Bind(Fields& fields) { FIELDS(m_video); }
+
+void VimeoTest::OnStart() { Invoke(&VimeoTest::PlayNow, 1.0f); }
+
+void VimeoTest::PlayNow() {
+    const auto client = Get<VimeoPlayer>();
+    if (!client) return;
+    client->Play(m_video);
+    client->autoPlay = false;
 }
 
 }  // namespace Hub

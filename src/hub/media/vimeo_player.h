@@ -36,6 +36,9 @@ public:
     void Cancel();
     /// Whether a request to the service is waiting.
     bool loading() const { return m_waiting; }
+    /// Whether `Play` starts a video at once when it has loaded.
+    bool autoPlay = true;
+    void Play(const std::string& id) { LoadVideo(id, autoPlay); }
 
     /// The link to play from the service's answer about one video, or empty with `why` set. Only http(s) links are
     /// taken; an MP4 file nearest `height` comes before an HLS playlist.
@@ -58,6 +61,29 @@ private:
     std::unique_ptr<HttpClient> m_http;
     int m_request = 0;
     bool m_waiting = false;
+};
+
+}  // namespace Hub
+
+namespace Hub {
+
+/// A trial of the hosting client: when it starts it gives the client on its object the service's token from the
+/// settings (never one written into the scene).
+class TestVideo : public Component {
+private:
+    void OnStart() override;
+};
+
+/// A trial of the hosting client: a second after it starts it plays its video on the client on its object, then
+/// turns the client's automatic play off.
+class VimeoTest : public Component {
+public:
+    void Bind(Fields& fields) override;
+    std::string m_video;
+
+private:
+    void OnStart() override;
+    void PlayNow();
 };
 
 }  // namespace Hub
