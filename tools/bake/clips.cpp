@@ -134,7 +134,7 @@ void Cloud(cairo_t* cr, double x, double y, double size) {
 }
 
 /// The sky, the sun, clouds, and far and near hills that slide up as the clip opens, calmer than the cubes before them.
-void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time) {
+void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time, bool withSun = true) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(sky, 0, clip.skyTop.r, clip.skyTop.g, clip.skyTop.b);
     cairo_pattern_add_color_stop_rgb(sky, 0.75, clip.skyBottom.r, clip.skyBottom.g, clip.skyBottom.b);
@@ -144,9 +144,11 @@ void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time)
 
     // The sun's glow, top right, clear of the title.
     SoftEllipse(cr, w * 0.86, h * 0.16, h * 0.2, h * 0.2, Color{1, 0.97f, 0.7f, 1}, 0.9);
-    cairo_set_source_rgba(cr, 1, 0.95f, 0.62f, 1);
-    cairo_arc(cr, w * 0.86, h * 0.16, h * 0.065, 0, 2 * kPi);
-    cairo_fill(cr);
+    if (withSun) {
+        cairo_set_source_rgba(cr, 1, 0.95f, 0.62f, 1);
+        cairo_arc(cr, w * 0.86, h * 0.16, h * 0.065, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
 
     const double drift = time * h * 0.012;
     Cloud(cr, w * 0.06 + drift, h * 0.36, h * 0.08);
@@ -560,7 +562,7 @@ void BakeClips(Bakery& bakery) {
 // language gets its own sound beside the same picture, packed as "<address>_<locale>" in MP4.
 namespace {
 
-constexpr const char* kShowVersion = "shows 4";
+constexpr const char* kShowVersion = "shows 6";
 const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
 
 struct ShowWords {
@@ -610,12 +612,14 @@ struct Show {
     float bpm = 0;
     /// Who says the words, as lines/voices.yaml names them.
     std::string speaker = "narrator";
+    /// A moon and stars in place of the sun.
+    bool night = false;
     /// A tower of one to ten cubes wears the colour of the character of that number, as the game's characters do.
     bool characterColours = true;
 
     void Bind(Fields& fields) {
         FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, towers, beats, tune);
-        FIELDS(tuneVolume, bpm, speaker, characterColours);
+        FIELDS(tuneVolume, bpm, speaker, night, characterColours);
     }
 };
 
@@ -767,7 +771,27 @@ std::vector<uint8_t> DrawShow(const Show& show, const Clip& look, int width, int
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     const double w = width, h = height;
-    DrawBackdrop(cr, look, w, h, time);
+    DrawBackdrop(cr, look, w, h, time, !show.night);
+    if (show.night) {
+        // The sun's place takes a crescent moon, and stars twinkle in the sky.
+        cairo_push_group(cr);
+        cairo_set_source_rgb(cr, 1, 0.95, 0.72);
+        cairo_arc(cr, w * 0.86, h * 0.16, h * 0.075, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_arc(cr, w * 0.86 + h * 0.035, h * 0.16 - h * 0.02, h * 0.068, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        for (int k = 0; k < 9; ++k) {
+            const double sx = w * (0.05 + 0.7 * std::fmod(k * 0.618034, 1.0)), sy = h * (0.05 + 0.3 * std::fmod(k * 0.3819, 1.0));
+            const double twinkle = 0.6 + 0.4 * std::sin(time * 3 + k);
+            cairo_set_source_rgba(cr, 1, 1, 0.85, twinkle);
+            cairo_arc(cr, sx, sy, h * 0.006, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    }
     DrawShowTowers(cr, show, look, w, h, time);
     DrawCaption(cr, show, look, w, h, time);
     for (const ShowBeat& beat : show.beats) {

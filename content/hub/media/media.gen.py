@@ -36,7 +36,7 @@ LOOKS = [
     dict(sky=("#3fb0e8", "#e3f7ff"), far="#3aa0f0", near="#f6e2b3"),
     dict(sky=("#58b6e0", "#e0f4e8"), far="#5aa873", near="#4aa85a"),
     dict(sky=("#8fc8f0", "#f2f9ff"), far="#dbe9f7", near="#eef6ff"),
-    dict(sky=("#3c3380", "#6a5bb5"), far="#4b3f8f", near="#3f7a5c"),
+    dict(sky=("#3c3380", "#6a5bb5"), far="#4b3f8f", near="#3f7a5c", night=True),
 ]
 CUBES = [CORAL, ORANGE, SUN, GREEN, TEAL, BLUE, VIOLET, PINK, "#ff7fb5", "#7cc46b"]
 
@@ -55,6 +55,7 @@ hillNear: "{look["near"]}"
 cubeSize: {cube}
 tune: hub/media/tunes/{tune}
 bpm: {bpm}
+night: {"true" if look.get("night") else "false"}
 towers: [{places}]
 beats:
 """

@@ -573,6 +573,12 @@ void MediaStreamPlayer::OnUpdate() {
         }
     }
     if (failed) return Fail(problem);
+    // Something stopped every sound in the game: the video's own comes back at once, so that its clock goes on.
+    if (m_voice && !Mixer::Instance().Exists(m_voice) && hasSound) {
+        m_voice = 0;
+        StartSound();
+        if (m_started && m_playing) Mixer::Instance().SetPaused(m_voice, false);
+    }
     if (justOpened) {
         m_ready = true;
         if (hasSound) StartSound();
