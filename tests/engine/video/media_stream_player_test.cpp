@@ -170,6 +170,17 @@ TEST_F(MediaStreamPlayerTest, KeepsSoundAndPictureTogetherFromEverySource) {
     }
 }
 
+TEST_F(MediaStreamPlayerTest, ItsSoundComesBackWhenEverySoundIsStoppedAndStaysInStep) {
+    ASSERT_TRUE(m_player->OpenMedia((s_folder / "flash.mp4").string(), true));
+    Run(0.5f);
+    Mixer::Instance().StopAll();
+    Run(6, [&] { return Finished(); });
+    ASSERT_TRUE(Finished()) << "the picture did not wait for a sound that was gone";
+    const double heard = ToneHeardAt();
+    ASSERT_GT(heard, 0);
+    EXPECT_LT(std::abs(heard - m_flashShownAt), 0.08);
+}
+
 TEST_F(MediaStreamPlayerTest, AVideoWithoutSoundKeepsToGameTime) {
     ASSERT_TRUE(m_player->OpenMedia((s_folder / "quiet.mp4").string(), true));
     const double from = Time::now();

@@ -287,3 +287,27 @@ TEST_F(PathwaySongTest, WithNoServiceTheGamesOwnSongPlaysWithPauseAndClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PathwaySongTest, RetryAfterABareIdentifierAsksForThatIdentifierAgain) {
+    Open(true);
+    m_server->Spoil(HostingServer::Fault::Unknown);
+    const auto player = Player();
+    const auto before = player->activityConfig();
+    player->OpenVideoWithId("80000011");
+    StepUntil([&] { return player->popupShown(); });
+    ASSERT_TRUE(player->popupShown());
+    Do("step 0.5");
+    m_server->Spoil(HostingServer::Fault::None);
+    Do("tap 550 470");
+    StepUntil([&] { return player->streamPlayer()->isPlaying(); });
+    EXPECT_TRUE(player->streamPlayer()->isPlaying());
+    const auto asked = m_server->asked();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].path, "/videos/80000011");
+    EXPECT_EQ(player->activityConfig(), before) << "a bare identifier keeps no record";
+    Log::TakeErrors();
+}
+
+}  // namespace
