@@ -562,7 +562,7 @@ void BakeClips(Bakery& bakery) {
 // language gets its own sound beside the same picture, packed as "<address>_<locale>" in MP4.
 namespace {
 
-constexpr const char* kShowVersion = "shows 6";
+constexpr const char* kShowVersion = "shows 7";
 const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
 
 struct ShowWords {
@@ -584,8 +584,10 @@ struct ShowBeat {
     ShowWords say;
     bool hop = false;
     bool sparkle = false;
+    /// Every tower goes back to no cubes, to be built again.
+    bool clear = false;
 
-    void Bind(Fields& fields) { FIELDS(at, tower, add, color, join, caption, say, hop, sparkle); }
+    void Bind(Fields& fields) { FIELDS(at, tower, add, color, join, caption, say, hop, sparkle, clear); }
 };
 
 struct ShowTowerPlace {
@@ -653,6 +655,9 @@ ShowState StateAt(const Show& show, float time) {
     for (const auto& place : show.towers) state.towers.push_back({.x = place.x});
     for (const ShowBeat& beat : show.beats) {
         if (beat.at > time) break;
+        if (beat.clear) {
+            for (auto& tower : state.towers) tower.cubes.clear();
+        }
         const int n = int(state.towers.size());
         if (beat.tower < 0 || beat.tower >= n) continue;
         auto& tower = state.towers[size_t(beat.tower)];

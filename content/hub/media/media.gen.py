@@ -89,13 +89,15 @@ def song(land, numbers, towers, plan, cube, pre=None):
     t = 4 * b
     for verse in range(2):
         if verse == 1:
-            text += beat(t, say=say(en="Once more!", es="¡Otra vez!", pt="Mais uma vez!"), caption="-")
+            # The towers go and are built again as the count is sung once more.
+            text += beat(t, say=say(en="Once more!", es="¡Otra vez!", pt="Mais uma vez!"), caption="-", clear=True)
+            if pre:
+                text += beat(t + 0.6, tower=pre[0], add=pre[1], color=BLUE, caption=str(pre[1]))
             t += 4 * b
         for i, n in enumerate(numbers):
             tower, add = plan[i]
-            fields = dict(tower=tower, caption=str(n), say=say(**{l: cap(word(n, l)) + "!" for l in LOCALES}), hop=True)
-            if verse == 0:
-                fields.update(add=add, color=CUBES[(land + tower * 3) % len(CUBES)])
+            fields = dict(tower=tower, caption=str(n), say=say(**{l: cap(word(n, l)) + "!" for l in LOCALES}), hop=True,
+                          add=add, color=CUBES[(land + tower * 3) % len(CUBES)])
             text += beat(t, **fields)
             t += 2 * b
         t += 2 * b
