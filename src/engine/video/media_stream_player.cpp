@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -423,6 +424,12 @@ bool MediaStreamPlayer::IsNetworkAddress(const std::string& address) {
 }
 
 bool MediaStreamPlayer::OpenMedia(const std::string& address, bool autoPlay) {
+    // The player says in the game's own log what went wrong; the decoders' chatter stays out of it.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    (void)quiet;
     CloseMedia();
     auto pipeline = std::make_shared<Pipeline>();
     pipeline->self = pipeline;
