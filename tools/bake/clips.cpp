@@ -562,7 +562,7 @@ void BakeClips(Bakery& bakery) {
 // language gets its own sound beside the same picture, packed as "<address>_<locale>" in MP4.
 namespace {
 
-constexpr const char* kShowVersion = "shows 7";
+constexpr const char* kShowVersion = "shows 13";
 const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
 
 struct ShowWords {
@@ -847,18 +847,33 @@ void EncodeShowPicture(const Show& show, EncodedPicture& out) {
     look.hillFar = show.hillFar;
     look.hillNear = show.hillNear;
     look.ink = show.ink;
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    // H.264 keeps flat drawn pictures sharp at a third of MPEG-4's size; MPEG-4 stands in where it is missing.
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const bool h264 = codec != nullptr;
+    if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     AVCodecContext* encoder = codec ? avcodec_alloc_context3(codec) : nullptr;
-    if (!encoder) throw std::runtime_error("there is no MPEG-4 encoder");
+    if (!encoder) throw std::runtime_error("there is no video encoder");
     encoder->width = width;
     encoder->height = height;
     encoder->time_base = AVRational{1, fps};
     encoder->framerate = AVRational{fps, 1};
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->gop_size = fps * 2;
-    encoder->bit_rate = 1200000;
     encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(encoder, codec, nullptr) < 0) {
+    AVDictionary* settings = nullptr;
+    if (h264) {
+        encoder->thread_count = 1;  // the bake runs one show a core; one thread gives the same file every time
+        encoder->max_b_frames = 0;  // frames in the order they are shown
+        av_dict_set(&settings, "preset", "medium", 0);
+        av_dict_set(&settings, "tune", "animation", 0);
+        av_dict_set(&settings, "crf", "25", 0);
+        av_dict_set(&settings, "profile", "main", 0);
+    } else {
+        encoder->bit_rate = 1200000;
+    }
+    const int opened = avcodec_open2(encoder, codec, &settings);
+    av_dict_free(&settings);
+    if (opened < 0) {
         avcodec_free_context(&encoder);
         throw std::runtime_error("the show's encoder cannot start");
     }
