@@ -200,13 +200,19 @@ def scene(family):
       components: {{SpriteRenderer: {{sprite: common/button/green, sortingOrder: 20}}}}
     - name: Icon
       components: {{SpriteRenderer: {{sprite: common/icon/tick, sortingOrder: 21}}}}
+- name: Layout
+  components:
+    CountingLayout: {{m_edge: 0.25, m_cornerSize: [1.9, 1.9], m_gap: 0.15, m_biggestBlob: 1.0, m_continueWidth: 1.9}}
 - name: RevealStage
   layer: Characters
   position: [0, 0, {HOME_Z - 25}]
   children:
+    # Drawn after the beds and buses, so that a tall character's number stays in front of them.
     - name: TallycubeContainer
       layer: Characters
       active: false
+      components:
+        SortingGroup: {{sortingOrder: 50}}
 - name: Popover
   layer: Characters
   position: [0, 0, 12]
@@ -255,6 +261,7 @@ def scene(family):
           m_objectsFolder: activities/counting/objects/
           m_addressSuffix: ''
           m_megaphoneButton: /Screen/Repeat
+          m_layout: /Layout
           m_voTryAgain: vo/counting_try_again
           m_voSuccess: vo/counting_success
           m_sfxDotlingPickup: audio/boing
@@ -279,6 +286,7 @@ def scene(family):
           m_objectsFolder: activities/counting/objects/
           m_addressSuffix: ''
           m_megaphoneButton: /Screen/Repeat
+          m_layout: /Layout
           m_continueButton: /Tick
           m_voTryAgain: vo/counting_try_again
           m_voSuccess: vo/counting_success
