@@ -225,13 +225,14 @@ def scene(family):
       components: {{SpriteRenderer: {{sprite: activities/counting/overlay, sortingOrder: 6, color: "#ffffff00"}}}}
     - name: Panel
       position: [0, -7.8, 0]
+      scale: 1.1
       children:
         - name: Board
           position: [0, -0.1, 0.5]
           components: {{SpriteRenderer: {{sprite: activities/counting/panel, sortingOrder: 7}}}}
-        - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3, -0.35, -0.5]}}
-        - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, -0.35, -0.5]}}
-        - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3, -0.35, -0.5]}}
+        - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3.1, 0, -0.5]}}
+        - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, 0, -0.5]}}
+        - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3.1, 0, -0.5]}}
 - name: HelpHand
   template: hub/help/HelpHand
   layer: Characters
