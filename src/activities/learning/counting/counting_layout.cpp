@@ -57,7 +57,8 @@ std::vector<Vec2> CountingLayout::Grid(int count, int rows, Vec2 step) {
     for (int i = 0; i < count; ++i) {
         const int row = i / columns, column = i % columns;
         const int inRow = std::min(columns, count - row * columns);
-        places.emplace_back((float(column) - float(inRow - 1) / 2) * step.x, (float(rows - 1) / 2 - float(row)) * step.y);
+        places.emplace_back((float(column) - float(inRow - 1) / 2) * step.x,
+                            (float(rows - 1) / 2 - float(row)) * step.y);
     }
     return places;
 }
@@ -76,8 +77,8 @@ void CountingLayout::Arrange(const std::vector<Ref<CountingDraggableTarget>>& ta
     const Vec2 targetCell = CellOf(target), groupCell = CellOf(group);
     const auto& slots = targets.front()->children();
     const float targetBlob = BlobOf(slots.empty() || !slots.front() ? nullptr : slots.front()->m_dotling, target);
-    const float groupBlob = BlobOf(groups.front()->m_dotlings.empty() ? nullptr : groups.front()->m_dotlings.front(),
-                                   group);
+    const float groupBlob =
+        BlobOf(groups.front()->m_dotlings.empty() ? nullptr : groups.front()->m_dotlings.front(), group);
     const float groupsRight = view.max.x - (continueButton ? m_continueWidth : 0);
 
     // The targets go above the groups; the line between them, and whether the targets reach between the corner
@@ -110,8 +111,7 @@ void CountingLayout::Arrange(const std::vector<Ref<CountingDraggableTarget>>& ta
         return at;
     };
     const float ts = best.targetFit.scale, gs = best.groupFit.scale;
-    const auto targetPlaces =
-        Grid(int(targets.size()), best.targetFit.rows, targetCell * ts + m_gap);
+    const auto targetPlaces = Grid(int(targets.size()), best.targetFit.rows, targetCell * ts + m_gap);
     for (size_t i = 0; i < targets.size(); ++i) {
         if (!targets[i]) continue;
         targets[i]->Place(localOf(targets[i]->gameObject(), best.targets.centre() + targetPlaces[i]), ts);

@@ -117,23 +117,24 @@ TEST_P(CountingLayoutOnScreen, EverythingIsInViewApartBigEnoughAndALetGoGroupLan
     }
     EXPECT_LE(highestGroup, lowestTarget) << "the groups reach into the beds";
     for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(OverlapInView(boxes[i], boxes[j])) << i << " and " << j;
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(OverlapInView(boxes[i], boxes[j])) << i << " and " << j;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeShapes, CountingLayoutOnScreen,
-    ::testing::Values(Screen{"counting_beds_1", {1024, 768}, 0.6f}, Screen{"counting_bus_2", {2400, 1080}, 0.5f},
-                      Screen{"counting_beds_teens_3", {1280, 720}, 0.45f},
-                      Screen{"counting_bus_twos_3", {1024, 768}, 0.4f},
-                      Screen{"counting_bus_fives_5", {1024, 768}, 0.25f},
-                      Screen{"counting_bus_tens_5", {1024, 768}, 0.25f},
-                      Screen{"counting_beds_tens_5", {1280, 720}, 0.3f},
-                      Screen{"counting_bus_fives_5", {2400, 1080}, 0.35f}),
-    [](const auto& info) {
-        return std::string(info.param.record) + "_" + std::to_string(info.param.size.x) + "x" +
-               std::to_string(info.param.size.y);
-    });
+INSTANTIATE_TEST_SUITE_P(ThreeShapes, CountingLayoutOnScreen,
+                         ::testing::Values(Screen{"counting_beds_1", {1024, 768}, 0.6f},
+                                           Screen{"counting_bus_2", {2400, 1080}, 0.5f},
+                                           Screen{"counting_beds_teens_3", {1280, 720}, 0.45f},
+                                           Screen{"counting_bus_twos_3", {1024, 768}, 0.4f},
+                                           Screen{"counting_bus_fives_5", {1024, 768}, 0.25f},
+                                           Screen{"counting_bus_tens_5", {1024, 768}, 0.25f},
+                                           Screen{"counting_beds_tens_5", {1280, 720}, 0.3f},
+                                           Screen{"counting_bus_fives_5", {2400, 1080}, 0.35f}),
+                         [](const auto& info) {
+                             return std::string(info.param.record) + "_" + std::to_string(info.param.size.x) + "x" +
+                                    std::to_string(info.param.size.y);
+                         });
 
 TEST(CountingLayoutFit, ABoxTakesTheRowsThatGiveTheBiggestCellsUpToTheCap) {
     struct Case {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "activities/learning/quiz/quiz_answer_button.h"
-#include "activities/learning/quiz/quiz_question_object.h"
 #include "activities/learning/quiz/quiz_ui_star_board.h"
 #include "app/types.h"
 #include "engine/content/content.h"
@@ -10,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "hub/widgets/quiz_answer_button.h"
+#include "hub/widgets/quiz_question_object.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "activities/learning/quiz/quiz_answer_button.h"
+#include "hub/widgets/quiz_answer_button.h"
 
 #include <algorithm>
 
-#include "activities/learning/quiz/quiz_question_object.h"
 #include "characters/assets/character_game_asset.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture.h"
+#include "hub/widgets/quiz_question_object.h"
 
 namespace {
 constexpr float kPopSeconds = 0.25f;
