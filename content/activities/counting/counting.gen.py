@@ -12,7 +12,8 @@ from kit import write
 CAMERA_Z, HOME_Z, DRAG_DEPTH = -30, 40, -32
 HELD_Z = DRAG_DEPTH + (HOME_Z - CAMERA_Z)
 BOX_NEAR, BOX_FAR = HELD_Z - 8, HOME_Z + 5
-# Where targets and groups may lie, world units, so that nothing is cut off at 4:3 or under a corner button.
+# Where the templates put targets and groups, world units, fitting a 4:3 screen; in play the scene's CountingLayout
+# lays them out again for the screen's own shape.
 TARGETS_CENTRE, TARGETS_SIZE = (0, 2.05), (9.2, 4.1)
 GROUPS_CENTRE, GROUPS_SIZE = (0, -2.45), (12.2, 3.6)
 GAP = 0.35
