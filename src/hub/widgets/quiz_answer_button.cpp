@@ -91,11 +91,11 @@ void QuizAnswerButton::SetupPipling(int value) {
     ShowLook(m_statePipling);
 }
 
-void QuizAnswerButton::SetupImage(int value, const Shared<QuizQuestionObject>& object) {
+void QuizAnswerButton::SetupImage(int value, const Shared<QuizQuestionObject>& obj) {
     m_forceHide = false;
     ++m_setupCount;
     m_value = value;
-    if (m_imageImage) m_imageImage->sprite = object ? object->GetSprite(value) : nullptr;
+    if (m_imageImage) m_imageImage->sprite = obj ? obj->GetSprite(value) : nullptr;
     ShowLook(m_stateImage);
 }
 

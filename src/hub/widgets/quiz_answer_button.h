@@ -26,7 +26,7 @@ public:
     void SetupPipling(const Shared<CharacterGameAsset>& characterAsset);
     /// The numeral look for a number whose character is not loaded.
     void SetupPipling(int value);
-    void SetupImage(int value, const Shared<QuizQuestionObject>& object);
+    void SetupImage(int value, const Shared<QuizQuestionObject>& obj);
 
     void Show(float delay);
     void Hide();
