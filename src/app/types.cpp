@@ -1,9 +1,11 @@
 #include "app/types.h"
 
+#include "activities/events/events_types.h"
 #include "activities/learning/counting/counting_types.h"
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
+#include "activities/play/stickerbook/stickerbook_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -108,4 +110,6 @@ void RegisterTypes() {
     RegisterPaintingTypes();
     RegisterQuizTypes();
     RegisterCountingTypes();
+    RegisterEventsTypes();
+    RegisterStickerbookTypes();
 }

@@ -13,10 +13,12 @@
 #include "hub/debug/debug_menu.h"
 #include "hub/debug/help_preview.h"
 #include "hub/debug/reward_preview.h"
+#include "hub/filter/filter_menu.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/media_types.h"
 #include "hub/menu/main_menu.h"
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
@@ -33,12 +35,14 @@
 #include "hub/widgets/quiz_question_object.h"
 
 void RegisterHubTypes() {
+    RegisterMediaTypes();
     using namespace ActivityData;
     using namespace Hub;
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,
                    ActivityConfigFruitSalad, ActivityConfigSong, ActivityConfigVideo, ActivityStepList,
                    FilterActivityList, ActivityConfig, ActivityList, AssetData, ActivityButtonData);
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
+    REGISTER_TYPES(FilterMenuManager, StateFilterMenu, FilterMenuGroup, FilterMenuContentButton);
     REGISTER_TYPES(QuizAnswerButton, QuizQuestionObject);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
