@@ -32,6 +32,7 @@
 #include "core/toolkit/spline_test.h"
 #include "core/widgets/collider_button_sound.h"
 #include "core/widgets/find_asset.h"
+#include "core/widgets/general_ui_question_button.h"
 #include "core/widgets/intro_badge.h"
 #include "core/widgets/open_url_in_native_browser.h"
 #include "core/widgets/tap_to_change_state.h"
@@ -98,7 +99,8 @@ void RegisterTypes() {
     REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont,
                    LocalizedFontHolder);
     Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
-    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
+    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset,
+                   GeneralUIQuestionButton);
     RegisterMediaKinds();
     RegisterLocaleKinds();
     RegisterCharacterTypes();

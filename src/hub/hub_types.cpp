@@ -31,6 +31,8 @@
 #include "hub/pathway/unlockable_character.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/reward/reward_burst.h"
+#include "hub/widgets/quiz_answer_button.h"
+#include "hub/widgets/quiz_question_object.h"
 
 void RegisterHubTypes() {
     RegisterMediaTypes();
@@ -41,6 +43,7 @@ void RegisterHubTypes() {
                    FilterActivityList, ActivityConfig, ActivityList, AssetData, ActivityButtonData);
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(FilterMenuManager, StateFilterMenu, FilterMenuGroup, FilterMenuContentButton);
+    REGISTER_TYPES(QuizAnswerButton, QuizQuestionObject);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,

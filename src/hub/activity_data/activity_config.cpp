@@ -16,6 +16,21 @@ namespace ActivityData {
 
 bool IsGame(ActivityType type) { return type != ActivityType::Song && type != ActivityType::Video; }
 
+int HighestNumber(int level) {
+    switch (level) {
+        case 1:
+            return 5;
+        case 2:
+            return 10;
+        case 3:
+            return 20;
+        case 4:
+            return 50;
+        default:
+            return 100;
+    }
+}
+
 void ActivityConfigBase::Bind(Fields& fields) { FIELDS(m_id, m_level, m_label, m_sceneName, m_thumbnail); }
 
 bool ActivityConfigBase::IsReservedKey(const std::string& label) {

@@ -14,6 +14,9 @@ enum class ActivityType { Counting, MeetTheTC, Quiz, SideScroller, FruitSalad, S
 /// Kinds that open a scene of their own through the launcher; songs and videos play in place.
 bool IsGame(ActivityType type);
 
+/// The highest character a child has met by the end of a pathway level (1 to 5): the most a game of that level asks.
+int HighestNumber(int level);
+
 /// One playable entry of the hub (a game, a song or a video), as its authors wrote it. The game never changes it,
 /// except for the viewed flag that the save store keeps under its label.
 class ActivityConfigBase : public DataAsset {

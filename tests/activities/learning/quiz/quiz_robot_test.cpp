@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/learning/quiz/quiz_activity.h"
-#include "activities/learning/quiz/quiz_answer_button.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "hub/widgets/quiz_answer_button.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
