@@ -6,16 +6,26 @@ from kit import *
 from scenery import *
 
 TILE, H = 1800, 720          # pixels of one stretch of scenery; 100 pixels are a world unit
-LEFT, RIGHT = -9.0, 45.0     # world units the land covers
+LEFT = -9.0                  # world units where every land starts
+# The meetings of each land, and the other stops that every land has: three quizzes, three counting games, three
+# rides, a song and a video. A land is as long as its stops need.
+MEETINGS = [5, 5, 10, 18, 8]
+OTHER_STOPS = 11
+PATH_OFFSET, PATH_SPACING = 4.2, 2.7
+
+
+def right_edge(number):
+    stops = MEETINGS[number - 1] + OTHER_STOPS
+    return max(45.0, LEFT + 2 + PATH_OFFSET + PATH_SPACING * stops + 6)
 PATH_TOP, PATH_BOTTOM = 0.9, -3.6
 
 
-def route():
+def route(right):
     """The path's points, world units: it wanders up and down as it goes right."""
     points = []
     x = LEFT + 2
     i = 0
-    while x <= RIGHT - 2:
+    while x <= right - 2:
         points.append((round(x, 2), round(-1.7 + 0.6 * math.sin(i * 1.1), 2)))
         x += 2.2
         i += 1
@@ -55,8 +65,8 @@ LANDS = [
 ]
 
 
-def path_picture(land, folder, points):
-    width = int((RIGHT - LEFT) * 100)
+def path_picture(land, folder, points, right):
+    width = int((right - LEFT) * 100)
     height = int((PATH_TOP - PATH_BOTTOM) * 100)
     line = catmull(points)
     d = "M" + "L".join(f"{(x - LEFT) * 100:.1f} {(PATH_TOP - y) * 100:.1f}" for x, y in line)
@@ -193,9 +203,9 @@ for n in range(2, 6):
 STEPS = {n: steps + ["activities/counting/records/step_counting_{n}"] for n, steps in STEPS.items()}
 
 
-def scene(number, land, points):
+def scene(number, land, points, right):
     folder = f"level_{number:02}"
-    tiles = range(int(LEFT * 100 // TILE) - 1, int(RIGHT * 100 // TILE) + 2)
+    tiles = range(int(LEFT * 100 // TILE) - 1, int(right * 100 // TILE) + 2)
 
     def layer(name, picture, y, order, follow):
         copies = "".join(f"""        - name: {name}{i}
@@ -265,8 +275,8 @@ def scene(number, land, points):
     LevelZone:
       _activitySteps: {steps}
       _path: /Route
-      _pathOffset: 4.2
-      _pathSpacing: 2.7
+      _pathOffset: {PATH_OFFSET}
+      _pathSpacing: {PATH_SPACING}
       _pathwayButtonManager:
         _activityButtonPrefab: hub/pathway/ActivityButton
         _activityLCButtonPrefab: hub/pathway/ActivityButtonCharacter
@@ -346,12 +356,13 @@ def scene(number, land, points):
 """)
 
 
-points = route()
 for number, land in enumerate(LANDS, start=1):
     folder = f"level_{number:02}"
+    right = right_edge(number)
+    points = route(right)
     scenery(land, folder)
-    path_picture(land, folder, points)
-    scene(number, land, points)
+    path_picture(land, folder, points, right)
+    scene(number, land, points, right)
 for number, land in enumerate(LANDS, start=1):
     save_centred(f"map_{number}", 170, 170, medallion(land))
 save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),
