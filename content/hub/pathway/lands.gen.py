@@ -206,6 +206,7 @@ STEPS = {n: ["activities/tracing/step_meet_{n}"] for n in range(1, 6)}
 STEPS[1] += ["hub/pathway/level_01/step_1", "hub/pathway/level_01/step_quiz"]
 for n in range(2, 6):
     STEPS[n] += ["activities/quiz/records/step_quiz_{n}"]
+STEPS = {n: steps + ["activities/rides/records/step_rides_{n}"] for n, steps in STEPS.items()}
 
 
 def scene(number, land, points):
