@@ -26,13 +26,16 @@ RIDES = {
 GROUND_LANES = [-4.5, 0.0, 4.5]   # z, near to far
 SKY_LANES = [0.8, 3.6, 6.4]       # y
 LANE_ORDERS = [30, 20, 10]        # nearer lanes draw over farther ones
-PICTURE_HEIGHT = 1.9              # how high a picture floats over its lane
+PICTURE_HEIGHT = 1.5              # how high a picture floats over its lane
 
 
 def blocks(name, count, distance, z, start, children, box):
     """A row of scenery: `count` blocks `distance` apart from x `start`, each drawn by `children` (yaml lines, indented
     for a block's children) and seen through a box trigger (centre and size)."""
     centre, size = box
+    # A block's eye reaches a little past its picture, so that it leaves the view only once it is well out of it,
+    # even as drawn between two steps.
+    size = [size[0] + 2, *size[1:]]
     out = [f"""    - name: {name}
       position: [{start}, 0, {z}]
       components: {{SideScrollingScenicBlockController: {{m_cameraTag: MainCamera, m_blockDistance: {distance}}}}}
@@ -68,18 +71,18 @@ def scenery(place):
                 + blocks("Hills", 6, 40, 60, -100, sprite("Picture", "road/hills", [0, -0.5, 0], [4.1, 2.6, 1], -90), ([0, 5, 0], [40, 11, 2]))
                 + blocks("Field", 6, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0]),
                          ([0, 0, 36], [40, 1, 52]))
-                + blocks("Road", 8, 10, 0, -35, sprite("Picture", "road/road", [0, 0, 0], [1.02, 1.6, 1], -80, [90, 0, 0])
+                + blocks("Road", 10, 10, 0, -45, sprite("Picture", "road/road", [0, 0, 0], [1.02, 1.6, 1], -80, [90, 0, 0])
                          + sprite("Verge", "road/field", [0, -0.01, -14], [1.02, 0.9, 1], -82, [90, 0, 0]),
                          ([0, 0, -4], [10, 1, 28])))
     if place == "sea":
         return (blocks("Islands", 6, 90, 160, -200, sprite("Picture", "sea/islands", [0, -1, 0], [9.2, 4, 1], -100), ([0, 8, 0], [90, 18, 2]))
                 + blocks("Deep", 6, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0]),
                          ([0, 0, 44], [40, 1, 72]))
-                + blocks("Water", 8, 10, 0, -35, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
+                + blocks("Water", 10, 10, 0, -45, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
                          + sprite("Crest", "sea/crest", [0, 0, 7.5], [1.02, 1.2, 1], -79),
                          ([0, 0, -2], [10, 2, 24])))
     return (blocks("Planets", 6, 90, 160, -200, sprite("Picture", "space/planets", [0, 8, 0], 9, -100), ([0, 27, 0], [90, 40, 2]))
-            + blocks("Moon", 6, 24, 6, -40, sprite("Picture", "space/moon", [0, -9, 0], [2.45, 2.6, 1], -80), ([0, -5, 0], [24, 9, 2])))
+            + blocks("Moon", 7, 24, 6, -40, sprite("Picture", "space/moon", [0, -9, 0], [2.45, 2.6, 1], -80), ([0, -5, 0], [24, 9, 2])))
 
 
 def lanes_for(ride):
@@ -99,7 +102,7 @@ def control(ride):
 def camera(ride):
     if ride["control"] == "fly":
         # Level with the middle height, so that a tap's height on the screen is the height it asks for.
-        return "[0, 3.6, -18]", "[5, 0]"
+        return "[0, 4.2, -18]", "[5, 4.2]"
     # High enough that the three lanes lie well apart on the screen, and looking down just enough that the
     # horizon stays at the top.
     return "[0, 9, -18]", "[5, 1.4]"
@@ -182,7 +185,7 @@ def scene(name, ride):
         - name: Hit
           tag: Player
           components:
-            BoxCollider: {{isTrigger: true, center: [0, {1.0 if not fly else 0.6}, 0], size: [3.4, 2.2, 1.6]}}
+            BoxCollider: {{isTrigger: true, center: [0, {1.0 if not fly else 0.4}, 0], size: {[3.4, 2.2, 1.6] if not fly else [3.0, 1.6, 1.6]}}}
             SideScrollingColliderTrigger: {{}}
         - name: Inner
           children:
@@ -392,7 +395,8 @@ children:
     scale: [1.6, 1.2, 1]
     components: {{SpriteRenderer: {{sprite: common/shape/shadow, sortingOrder: -5}}}}
   - name: Card
-    scale: 0.9
+    scale: 1.05
+    components: {{SideScrollingFaceCamera: {{}}}}
     children:
       - name: Picture
         components: {{SpriteRenderer: {{}}}}

@@ -27,7 +27,8 @@ public:
 
     SideScrollingSpawnObjectType spawnType() const { return m_spawnType; }
     void SetSpawnType(SideScrollingSpawnObjectType type) { m_spawnType = type; }
-    int id() const { return m_id; }
+    /// The number it shows; -1 for an obstacle. (Named apart from the object's own id.)
+    int numberId() const { return m_id; }
     void SetId(int id);
     bool collided() const { return m_collided; }
     void SetCollided(bool collided) { m_collided = collided; }

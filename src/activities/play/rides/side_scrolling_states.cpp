@@ -184,7 +184,7 @@ void SideScrollingStatePlay::HandleCollected(SideScrollingSpawnObject&, int) {
 }
 
 void SideScrollingStatePlay::HandleDistractor(SideScrollingSpawnObject& object) {
-    PlaySFX(m_activity->GetZivavevuvIound(object.id()));
+    PlaySFX(m_activity->GetZivavevuvIound(object.numberId()));
     m_player->SlowDown();
     PlayVO(m_voDistractorFeedbackAssetReference, {this, &SideScrollingStatePlay::SayCollectInstructions});
     PlaySFX(m_sfxDistractorHit);
