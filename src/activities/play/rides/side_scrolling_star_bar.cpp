@@ -23,7 +23,11 @@ void SideScrollingUIStar::Bind(Fields& fields) { FIELDS(m_activeStar, m_inactive
 void SideScrollingUIStar::OnWake() {
     m_activeStarImage = m_activeStar ? m_activeStar->Get<Image>() : Ref<Image>();
     if (m_activeStarImage) m_activeStarImage->SetAlpha(0);
-    if (m_particleBurst) m_particleBurst->SetActive(false);
+    if (!m_particleBurst) return;
+    for (const auto& spark : m_particleBurst->children()) {
+        if (const auto at = spark ? spark->rect() : Ref<RectTransform>()) m_sparks.emplace_back(spark, at->anchoredPosition());
+    }
+    m_particleBurst->SetActive(false);
 }
 
 bool SideScrollingUIStar::lit() const { return m_activeStarImage && m_activeStarImage->color().a > 0.5f; }
@@ -40,9 +44,18 @@ void SideScrollingUIStar::Award(float delay) {
 
 void SideScrollingUIStar::Emit() {
     if (!m_particleBurst) return;
-    // Switched off and on again, so that the shower plays from its start.
-    m_particleBurst->SetActive(false);
     m_particleBurst->SetActive(true);
+    // Each sparkle flies from the star's middle out to its place, spinning a little, and fades.
+    for (const auto& [spark, to] : m_sparks) {
+        if (!spark) continue;
+        CancelTweens(spark);
+        spark->rect()->SetAnchoredPosition({0, 0});
+        spark->transform().SetLocalScale(1);
+        if (const auto image = spark->Get<Image>()) image->SetAlpha(1);
+        TweenAnchored(spark, to, 0.6f).Ease(Ease::OutQuad);
+        TweenScale(spark, 0.3f, 0.6f).Ease(Ease::InQuad);
+        TweenAlpha(spark, 0, 0.3f).Delay(0.35f);
+    }
 }
 
 void SideScrollingUIStar::Hide(float delay) {
@@ -174,6 +187,14 @@ void SideScrollingParticleController::OnDisable() {
     m_player->Event_CollisionObsticle.RemoveAll(this);
 }
 
+namespace {
+/// Shows an effect and plays its particles from the start.
+void Replay(GameObject& effect) {
+    effect.SetActive(true);
+    for (const auto& particles : effect.GetAllInChildren<ParticleSystem>()) particles->Play();
+}
+}  // namespace
+
 void SideScrollingParticleController::Place(GameObject& effect, SideScrollingSpawnObject& object) {
     const Vec3 hit = object.GetCollisionPosition();
     effect.transform().SetLocalPosition({hit.x, hit.y + m_particleYOffset, m_player ? m_player->zPosition() : 0});
@@ -209,7 +230,7 @@ void SideScrollingParticleController::HandleBoost(SideScrollingSpawnObject& obje
     CancelInvoke(&SideScrollingParticleController::HideBoost);
     Place(effect, object);
     effect.transform().SetLocalScale(m_boostScale);
-    effect.SetActive(true);
+    Replay(effect);
     if (!m_moveBoostParticles) {
         Invoke(&SideScrollingParticleController::HideBoost, 3);
         return;
@@ -231,7 +252,5 @@ void SideScrollingParticleController::HideBoost() {
 void SideScrollingParticleController::HandleDistractor(SideScrollingSpawnObject& object) {
     if (!m_distractorParticles) return;
     Place(*m_distractorParticles, object);
-    // Switched off and on again, so that the puff plays from its start.
-    m_distractorParticles->SetActive(false);
-    m_distractorParticles->SetActive(true);
+    Replay(*m_distractorParticles);
 }

@@ -26,6 +26,8 @@ private:
     void OnWake() override;
 
     Ref<Image> m_activeStarImage;
+    /// The sparkles of the shower, each with the place it flies out to; made with the star, never while riding.
+    std::vector<std::pair<Ref<GameObject>, Vec2>> m_sparks;
 };
 
 /// The strip at the top of the ride with one star per picture to catch; it celebrates and leaves when the question is

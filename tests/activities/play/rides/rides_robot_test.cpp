@@ -101,6 +101,7 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     const auto fly = player->gameObject().Get<SideScrollingPlayerControlTapFly>();
 
     std::mt19937 random(9);
+    bool first = true;
     std::map<const SideScrollingSpawnObject*, int> goals;  // the lane the child steers to for each thing it sees
     std::vector<std::string> errors;
     float seconds = 0;
@@ -108,20 +109,21 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
         const auto state = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
         if (State() == "Play" && player->canMove()) {
-            // The nearest thing ahead that is not yet passed.
+            // The nearest thing that is not yet passed: one still alongside counts, so as not to steer into it.
             const SideScrollingSpawnObject* next = nullptr;
             for (const auto& object : spawner->gameObject().GetAllInChildren<SideScrollingSpawnObject>()) {
                 const float ahead = object->transform().position().x - player->x();
-                if (object->collided() || object->spawnType() == Type::Complete || ahead < 1.5f || ahead > 14) continue;
+                if (object->collided() || object->spawnType() == Type::Complete || ahead < -3.2f || ahead > 14) continue;
                 if (!next || object->transform().position().x < next->transform().position().x) next = object.get();
             }
             if (next) {
                 const Vec3 at = next->transform().position();
                 const int laneOf = fly ? (at.y < 2.2f ? 0 : at.y > 5 ? 2 : 1) : (at.z < -2 ? 0 : at.z > 2 ? 2 : 1);
                 if (!goals.contains(next)) {
-                    // Go for four pictures in five, and for one wrong thing in four; pass the rest in another lane.
+                    // Let the very first picture go by, as a child not ready yet; then go for four pictures in five,
+                    // and for one wrong thing in four; pass the rest in another lane.
                     const bool good = next->spawnType() == Type::Collectable;
-                    const bool go = good ? random() % 5 != 0 : random() % 4 == 0;
+                    const bool go = good ? std::exchange(first, false) ? false : random() % 5 != 0 : random() % 4 == 0;
                     goals[next] = go ? laneOf : laneOf == 1 ? int(random() % 2) * 2 : 1;
                 }
                 const int goal = goals[next];
