@@ -24,7 +24,7 @@ RIDES = {
 }
 
 GROUND_LANES = [-4.5, 0.0, 4.5]   # z, near to far
-SKY_LANES = [0.8, 3.6, 6.4]       # y
+SKY_LANES = [0.6, 4.0, 7.4]       # y
 LANE_ORDERS = [30, 20, 10]        # nearer lanes draw over farther ones
 PICTURE_HEIGHT = 1.5              # how high a picture floats over its lane
 
@@ -81,7 +81,7 @@ def scenery(place):
                 + blocks("Water", 10, 10, 0, -45, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
                          + sprite("Crest", "sea/crest", [0, 0, 7.5], [1.02, 1.2, 1], -79),
                          ([0, 0, -2], [10, 2, 24])))
-    return (blocks("Planets", 6, 90, 160, -200, sprite("Picture", "space/planets", [0, 8, 0], 9, -100), ([0, 27, 0], [90, 40, 2]))
+    return (blocks("Planets", 6, 90, 160, -200, sprite("Picture", "space/planets", [0, 34, 0], 9, -100), ([0, 53, 0], [90, 40, 2]))
             + blocks("Moon", 7, 24, 6, -40, sprite("Picture", "space/moon", [0, -9, 0], [2.45, 2.6, 1], -80), ([0, -5, 0], [24, 9, 2])))
 
 
@@ -386,7 +386,7 @@ name: Collectable
 tag: Collidable
 components:
   SortingGroup: {{sortingOrder: 20}}
-  BoxCollider: {{isTrigger: true, center: [0, 0, 0], size: [2.4, 2.4, 1.6]}}
+  BoxCollider: {{isTrigger: true, center: [0, 0, 0], size: [3.0, 3.0, 1.6]}}
   SideScrollingSpawnObject: {{m_spriteRenderer: Card/Picture, m_pulseTargetTransform: Card, m_cameraTag: MainCamera,
                              m_updateSortingGroup: true}}
 children:
@@ -395,7 +395,7 @@ children:
     scale: [1.6, 1.2, 1]
     components: {{SpriteRenderer: {{sprite: common/shape/shadow, sortingOrder: -5}}}}
   - name: Card
-    scale: 1.05
+    scale: 1.3
     components: {{SideScrollingFaceCamera: {{}}}}
     children:
       - name: Picture

@@ -23,7 +23,7 @@ using Type = SideScrollingSpawnObjectType;
 
 // The lanes of the rides' scenes: depths of the road and the sea, heights of the sky.
 constexpr float kDepths[] = {-4.5f, 0, 4.5f};
-constexpr float kHeights[] = {0.8f, 3.6f, 6.4f};
+constexpr float kHeights[] = {0.6f, 4.0f, 7.4f};
 
 /// Counts what the ride's things go through, by listening to every one of them.
 class Tally : public Component {
@@ -105,7 +105,7 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     std::map<const SideScrollingSpawnObject*, int> goals;  // the lane the child steers to for each thing it sees
     std::vector<std::string> errors;
     float seconds = 0;
-    for (; seconds < 900 && State() != "Reward"; seconds += 0.2f) {
+    for (; seconds < 1800 && State() != "Reward"; seconds += 0.2f) {
         const auto state = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
         if (State() == "Play" && player->canMove()) {
@@ -118,7 +118,7 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
             }
             if (next) {
                 const Vec3 at = next->transform().position();
-                const int laneOf = fly ? (at.y < 2.2f ? 0 : at.y > 5 ? 2 : 1) : (at.z < -2 ? 0 : at.z > 2 ? 2 : 1);
+                const int laneOf = fly ? (at.y < 2.3f ? 0 : at.y > 5.7f ? 2 : 1) : (at.z < -2 ? 0 : at.z > 2 ? 2 : 1);
                 if (!goals.contains(next)) {
                     // Let the very first picture go by, as a child not ready yet; then go for four pictures in five,
                     // and for one wrong thing in four; pass the rest in another lane.

@@ -146,7 +146,7 @@ TEST_P(RidesSoak, TenMinutesOfRidingMakeNothingLeaveNoGapAndKeepToTheirMemory) {
             const float ahead = object->transform().position().x - player->x();
             if (object->spawnType() != SideScrollingSpawnObjectType::Collectable || ahead < 0 || ahead > 12) continue;
             const Vec3 at = object->transform().position();
-            const Vec3 goal = fly ? Vec3(player->x() + 3, at.y > 3.6f ? 0.8f : 6.4f, 0)
+            const Vec3 goal = fly ? Vec3(player->x() + 3, at.y > 4.0f ? 0.6f : 7.4f, 0)
                                   : Vec3(player->x() + 3, 0, at.z > 2 ? 0.0f : 4.5f);
             const Vec3 screen = Camera::main()->WorldToScreenPoint(goal);
             const Vec2 pixel{screen.x, Screen::size().y - screen.y};
