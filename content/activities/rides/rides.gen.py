@@ -168,6 +168,7 @@ def scene(name, ride):
     SortingGroup: {{sortingOrder: {LANE_ORDERS[1]}}}
     {ride["vehicle"]}:
       m_childTargetTransform: Body
+      m_childTargetRigidbody: Body
       m_childTargetCollider: Body/Hit
       m_playerInnerContainer: Body/Inner
       m_tallycubeContainer: Body/Inner/Seat
@@ -181,6 +182,7 @@ def scene(name, ride):
     {control(ride)}
   children:
     - name: Body
+      components: {{Rigidbody: {{interpolate: false}}}}
       children:
         - name: Hit
           tag: Player

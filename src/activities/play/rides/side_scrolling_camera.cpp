@@ -112,7 +112,7 @@ void SideScrollingScenicBlockObject::HandleInvisible() {
     Event_OnBecameInvisible(*this);
 }
 
-void SideScrollingScenicBlockObject::SetTargetCamera(const std::string& tag) {
+void SideScrollingScenicBlockObject::targetCamera(const std::string& tag) {
     if (m_blockTrigger) m_blockTrigger->m_targetCamera = tag;
 }
 
@@ -130,7 +130,7 @@ void SideScrollingScenicBlockController::OnWake() {
 void SideScrollingScenicBlockController::OnEnable() {
     for (const auto& block : m_blocks) {
         if (!block) continue;
-        block->SetTargetCamera(m_cameraTag);
+        block->targetCamera(m_cameraTag);
         block->Event_OnBecameInvisible.Add(this, &SideScrollingScenicBlockController::HandleInvisible);
     }
 }

@@ -63,7 +63,8 @@ private:
 class SideScrollingScenicBlockObject : public Component {
 public:
     Event<SideScrollingScenicBlockObject&> Event_OnBecameInvisible;
-    void SetTargetCamera(const std::string& tag);
+    /// Tells its eye which camera to look out for, by tag.
+    void targetCamera(const std::string& tag);
     bool visible() const { return m_visible; }
 
 private:

@@ -24,7 +24,7 @@ void SideScrollingColliderTrigger::OnTriggerExit(Collider& other) {
 // The vehicle.
 
 void SideScrollingPlayer::Bind(Fields& fields) {
-    FIELDS(m_childTargetTransform, m_childTargetCollider, m_playerInnerContainer, m_tallycubeContainer, m_tallycube,
+    FIELDS(m_childTargetTransform, m_childTargetRigidbody, m_childTargetCollider, m_playerInnerContainer, m_tallycubeContainer, m_tallycube,
            m_newCharacterParticles, m_startingLane, m_collidableTag, m_startPosition, m_hidePosition, m_driveRotation,
            m_cameraDirection, m_boostMultiplier, m_targetSpeed);
 }

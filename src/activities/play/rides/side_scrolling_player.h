@@ -53,6 +53,7 @@ public:
     int collectionCount() const { return m_collectionCount; }
     int tallycubeID() const { return m_tallycubeID; }
     Ref<GameObject> childTargetTransform() const { return m_childTargetTransform; }
+    Ref<Rigidbody> childTargetRigidBody() const { return m_childTargetRigidbody; }
     Ref<Tallycube2> Tallycube() const { return m_tallycube; }
     /// How large the rider sits in the vehicle, by its height.
     virtual float GetZivavevuvIcale() const { return 0.5f; }
@@ -60,6 +61,8 @@ public:
     static float ScaleForHeight(float height);
 
     Ref<GameObject> m_childTargetTransform;
+    /// The body's own, so that its collider meets things as a moving one while tweens steer it.
+    Ref<Rigidbody> m_childTargetRigidbody;
     Ref<Collider> m_childTargetCollider;
     Ref<GameObject> m_playerInnerContainer;
     Ref<GameObject> m_tallycubeContainer;

@@ -21,6 +21,7 @@ void PlaySFX(const AssetReference& sound, float delay = 0) {
 void SideScrollingUIStar::Bind(Fields& fields) { FIELDS(m_activeStar, m_inactiveStar, m_particleBurst); }
 
 void SideScrollingUIStar::OnWake() {
+    m_rectTransform = rect();
     m_activeStarImage = m_activeStar ? m_activeStar->Get<Image>() : Ref<Image>();
     if (m_activeStarImage) m_activeStarImage->SetAlpha(0);
     if (!m_particleBurst) return;
@@ -33,7 +34,7 @@ void SideScrollingUIStar::OnWake() {
 bool SideScrollingUIStar::lit() const { return m_activeStarImage && m_activeStarImage->color().a > 0.5f; }
 
 void SideScrollingUIStar::Pulse(float delay) {
-    TweenScale(gameObject(), 1.4f, 0.25f).Delay(delay).Ease(Ease::InOutSine).PingPong(1);
+    if (m_rectTransform) TweenScale(m_rectTransform, 1.4f, 0.25f).Delay(delay).Ease(Ease::InOutSine).PingPong(1);
 }
 
 void SideScrollingUIStar::Award(float delay) {

@@ -26,6 +26,7 @@ private:
     void OnWake() override;
 
     Ref<Image> m_activeStarImage;
+    Ref<RectTransform> m_rectTransform;
     /// The sparkles of the shower, each with the place it flies out to; made with the star, never while riding.
     std::vector<std::pair<Ref<GameObject>, Vec2>> m_sparks;
 };
