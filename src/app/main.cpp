@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     try {
         RegisterTypes();
         Runtime runtime(options->runtime);
-        PrepareGame();
+        PrepareGame(options->runtime.locale);
         runtime.Start(options->scene);
         runtime.Run();
     } catch (const std::runtime_error& error) {

@@ -1,9 +1,12 @@
 #include "app/types.h"
 
+#include "activities/events/events_types.h"
+#include "activities/learning/counting/counting_types.h"
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
 #include "activities/play/rides/rides_types.h"
+#include "activities/play/stickerbook/stickerbook_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
 #include "core/assets/addressable_test.h"
@@ -66,6 +69,7 @@
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
 #include "hub/hub_types.h"
+#include "hub/parents/parents_types.h"
 
 void RegisterTypes() {
     static bool done = false;
@@ -102,8 +106,12 @@ void RegisterTypes() {
     RegisterLocaleKinds();
     RegisterCharacterTypes();
     RegisterHubTypes();
+    RegisterParentsTypes();
     RegisterTracingTypes();
     RegisterPaintingTypes();
     RegisterQuizTypes();
+    RegisterCountingTypes();
+    RegisterEventsTypes();
+    RegisterStickerbookTypes();
     RegisterRidesTypes();
 }

@@ -110,6 +110,17 @@ void Runtime::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!quitRequested()) {
+        if (m_systems->window->minimised()) {
+            // Nothing to see: no drawing, no sound and no game time until the window comes back.
+            AudioOutput::SetPaused(true);
+            while (m_systems->window->minimised() && !quitRequested()) {
+                SDL_WaitEventTimeout(nullptr, 250);
+                Input::Pump();
+            }
+            AudioOutput::SetPaused(false);
+            last = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;

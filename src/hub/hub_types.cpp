@@ -13,6 +13,7 @@
 #include "hub/debug/debug_menu.h"
 #include "hub/debug/help_preview.h"
 #include "hub/debug/reward_preview.h"
+#include "hub/filter/filter_menu.h"
 #include "hub/gates/parent_gate.h"
 #include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
@@ -37,6 +38,7 @@ void RegisterHubTypes() {
                    ActivityConfigFruitSalad, ActivityConfigSong, ActivityConfigVideo, ActivityStepList,
                    FilterActivityList, ActivityConfig, ActivityList, AssetData, ActivityButtonData);
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
+    REGISTER_TYPES(FilterMenuManager, StateFilterMenu, FilterMenuGroup, FilterMenuContentButton);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,

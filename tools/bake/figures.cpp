@@ -1,4 +1,5 @@
 #include <cairo.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 8\n";
+constexpr std::string_view kVersion = "figures 9\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// The characters a child meets on the levels: only they have stickers.
@@ -207,11 +208,22 @@ std::string Png(const Picture& picture) {
     return png;
 }
 
+/// Lossy WebP with lossless alpha: the renders are soft light and shade, where it costs a fifth of a PNG with no
+/// difference a child could see.
+std::string Webp(const Picture& picture) {
+    uint8_t* output = nullptr;
+    const size_t size =
+        WebPEncodeRGBA(picture.rgba.data(), picture.width, picture.height, picture.width * 4, 88, &output);
+    std::string bytes(reinterpret_cast<const char*>(output), size);
+    WebPFree(output);
+    return size ? bytes : Png(picture);
+}
+
 /// A picture packed as a sprite that stands on its lower edge.
 Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0) {
     return {std::move(address),
             "sprite",
-            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", kPixelsPerUnit, pivotY) + Png(picture),
+            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", kPixelsPerUnit, pivotY) + Webp(picture),
             {}};
 }
 

@@ -87,9 +87,35 @@ void BakeObjects(Bakery& bakery) {
         }
     }
 
+    // Other names for content, for code that asks for it by an address of its own.
+    std::vector<std::pair<std::string, const Data*>> aliases;
+    std::vector<Data> aliasFiles;
+    for (const Source* source : bakery.Sources(".aliases.yaml")) {
+        auto data = parse(*source);
+        if (!data) continue;
+        if (!data->isMap()) {
+            bakery.Refuse(data->Where() + ": expected a map from each other name to the address it stands for");
+            continue;
+        }
+        aliasFiles.push_back(std::move(*data));
+    }
+    for (const Data& file : aliasFiles) {
+        for (const Data& entry : file.items) {
+            if (!entry.isScalar() || entry.text.empty()) {
+                bakery.Refuse(entry.Where() + ": '" + entry.key + "' should name an address");
+                continue;
+            }
+            aliases.emplace_back(entry.key, &entry);
+            bakery.Add({entry.key, "alias", entry.text, {}});
+        }
+    }
+
     std::map<std::string, int> seen;
     for (const auto& item : bakery.items()) {
         if (++seen[item.address] == 2) bakery.Refuse("'" + item.address + "' is made twice");
+    }
+    for (const auto& [name, entry] : aliases) {
+        if (!seen.contains(entry->text)) bakery.Refuse(entry->Where() + ": there is nothing at '" + entry->text + "'");
     }
     // Files that do not read, or addresses made twice, would only muddle what the check finds.
     if (bakery.problems().size() != problemsBefore) return;
@@ -111,8 +137,11 @@ void BakeObjects(Bakery& bakery) {
             const Data& type = each.data["type"];
             if (auto record = Registry::MakeRecord(type.text)) {
                 Fields::Fill(static_cast<DataAsset&>(*record), each.data);
+                // What the checks load to look at is not what the record needs to be loaded with.
+                const auto filled = needs;
                 std::vector<std::string> problems;
                 record->Validate(problems);
+                needs = filled;
                 for (auto& problem : problems) bakery.Refuse(each.data.Where() + ": " + problem);
             } else {
                 const auto names = Registry::RecordNames();

@@ -39,7 +39,7 @@ Playtest::Playtest(const Options& options) : m_size(options.runtime.size) {
     RegisterTypes();
     for (auto& [name, command] : HubPlaytestCommands()) AddCommand(name, command);
     m_runtime = std::make_unique<Runtime>(options.runtime);
-    PrepareGame();
+    PrepareGame(options.runtime.locale);
     m_runtime->Start(options.scene, true);
 }
 

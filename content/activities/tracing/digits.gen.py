@@ -170,9 +170,9 @@ def record(digit):
 
 def pictures():
     for digit in DIGITS:
-        save(f"digit/outline_{digit}", WIDTH, HEIGHT, outline(digit), detail=2)
+        save(f"digit/outline_{digit}", WIDTH, HEIGHT, outline(digit), detail=1.25)
         for place, colour in PLACES.items():
-            save(f"digit/fill_{place}_{digit}", WIDTH, HEIGHT, fill(digit, colour), detail=2)
+            save(f"digit/fill_{place}_{digit}", WIDTH, HEIGHT, fill(digit, colour), detail=1.25)
 
 
 pictures()

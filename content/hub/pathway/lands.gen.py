@@ -206,6 +206,7 @@ STEPS = {n: ["activities/tracing/step_meet_{n}"] for n in range(1, 6)}
 STEPS[1] += ["hub/pathway/level_01/step_1", "hub/pathway/level_01/step_quiz"]
 for n in range(2, 6):
     STEPS[n] += ["activities/quiz/records/step_quiz_{n}"]
+STEPS = {n: steps + ["activities/counting/records/step_counting_{n}"] for n, steps in STEPS.items()}
 STEPS = {n: steps + ["activities/rides/records/step_rides_{n}"] for n, steps in STEPS.items()}
 
 
@@ -343,7 +344,7 @@ def scene(number, land, points):
           components: {{Image: {{sprite: common/icon/back}}}}
 {map_ui(number)}    - name: StickerBook
       template: common/round_button
-      rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-64, 88], size: [112, 112]}}
+      rect: {{anchorMin: [1, 1], anchorMax: [1, 1], anchoredPosition: [-204, -78], size: [112, 112]}}
       components:
         Image: {{sprite: common/button/sun}}
         Button: {{onClick: [{{action: UE_OpenStickerBook}}]}}

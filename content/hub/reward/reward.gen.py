@@ -42,5 +42,3 @@ def badge():
 save_centred("rainbow", 1000, 1000, at(-500, -500, rainbow()), detail=1)
 save_centred("present", 300, 300, at(0, 10, present()), detail=2)
 save_centred("badge", 230, 230, badge())
-for i, colour in enumerate((ORANGE, TEAL, VIOLET), start=1):
-    save_centred(f"preview_sticker_{i}", 200, 200, at(0, 10, toy_cube(120, colour, smiling=True)), sparkle(60, -60, 18))

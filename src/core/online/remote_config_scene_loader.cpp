@@ -46,7 +46,7 @@ void RemoteConfigSceneLoader::LoadContent() {
         // Added beside the menu and let in as soon as it is loaded.
         m_sceneHandle =
             AddressableSceneHandle::Load(*this, m_addressableScene, AddressableSceneHandle::Mode::Additive, true);
-        Start(LogWhenLoaded(m_sceneHandle));
+        Start(LogWhenLoaded());
     }
     if (_backgroundTexture && !m_textureHandle.valid()) {
         m_textureHandle = Content::Load<Texture>(_backgroundTexture);
@@ -54,9 +54,11 @@ void RemoteConfigSceneLoader::LoadContent() {
     }
 }
 
-Routine RemoteConfigSceneLoader::LogWhenLoaded(AddressableSceneHandle handle) {
-    co_await Until([handle] { return !handle.valid() || handle.done(); });
-    if (handle.succeeded()) Log::Info("[SeasonalRemoteContent] Scene Loaded: {}", handle.sceneName());
+// It reads the handle that the loader keeps rather than a copy of its own: a routine's parameters are not a safe
+// place for a handle that shares its state.
+Routine RemoteConfigSceneLoader::LogWhenLoaded() {
+    co_await Until([this] { return !m_sceneHandle.valid() || m_sceneHandle.done(); });
+    if (m_sceneHandle.succeeded()) Log::Info("[SeasonalRemoteContent] Scene Loaded: {}", m_sceneHandle.sceneName());
 }
 
 void RemoteConfigSceneLoader::ShowBackground(const Shared<Texture>& texture) {

@@ -26,7 +26,7 @@ private:
     void OnDestroy() override;
     void OnSettingsComplete(bool fromService);
     void Check();
-    Routine LogWhenLoaded(AddressableSceneHandle handle);
+    Routine LogWhenLoaded();
     void ShowBackground(const Shared<Texture>& texture);
 
     std::string m_remoteConfigKey;

@@ -1,5 +1,7 @@
 #include "engine/content/scenes.h"
 
+#include <malloc.h>
+
 #include <cctype>
 
 #include "engine/content/content.h"
@@ -105,6 +107,11 @@ void Update() {
     SceneBuilder builder(stage->active->data, World::sceneRoot());
     builder.Wake();
     state->done = true;
+#ifdef __GLIBC__
+    // The old scene's pictures were decoded on the loader's threads; hand what they freed back to the system, so that
+    // going to and fro between scenes does not grow the game.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Scenes

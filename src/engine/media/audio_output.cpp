@@ -98,6 +98,11 @@ void Close() {
     Mixer::Instance().Clear();
 }
 
+void SetPaused(bool paused) {
+    auto& s = state();
+    if (s.device) SDL_PauseAudioDevice(s.device, paused ? 1 : 0);
+}
+
 bool onDevice() { return state().device != 0; }
 
 void Update(float seconds) {

@@ -16,6 +16,8 @@ struct Options {
 /// `Update` at its end, until the engine shuts down.
 void Open(const Options& options);
 void Close();
+/// Stops and restarts the device, as while the window is minimised; the mix holds its place.
+void SetPaused(bool paused);
 /// Whether a device is taking the mix now.
 bool onDevice();
 /// Mixes this much game time when there is no device, and notices a device that has gone. The engine calls it each

@@ -71,6 +71,16 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
           {"batch_size", number(settings.batchSize, 1)},
           {"queue_limit", number(settings.queueLimit, 1)},
           {"flush_seconds", number(settings.flushSeconds, 1)}}},
+        {"mailing_list",
+         {{"address", text(settings.mailingList.address)},
+          {"email_field", text(settings.mailingList.emailField)},
+          {"list", text(settings.mailingList.list)},
+          {"api_key", text(settings.mailingList.apiKey)}}},
+        {"links",
+         {{"website", text(settings.links.website)},
+          {"more_apps", text(settings.links.moreApps)},
+          {"store_page", text(settings.links.storePage)},
+          {"store_app_id", text(settings.links.storeAppId)}}},
     };
     for (const auto& section : root) {
         const std::string name = section.first.Scalar();
@@ -92,10 +102,30 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
              "the address must begin with https:// (plain http is only for this machine)");
     }
     while (!settings.address.empty() && settings.address.back() == '/') settings.address.pop_back();
+    const std::pair<const char*, const std::string*> pages[] = {{"mailing_list", &settings.mailingList.address},
+                                                                {"links", &settings.links.website},
+                                                                {"links", &settings.links.moreApps},
+                                                                {"links", &settings.links.storePage}};
+    for (const auto& [section, page] : pages) {
+        if (!page->empty() && !Online::WebAddress(*page)) {
+            Fail(file, root[section].Mark(),
+                 "'" + *page + "' must be an address that begins with https:// (plain http is only for this machine)");
+        }
+    }
+    if (settings.mailingList.emailField.empty()) Fail(file, root["mailing_list"].Mark(), "the email_field is empty");
     return settings;
 }
 
 namespace Online {
+
+bool WebAddress(const std::string& address) {
+    for (const char c : address) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    }
+    const std::string https = "https://";
+    if (address.rfind(https, 0) == 0) return address.size() > https.size();
+    return LocalAddress(address);
+}
 
 void Configure(const std::filesystem::path& file) {
     Configure(file.empty() ? OnlineSettings{} : OnlineSettings::Read(file));

@@ -18,6 +18,27 @@ struct OnlineSettings {
     int queueLimit = 200;
     float flushSeconds = 15;
 
+    /// The grown-ups' newsletter: where its sign-up form is posted. Empty for none.
+    struct MailingList {
+        /// "https://host/path"; plain "http" only to this machine.
+        std::string address;
+        /// The form's field that carries the typed address.
+        std::string emailField = "EMAIL";
+        /// The list signed up to, sent as the field "list" when set.
+        std::string list;
+        /// Sent as the header X-Api-Key when set, and never logged.
+        std::string apiKey;
+
+        bool configured() const { return !address.empty(); }
+    } mailingList;
+
+    /// Web pages that the grown-ups' section may open in the system's browser. Empty for none.
+    struct Links {
+        std::string website, moreApps;
+        /// The game's page in an app store; the store's id of the game is added as the query parameter "id".
+        std::string storePage, storeAppId;
+    } links;
+
     bool configured() const { return !address.empty(); }
 
     /// Throws `std::runtime_error` as "file:line: problem" when the file cannot be used.
@@ -25,6 +46,10 @@ struct OnlineSettings {
 };
 
 namespace Online {
+
+/// An address that may be opened or posted to: https, or plain http to this machine, with no space or control
+/// character in it.
+bool WebAddress(const std::string& address);
 
 /// An empty path stands for no file. Throws as `OnlineSettings::Read` does.
 void Configure(const std::filesystem::path& file);

@@ -31,6 +31,8 @@ public:
     void HandleEvent(const SDL_Event& event);
     bool closeRequested() const { return m_closeRequested; }
     bool focused() const { return m_focused; }
+    /// Minimised or hidden: nothing on screen to draw for.
+    bool minimised() const { return m_minimised; }
     bool headless() const { return m_headless; }
     /// Drawable pixels, which may exceed the window's size on dense screens.
     Vec2i drawableSize() const;
@@ -43,6 +45,6 @@ private:
 
     struct Native;
     std::unique_ptr<Native> m_native;
-    bool m_closeRequested = false, m_focused = true, m_headless = false;
+    bool m_closeRequested = false, m_focused = true, m_minimised = false, m_headless = false;
     Vec2i m_headlessSize{0};
 };

@@ -16,6 +16,8 @@
 
 namespace {
 constexpr int kAtlasSize = 1024;
+/// A page of Korean uses hundreds of syllables, so the atlas grows to this before glyphs are left out.
+constexpr int kLargestAtlas = 4096;
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -60,6 +62,7 @@ Shared<Font> Font::FromBytes(std::string bytes) {
         FT_Set_Pixel_Sizes(font->m_face->face, 0, kFieldSize);
     }
     font->m_atlas = Texture::CreateSingleChannel(kAtlasSize, kAtlasSize);
+    font->m_atlasSize = kAtlasSize;
     return font;
 }
 
@@ -135,12 +138,39 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view run) {
     return shaped;
 }
 
-bool Font::Place(int width, int height, Vec2i& at) {
-    if (m_pen.x + width + 1 > kAtlasSize) {
-        m_pen = {1, m_pen.y + m_rowHeight + 1};
-        m_rowHeight = 0;
+bool Font::Grow() {
+    const int size = m_atlasSize * 2;
+    if (size > kLargestAtlas) return false;
+    auto grown = Texture::CreateSingleChannel(size, size);
+    const auto& old = m_atlas->EditPixels();
+    auto& pixels = grown->EditPixels();
+    for (int row = 0; row < m_atlasSize; ++row) {
+        std::copy_n(old.begin() + ptrdiff_t(row) * m_atlasSize, m_atlasSize, pixels.begin() + ptrdiff_t(row) * size);
     }
-    if (width + 2 > kAtlasSize || m_pen.y + height + 1 > kAtlasSize) return false;
+    for (auto& [index, glyph] : m_glyphs) glyph.uv = {glyph.uv.min * 0.5f, glyph.uv.max * 0.5f};
+    // The new columns on the right are free from the first row on.
+    m_pen = {m_atlasSize + 1, 1};
+    m_rowHeight = 0;
+    m_shelfTop = m_atlasSize;
+    m_atlasSize = size;
+    m_retired.push_back(std::move(m_atlas));
+    m_atlas = std::move(grown);
+    m_atlas->Apply();
+    return true;
+}
+
+bool Font::Place(int width, int height, Vec2i& at) {
+    for (;;) {
+        // Past the old atlas's height the new room spans the whole width again.
+        const int left = m_pen.y >= m_shelfTop ? 1 : m_shelfTop + 1;
+        if (m_pen.x + width + 1 > m_atlasSize) {
+            m_pen = {left, m_pen.y + m_rowHeight + 1};
+            m_rowHeight = 0;
+            if (m_pen.y >= m_shelfTop) m_pen.x = 1;
+        }
+        if (width + 2 <= m_atlasSize - left && m_pen.y + height + 1 <= m_atlasSize) break;
+        if (width + 2 > kLargestAtlas || !Grow()) return false;
+    }
     at = m_pen;
     m_pen.x += width + 1;
     m_rowHeight = std::max(m_rowHeight, height);
@@ -175,12 +205,13 @@ const Font::Glyph* Font::FindIndex(unsigned index) {
             // Bitmap rows run from the top; the atlas keeps them bottom-up like every texture.
             for (int row = 0; row < height; ++row) {
                 const uint8_t* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
-                uint8_t* target = &m_atlas->EditPixels()[size_t(at.y + height - 1 - row) * kAtlasSize + size_t(at.x)];
+                uint8_t* target =
+                    &m_atlas->EditPixels()[size_t(at.y + height - 1 - row) * size_t(m_atlasSize) + size_t(at.x)];
                 std::copy(source, source + width, target);
             }
             const float left = float(face->glyph->bitmap_left), top = float(face->glyph->bitmap_top);
             glyph.box = {{left, top - float(height)}, {left + float(width), top}};
-            glyph.uv = {Vec2(at) / float(kAtlasSize), Vec2(at + Vec2i(width, height)) / float(kAtlasSize)};
+            glyph.uv = {Vec2(at) / float(m_atlasSize), Vec2(at + Vec2i(width, height)) / float(m_atlasSize)};
             glyph.empty = false;
             m_atlas->Apply();
         } else if (width > 0) {

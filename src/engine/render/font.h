@@ -60,12 +60,19 @@ public:
 private:
     struct Face;
     bool Place(int width, int height, Vec2i& at);
+    /// Doubles the atlas, keeping what is drawn on it; false once it is as large as it may be.
+    bool Grow();
     const Glyph* FindIndex(unsigned index);
 
     std::string m_bytes;
     std::unique_ptr<Face> m_face;
     std::unordered_map<unsigned, Glyph> m_glyphs;  // by glyph index
     Shared<Texture> m_atlas;
+    /// Atlases that it has grown out of, kept while what was drawn this frame may still name them.
+    std::vector<Shared<Texture>> m_retired;
+    int m_atlasSize = 0;
+    /// Rows below it, on the left, belong to the atlas before it last grew.
+    int m_shelfTop = 0;
     Vec2i m_pen{1, 1};
     int m_rowHeight = 0;
 };

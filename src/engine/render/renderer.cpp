@@ -33,22 +33,35 @@ struct Targets {
 Targets g_targets;
 Stats g_stats;
 
+/// Drawing on the processor, multisampling doubles the cost of every frame; the cubes' edges are smooth enough without.
+bool SoftwareRasteriser() {
+    static const bool software = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+               renderer.find("SwiftShader") != std::string::npos;
+    }();
+    return software;
+}
+
 void MakeTargets(Vec2i size) {
     Targets& t = g_targets;
     if (t.size == size && t.generation == Gpu::Generation() && t.multisampled) return;
     if (t.generation == Gpu::Generation() && t.multisampled) {
         glDeleteFramebuffers(1, &t.multisampled);
-        glDeleteFramebuffers(1, &t.resolved);
         glDeleteRenderbuffers(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
-        glDeleteRenderbuffers(1, &t.resolvedColor);
+        if (t.resolved != t.multisampled) {
+            glDeleteFramebuffers(1, &t.resolved);
+            glDeleteRenderbuffers(1, &t.resolvedColor);
+        }
     }
     t = {};
     t.size = size;
     t.generation = Gpu::Generation();
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    t.samples = std::min(kSamples, int(most));
+    t.samples = std::min(SoftwareRasteriser() ? 0 : kSamples, int(most));
 
     glGenRenderbuffers(1, &t.color);
     glBindRenderbuffer(GL_RENDERBUFFER, t.color);
@@ -64,6 +77,12 @@ void MakeTargets(Vec2i size) {
         Log::Error("[Renderer] the {}x{} target with {} samples is incomplete", size.x, size.y, t.samples);
     }
 
+    if (t.samples == 0) {
+        // Nothing to resolve: the frame is drawn straight into the picture that is shown and read back.
+        t.resolved = t.multisampled;
+        t.resolvedColor = t.color;
+        return;
+    }
     glGenRenderbuffers(1, &t.resolvedColor);
     glBindRenderbuffer(GL_RENDERBUFFER, t.resolvedColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -222,9 +241,11 @@ void Draw() {
     glClear(GL_STENCIL_BUFFER_BIT);
     UiDrawing::DrawCanvases(batcher, size);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.multisampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_targets.resolved);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (g_targets.resolved != g_targets.multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.multisampled);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_targets.resolved);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     Window* window = Window::current();
     if (window && !window->headless()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.resolved);

@@ -107,9 +107,8 @@ TextLayout LayOutAt(const std::vector<Item>& shaped, const TextStyle& style, Rec
         for (const Item& item : lines[i]) {
             if (item.glyph->empty) continue;
             const Vec2 origin(left + item.x, baseline);
-            layout.glyphs.push_back({item.font,
-                                     {origin + item.glyph->box.min * scale, origin + item.glyph->box.max * scale},
-                                     item.glyph->uv});
+            layout.glyphs.push_back(
+                {item.font, {origin + item.glyph->box.min * scale, origin + item.glyph->box.max * scale}, item.glyph});
         }
     }
     const float left = column == 0 ? box.min.x : column == 1 ? box.center().x - widest * 0.5f : box.max.x - widest;
@@ -179,8 +178,9 @@ void EmitText(Batcher& batcher, const Mat4& matrix, const TextLayout& layout, co
             SpriteVertex quad[4];
             for (int i = 0; i < 4; ++i) {
                 const Vec2 at = glm::mix(glyph.box.min, glyph.box.max, corners[i]) + offset;
-                quad[i] = {Vec3(matrix * Vec4(at, 0, 1)), glm::mix(glyph.uv.min, glyph.uv.max, corners[i]), packed,
-                           packedOutline, params};
+                quad[i] = {Vec3(matrix * Vec4(at, 0, 1)),
+                           glm::mix(glyph.glyph->uv.min, glyph.glyph->uv.max, corners[i]), packed, packedOutline,
+                           params};
             }
             batcher.Quad(quad);
         }

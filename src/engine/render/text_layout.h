@@ -41,7 +41,8 @@ struct TextStyle {
 struct PlacedGlyph {
     Font* font;
     Rect box;
-    Rect uv;
+    /// Read when drawn: the atlas may have grown, and moved it, since the text was laid out.
+    const Font::Glyph* glyph;
 };
 
 struct TextLayout {

@@ -45,7 +45,23 @@ void Texture::SetWrap(Wrap wrap) {
     m_dirty = true;
 }
 
+const std::vector<uint8_t>& Texture::GetPixels() const {
+    Restore();
+    return m_pixels;
+}
+
+std::vector<uint8_t>& Texture::EditPixels() {
+    Own();
+    return m_pixels;
+}
+
+void Texture::Own() {
+    Restore();
+    m_encoded.clear();
+}
+
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
+    m_encoded.clear();
     const size_t wanted = size_t(m_width) * m_height * (m_single ? 1 : 4);
     if (rgba.size() != wanted) {
         Log::Error("[Texture] {} bytes given for {}x{} texels; {} expected", rgba.size(), m_width, m_height, wanted);
@@ -56,12 +72,14 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Restore();
     if (m_single || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color{0, 0, 0, 0};
     const uint8_t* p = &m_pixels[(size_t(y) * m_width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    Own();
     if (m_single || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     uint8_t* p = &m_pixels[(size_t(y) * m_width + x) * 4];
     const float channels[] = {color.r, color.g, color.b, color.a};
@@ -79,6 +97,7 @@ unsigned Texture::Bind() {
     glBindTexture(GL_TEXTURE_2D, m_name);
     if (!m_dirty) return m_name;
     m_dirty = false;
+    Restore();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (m_single) {
         if (m_uploadedWidth == m_width && m_uploadedHeight == m_height) {
@@ -101,6 +120,8 @@ unsigned Texture::Bind() {
     }
     m_uploadedWidth = m_width;
     m_uploadedHeight = m_height;
+    // A picture from a file lives on the GPU from now on; the file can make the pixels again.
+    if (!m_encoded.empty()) std::vector<uint8_t>().swap(m_pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = m_wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -131,7 +152,12 @@ Rect Sprite::uv() const {
 
 namespace {
 
-Shared<Texture> DecodePng(std::string_view bytes) {
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+Decoded DecodePng(std::string_view bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -146,10 +172,10 @@ Shared<Texture> DecodePng(std::string_view bytes) {
         png_image_free(&image);
         throw std::runtime_error("[Texture] damaged PNG: " + why);
     }
-    return Texture::FromPixels(width, height, std::move(pixels));
+    return {width, height, std::move(pixels)};
 }
 
-Shared<Texture> DecodeWebp(std::string_view bytes) {
+Decoded DecodeWebp(std::string_view bytes) {
     int width = 0, height = 0;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (!WebPGetInfo(data, bytes.size(), &width, &height)) throw std::runtime_error("[Texture] not a WebP picture");
@@ -159,15 +185,34 @@ Shared<Texture> DecodeWebp(std::string_view bytes) {
     if (!WebPDecodeRGBAInto(data, bytes.size(), pixels.data() + size_t(height - 1) * stride, pixels.size(), -stride)) {
         throw std::runtime_error("[Texture] damaged WebP picture");
     }
-    return Texture::FromPixels(width, height, std::move(pixels));
+    return {width, height, std::move(pixels)};
+}
+
+Decoded Decode(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") return DecodeWebp(bytes);
+    return DecodePng(bytes);
 }
 
 }  // namespace
 
-Shared<Texture> DecodeImage(std::string_view bytes) {
-    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") return DecodeWebp(bytes);
-    return DecodePng(bytes);
+Shared<Texture> Texture::FromImage(std::string_view bytes) {
+    Decoded decoded = Decode(bytes);
+    auto texture = FromPixels(decoded.width, decoded.height, std::move(decoded.pixels));
+    texture->m_encoded = std::string(bytes);
+    return texture;
 }
+
+void Texture::Restore() const {
+    if (!m_pixels.empty() || m_encoded.empty()) return;
+    try {
+        m_pixels = Decode(m_encoded).pixels;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
+    if (m_pixels.size() != size_t(m_width) * m_height * 4) m_pixels.assign(size_t(m_width) * m_height * 4, 0);
+}
+
+Shared<Texture> DecodeImage(std::string_view bytes) { return Texture::FromImage(bytes); }
 
 Shared<Sprite> DecodeSprite(std::string_view bytes) {
     const size_t end = bytes.find('\n');

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/scene/maths.h"
 
 /// A picture's pixels: RGBA, 8 bits a channel, straight alpha, rows from the bottom up. It goes to the GPU on first
-/// draw, premultiplied, with mipmaps.
+/// draw, premultiplied, with mipmaps. A texture decoded from a picture file keeps only the file once it is on the GPU,
+/// and decodes it again if its pixels are asked for.
 class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
@@ -19,6 +22,8 @@ public:
     static Shared<Texture> CreateSingleChannel(int width, int height);
     /// Takes rows from the bottom up; a wrong size logs an error and changes nothing.
     static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    /// From a PNG or WebP file. Throws `std::runtime_error` when it is not one, or is damaged.
+    static Shared<Texture> FromImage(std::string_view bytes);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -27,10 +32,10 @@ public:
     void SetWrap(Wrap wrap);
 
     /// RGBA rows from the bottom up.
-    const std::vector<uint8_t>& GetPixels() const { return m_pixels; }
+    const std::vector<uint8_t>& GetPixels() const;
     void SetPixels(std::vector<uint8_t> rgba);
     /// For changes in place; `Apply` then sends them.
-    std::vector<uint8_t>& EditPixels() { return m_pixels; }
+    std::vector<uint8_t>& EditPixels();
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     /// Sends changed pixels to the GPU before the next draw.
@@ -40,8 +45,14 @@ public:
     unsigned Bind();
 
 private:
+    /// Decodes the file again when its pixels were let go.
+    void Restore() const;
+    /// From here on the pixels are the texture's own, not the file's.
+    void Own();
+
     int m_width = 0, m_height = 0;
-    std::vector<uint8_t> m_pixels;
+    mutable std::vector<uint8_t> m_pixels;
+    std::string m_encoded;
     Wrap m_wrap = Wrap::Clamp;
     unsigned m_name = 0, m_generation = 0;
     int m_uploadedWidth = 0, m_uploadedHeight = 0;

@@ -134,8 +134,16 @@ LayoutSize GridLayoutGroup::Measure() const {
                 cells = {(count + fixed - 1) / fixed, std::min(fixed, count)};
                 break;
             case Constraint::Flexible: {
-                const int side = int(std::ceil(std::sqrt(float(count))));
-                cells = {side, (count + side - 1) / side};
+                // As many columns as the present width holds, so that the rows it asks for are the rows it lays out;
+                // a square before it has a width.
+                const auto own = rect();
+                if (own && own->size().x > 0) {
+                    cells = Cells(count, own->size().x);
+                    cells.x = std::min(cells.x, count);
+                } else {
+                    const int side = int(std::ceil(std::sqrt(float(count))));
+                    cells = {side, (count + side - 1) / side};
+                }
                 break;
             }
         }

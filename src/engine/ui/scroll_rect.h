@@ -23,6 +23,9 @@ public:
     bool dragging() const { return m_dragging; }
     /// The content moves inside this object's own rectangle along the axes allowed.
     void SetContent(Ref<RectTransform> content, bool horizontal, bool vertical);
+    Ref<RectTransform> content() const { return m_content; }
+    /// The rectangle that the content shows through: the viewport when one is set, else this object's own.
+    RectTransform* viewport() const;
 
 protected:
     void OnWake() override;
@@ -33,7 +36,6 @@ protected:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
-    RectTransform* viewport() const;
     Rect ViewBounds() const;
     /// The content's rectangle in the viewport's space, grown to the viewport where it is smaller.
     Rect ContentBounds() const;

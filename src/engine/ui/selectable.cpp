@@ -25,6 +25,11 @@ void Selectable::SetInteractable(bool interactable) {
     Refresh(false);
 }
 
+void Selectable::SetNormalColor(Color color) {
+    m_normalColor = color;
+    Refresh(true);
+}
+
 bool Selectable::IsInteractable() const {
     return m_interactable && running() && CanvasGroup::InteractableAt(gameObject());
 }

@@ -19,6 +19,10 @@ public:
     bool IsInteractable() const;
     /// Held down by a pointer right now.
     bool pressed() const { return m_pressed; }
+    /// The tints of its looks at rest and while disabled.
+    Color normalColor() const { return m_normalColor; }
+    void SetNormalColor(Color color);
+    Color disabledColor() const { return m_disabledColor; }
 
 protected:
     enum class Look { Normal, Highlighted, Pressed, Disabled };

@@ -103,6 +103,11 @@ void ActivityConfigCounting::Bind(Fields& fields) {
     FIELDS(m_theme, m_totalRounds, m_questions);
 }
 
+void ActivityConfigCounting::Validate(std::vector<std::string>& problems) const {
+    ActivityConfigBase::Validate(problems);
+    if (s_checkQuestions) s_checkQuestions(*this, problems);
+}
+
 std::vector<int> ActivityConfigCounting::FeaturedNumbers() const {
     std::vector<int> numbers;
     for (const auto& question : m_questions) numbers.push_back(question.m_count);

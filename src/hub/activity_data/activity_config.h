@@ -151,8 +151,13 @@ protected:
 
 class ActivityConfigCounting : public ActivityConfigBase, public QuestionList<ActivityCountingQuestion> {
 public:
+    using QuestionCheck = std::function<void(const ActivityConfigCounting&, std::vector<std::string>&)>;
+
     ActivityConfigCounting() : ActivityConfigBase(ActivityType::Counting) {}
     void Bind(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) const override;
+    /// The counting game's own check that every question can be played; set where counting registers.
+    static inline QuestionCheck s_checkQuestions;
     ActivityCountingTheme Theme() const { return m_theme; }
     std::vector<int> FeaturedNumbers() const override;
 
@@ -175,15 +180,16 @@ public:
     /// The character that the new one is built from; -1 when it is met directly.
     int initialTallycubeID() const { return m_initialTallycubeID; }
     const AssetReference& tallycube() const { return m_tallycube; }
-    /// The numerals to trace, in writing order.
-    const std::vector<Shared<DataAsset>>& configs() const { return m_configs; }
+    /// The numerals to trace, in writing order. They are loaded when the tracing starts, not with the record, which
+    /// the pathway holds for every meeting.
+    const std::vector<AssetReference>& configs() const { return m_configs; }
     std::vector<int> FeaturedNumbers() const override { return {m_tallycubeID}; }
 
 private:
     int m_tallycubeID = 0;
     AssetReference m_tallycube;
     int m_initialTallycubeID = 0;
-    std::vector<Shared<DataAsset>> m_configs;
+    std::vector<AssetReference> m_configs;
 };
 
 class ActivityConfigQuiz : public ActivityConfigBase, public QuestionList<ActivityQuizQuestion> {

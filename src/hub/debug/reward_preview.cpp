@@ -1,15 +1,29 @@
 #include "hub/debug/reward_preview.h"
 
 #include "engine/animation/tween.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 
 namespace TCDebugging {
 
-void RewardPreview::Bind(Fields& fields) { FIELDS(m_reward, m_items, m_delay); }
+void RewardPreview::Bind(Fields& fields) { FIELDS(m_reward, m_characters, m_delay); }
 
 void RewardPreview::OnStart() {
     if (!m_reward) return;
-    m_reward->Setup(m_items);
+    m_handle = Content::LoadBatch<CharacterGameAsset>(m_characters);
+    m_handle.Then(this, &RewardPreview::Loaded);
+}
+
+void RewardPreview::Loaded(const std::vector<Shared<CharacterGameAsset>>& assets) {
+    if (!m_reward) return;
+    std::vector<Tc::RewardItem> items;
+    for (const auto& asset : assets) {
+        if (!asset) continue;
+        for (const auto& reward : asset->rewardAssets()) {
+            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), reward.sound()});
+        }
+    }
+    m_reward->Setup(items);
     m_reward->Event_Continue.Add(this, &RewardPreview::Again);
     m_reward->Event_Replay.Add(this, &RewardPreview::Again);
     m_reward->Show(m_delay, true);

@@ -76,6 +76,40 @@ TEST_F(TextLayoutTest, KoreanComesFromTheFallbackFont) {
     EXPECT_EQ(layout.glyphs[3].font, s_korean.get());
 }
 
+TEST_F(TextLayoutTest, APageOfHangulGrowsTheAtlasAndKeepsTheGlyphsDrawnBefore) {
+    // A fresh font, so that no earlier test has filled its atlas.
+    const auto korean = Font::FromFile("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf");
+    ASSERT_TRUE(korean);
+    const Font::Glyph* first = korean->Find(U'가');
+    ASSERT_TRUE(first && !first->empty);
+    const Rect firstUv = first->uv;
+    const Texture* before = &korean->atlas();
+    // Pixels of the first glyph in the atlas it was drawn into.
+    const auto coverage = [](Texture& atlas, Rect uv) {
+        int sum = 0;
+        const Vec2i from(uv.min * float(atlas.width())), to(uv.max * float(atlas.width()));
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x) sum += atlas.EditPixels()[size_t(y * atlas.width() + x)];
+        return sum;
+    };
+    const int drawn = coverage(korean->atlas(), firstUv);
+    int found = 0;
+    for (char32_t syllable = U'각'; syllable <= U'힣' && found < 1200; ++syllable) {
+        // The font leaves the rarer syllables blank.
+        const Font::Glyph* glyph = korean->Find(syllable);
+        if (!glyph || glyph->empty) continue;
+        ++found;
+        EXPECT_LE(glyph->uv.max.x, 1.0f);
+        EXPECT_LE(glyph->uv.max.y, 1.0f);
+    }
+    EXPECT_EQ(found, 1200);
+    EXPECT_NE(&korean->atlas(), before);
+    EXPECT_GT(korean->atlas().width(), 1024);
+    EXPECT_EQ(korean->Find(U'가'), first) << "glyphs stay where they were found";
+    EXPECT_EQ(coverage(korean->atlas(), first->uv), drawn) << "moved with the atlas, pixels and all";
+    EXPECT_FLOAT_EQ(first->uv.max.x, firstUv.max.x * 1024 / float(korean->atlas().width()));
+}
+
 TEST_F(TextLayoutTest, BadUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("a\xff"
                          "b\xe1\x84"),

@@ -12,13 +12,9 @@
 
 namespace {
 
-/// The error lines of a state answer, less those about scenes that the game does not have yet.
+/// The error lines of a state answer.
 std::vector<std::string> Errors(const std::string& state) {
-    std::vector<std::string> errors;
-    for (const std::string& line : nlohmann::json::parse(state).value("errors", std::vector<std::string>{})) {
-        if (line.find("There is no scene") == std::string::npos) errors.push_back(line);
-    }
-    return errors;
+    return nlohmann::json::parse(state).value("errors", std::vector<std::string>{});
 }
 
 /// A toddler's hands: taps, drags, holds and several fingers at once, anywhere, from a fixed seed.

@@ -15,6 +15,8 @@ namespace {
 // Part of every line's inputs: raise it when trimming, levelling, encoding or mouth shapes change.
 constexpr const char* kVoiceVersion = "voice-3";
 constexpr int kVoiceBitrate = 24000;
+/// The speaker of texts that are only read, never said, such as the grown-ups' screens.
+constexpr const char* kWritten = "written";
 
 /// Decodes a recording at 48 kHz, mono.
 Sound ReadRecording(const std::string& bytes) {
@@ -102,6 +104,7 @@ void BakeVoices(Bakery& bakery) {
     std::vector<Pending> pending;
     for (const auto& [locale, table] : locales) {
         for (const auto& [key, line] : table) {
+            if (line.speaker == kWritten) continue;
             const auto recording = recordings.find("voice/" + locale + "/" + key);
             Pending each{locale, key, line.text, {}, recording == recordings.end() ? nullptr : recording->second};
             const auto speaker = voices.find(line.speaker);
@@ -119,7 +122,9 @@ void BakeVoices(Bakery& bakery) {
 
     for (const auto& [locale, table] : locales) bakery.Add(TextTable(locale, table));
     // Every line can be played as it is: "vo/<key>". A line that needs other settings gets a configuration of its own.
-    for (const auto& [key, line] : locales.at(kLocales.front())) bakery.Add(LineConfig(key));
+    for (const auto& [key, line] : locales.at(kLocales.front())) {
+        if (line.speaker != kWritten) bakery.Add(LineConfig(key));
+    }
 
     const auto scratch = bakery.Scratch();
     auto counter = std::make_shared<std::atomic<int>>(0);

@@ -68,8 +68,8 @@ void QuizUIEquationPanel::SetEquation(const ActivityQuizQuestion& question) {
             case CardKind::Character: {
                 Shared<CharacterGameAsset> asset = m_activity ? m_activity->GetTallycube(token.number) : nullptr;
                 if (!asset) {
-                    // A character that is not loaded is shown by its numeral.
-                    if (const auto card = AddCard(m_piplingCard)) card->Setup(std::to_string(token.number));
+                    // The look-up has said which character is missing; a card without it would show the wrong thing.
+                    if (!m_activity) Log::Error("[QuizUIEquationPanel] Unable to find tallycube: '{}'", token.number);
                     break;
                 }
                 const std::string pose =

@@ -6,6 +6,7 @@
 #include "activities/learning/tracing/tracing_tallycube.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
+#include "engine/content/content.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "hub/activity_data/activity_config.h"
@@ -72,7 +73,7 @@ void TracingActivity::TakeLaunchRecord() {
     m_initialTallycubeID = record->initialTallycubeID();
     m_traceConfigs.clear();
     for (const auto& config : record->configs()) {
-        auto digit = std::dynamic_pointer_cast<TraceObjectConfig>(config);
+        auto digit = config ? Content::LoadNow<TraceObjectConfig>(config.address) : nullptr;
         if (!digit) Log::Error("[TracingActivity] '{}' lists a numeral that is not a trace record", record->address());
         m_traceConfigs.push_back(std::move(digit));
     }

@@ -16,6 +16,7 @@
 #include "activities/learning/tracing/tracing_tallycube.h"
 #include "activities/learning/tracing/tracing_trace_steps.h"
 #include "activities/learning/tracing/tracing_tutorial_finger.h"
+#include "engine/content/content.h"
 #include "engine/content/registry.h"
 
 void RegisterTracingTypes() {
@@ -24,7 +25,7 @@ void RegisterTracingTypes() {
                                                                 std::vector<std::string>& problems) {
         std::string spelt;
         for (const auto& config : record.configs()) {
-            const auto* digit = dynamic_cast<const TraceObjectConfig*>(config.get());
+            const auto digit = config ? Content::LoadNow<TraceObjectConfig>(config.address) : nullptr;
             spelt += digit ? std::to_string(digit->id()) : "?";
         }
         if (spelt != std::to_string(record.tallycubeID())) {

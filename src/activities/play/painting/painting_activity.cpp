@@ -4,6 +4,7 @@
 
 #include "activities/play/painting/painting_brush_controller.h"
 #include "activities/play/painting/painting_main_menu.h"
+#include "activities/play/painting/painting_sticker.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/online/analytics_helper.h"
@@ -67,7 +68,8 @@ void PaintingBackgroundSelectPopover::HandleClose() {
 }
 
 void PaintingActivity::Bind(Fields& fields) {
-    FIELDS(m_paintingBrushController, m_paintingMainMenu, m_paintingBackground, m_captureRect, m_overlayImage,
+    FIELDS(m_paintingBrushController, m_paintingMainMenu, m_paintingBackground, m_rudoverizavContainer,
+           m_stickerContainer, m_dragZone, m_outlinePrefab, m_stickerPrefab, m_captureRect, m_overlayImage,
            m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover, m_voInstruction, m_voFeedback,
            m_voAskForHelp, m_voSaved, m_sfxSaved);
     ACTIONS(HandleSaveImage, HandleSavePermissionRequest, HandleBack, DoLoadPaintingScene, HidePopovers);
@@ -130,6 +132,27 @@ void PaintingActivity::SetPaintingBackground(Shared<Sprite> sprite) {
     colour.a = 0;
     m_paintingBackground->SetColor(colour);
     TweenAlpha(m_paintingBackground, 1.0f, 0.5f);
+    Invoke(&PaintingActivity::PlayFeedback, 1.0f);
+}
+
+void PaintingActivity::CreateOutline(Shared<Sprite> lineart, Shared<Sprite> silhouette, Vec2 screenPosition) {
+    if (!m_outlinePrefab || !m_rudoverizavContainer) return;
+    const Ref<GameObject> made = Instantiate(m_outlinePrefab, *m_rudoverizavContainer);
+    const auto outline = made ? made->Get<PaintingOutline>() : nullptr;
+    if (!outline) return;
+    outline->Initalise(std::move(lineart), std::move(silhouette), m_dragZone ? m_dragZone->rect() : nullptr,
+                       screenPosition);
+    CancelInvoke(&PaintingActivity::PlayFeedback);
+    Invoke(&PaintingActivity::PlayFeedback, 1.0f);
+}
+
+void PaintingActivity::CreateSticker(Shared<Sprite> sprite, Vec2 screenPosition) {
+    if (!m_stickerPrefab || !m_stickerContainer) return;
+    const Ref<GameObject> made = Instantiate(m_stickerPrefab, *m_stickerContainer);
+    const auto sticker = made ? made->Get<PaintingSticker>() : nullptr;
+    if (!sticker) return;
+    sticker->Initalise(std::move(sprite), m_dragZone ? m_dragZone->rect() : nullptr, screenPosition);
+    CancelInvoke(&PaintingActivity::PlayFeedback);
     Invoke(&PaintingActivity::PlayFeedback, 1.0f);
 }
 

@@ -62,6 +62,10 @@ public:
 
     void SetActivityState(PaintingActivityStates state);
     void SetPaintingBackground(Shared<Sprite> sprite);
+    /// Lays a friend's outline on the paper, centred at a window pixel.
+    void CreateOutline(Shared<Sprite> lineart, Shared<Sprite> silhouette, Vec2 screenPosition);
+    /// Sticks a sticker on the paper, centred at a window pixel.
+    void CreateSticker(Shared<Sprite> sprite, Vec2 screenPosition);
     void HandleSaveImage();
     void HandleSavePermissionRequest();
     void HandleBack();
@@ -79,6 +83,9 @@ public:
     Ref<PaintingBrushController> m_paintingBrushController;
     Ref<PaintingMainMenu> m_paintingMainMenu;
     Ref<Image> m_paintingBackground;
+    /// Where placed outlines and stickers go, the templates they are made from, and the paper they stay on.
+    Ref<GameObject> m_rudoverizavContainer, m_stickerContainer, m_dragZone;
+    Shared<Template> m_outlinePrefab, m_stickerPrefab;
     /// The part of the screen that a save keeps: the paper, the paint and the picture to colour in.
     Ref<GameObject> m_captureRect;
     Ref<GameObject> m_overlayImage;

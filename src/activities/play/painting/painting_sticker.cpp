@@ -1,15 +1,11 @@
 #include "activities/play/painting/painting_sticker.h"
 
-#include <charconv>
-
-#include "characters/assets/character_game_asset.h"
-#include "core/assets/asset_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_space.h"
@@ -21,157 +17,153 @@ bool Inside(const Ref<RectTransform>& zone, Vec2 pixel) {
     return zone->localRect().Contains(PointerSpace::ToLocal(*zone, pixel));
 }
 
+void PlaySfx(const AssetReference& sound) {
+    if (sound && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(sound);
+}
+
 }  // namespace
 
-void PaintingSticker::OnEnable() { PaintingEvents::StateChange.Add(this, &PaintingSticker::HandleActivityStateChange); }
+void PaintingPlacedItem::Bind(Fields& fields) { FIELDS(m_selectionSprite, m_sfxMouseDown, m_sfxMouseUp); }
 
-void PaintingSticker::OnDisable() { PaintingEvents::StateChange.RemoveAll(this); }
-
-void PaintingSticker::HandleActivityStateChange(PaintingActivityStates state) {
-    m_enabled = state == PaintingActivityStates::Stickers;
-    // Off its mode a sticker lets the finger through to the paint below.
-    if (m_image) m_image->raycastTarget = m_enabled;
+void PaintingPlacedItem::OnEnable() {
+    PaintingEvents::StateChange.Add(this, &PaintingPlacedItem::HandleActivityStateChange);
 }
 
-void PaintingSticker::Initalise(Shared<Sprite> sprite, Ref<RectTransform> dragZone, Vec2 pixel) {
+void PaintingPlacedItem::OnDisable() { PaintingEvents::StateChange.RemoveAll(this); }
+
+void PaintingPlacedItem::HandleActivityStateChange(PaintingActivityStates state) {
+    m_enabled = state == Mode();
+    // Off its mode an item lets the finger through to the paint below.
+    for (const auto& image : gameObject().GetAllInChildren<Image>(true)) image->raycastTarget = false;
+    if (const auto own = Get<Image>()) own->raycastTarget = m_enabled;
+}
+
+void PaintingPlacedItem::Place(const Shared<Sprite>& picture, Ref<RectTransform> dragZone, Vec2 pixel) {
     m_dragZone = dragZone;
-    m_image = gameObject().Get<Image>();
-    if (m_image) {
-        m_image->sprite = sprite;
-        m_image->preserveAspect = true;
-    }
-    if (const auto own = rect(); own && sprite) {
-        own->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-        own->SetSizeDelta(sprite->size() * 100.0f);
-    }
+    UpdateBoxCollider(picture);
     MoveTo(pixel);
     transform().SetLocalScale(Vec3(0));
-    TweenScale(*this, m_sizes[m_size], 0.5f).Ease(Ease::OutBack);
-    HandleActivityStateChange(PaintingActivityStates::Stickers);
+    TweenScale(*this, Sizes()[size_t(m_size)], 0.5f).Ease(Ease::OutBack);
 }
 
-void PaintingSticker::MoveTo(Vec2 pixel) {
+void PaintingPlacedItem::UpdateBoxCollider(const Shared<Sprite>& picture) {
+    const auto own = rect();
+    if (!own || !picture) return;
+    own->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    own->SetSizeDelta(picture->size() * 100.0f);
+}
+
+void PaintingPlacedItem::MoveTo(Vec2 pixel) {
     const auto own = rect();
     GameObject* parent = gameObject().parent();
     if (!own || !parent || !parent->rect()) return;
-    own->SetAnchoredPosition(PointerSpace::ToLocal(*parent->rect(), pixel));
+    own->SetAnchoredPosition(PointerSpace::ToLocal(*parent->rect(), pixel) + m_offsetToMouse);
 }
 
-void PaintingSticker::Release(Vec2 pixel) {
+void PaintingPlacedItem::Release(Vec2 pixel) {
     if (!Inside(m_dragZone, pixel)) Destroy(gameObject());
 }
 
-void PaintingSticker::OnPointerClick(const PointerEvent& event) {
-    if (!m_enabled || event.dragging) return;
-    m_size = (m_size + 1) % 3;
-    CancelTweens(*this);
-    transform().SetLocalScale(Vec3(m_sizes[m_size]));
+void PaintingPlacedItem::OnPointerDown(const PointerEvent&) {
+    if (!m_enabled) return;
+    ShowPressed(true);
+    PlaySfx(m_sfxMouseDown);
 }
 
-void PaintingSticker::OnBeginDrag(const PointerEvent&) { m_dragged = m_enabled; }
-
-void PaintingSticker::OnDrag(const PointerEvent& event) {
-    if (m_dragged) MoveTo(event.position);
-}
-
-void PaintingSticker::OnEndDrag(const PointerEvent& event) {
-    if (!m_dragged) return;
-    m_dragged = false;
+void PaintingPlacedItem::OnPointerUp(const PointerEvent& event) {
+    if (!m_enabled) return;
+    ShowPressed(false);
+    PlaySfx(m_sfxMouseUp);
     Release(event.position);
 }
 
-int PaintingStickerButton::NumberOf(const std::string& key) {
-    const size_t first = key.find('_');
-    if (first == std::string::npos) return -1;
-    const size_t second = key.find('_', first + 1);
-    const std::string_view digits(key.data() + first + 1,
-                                  (second == std::string::npos ? key.size() : second) - first - 1);
-    int number = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? number : -1;
+void PaintingPlacedItem::OnPointerClick(const PointerEvent& event) {
+    if (!m_enabled || event.dragging) return;
+    m_size = (m_size + 1) % int(Sizes().size());
+    CancelTweens(*this);
+    transform().SetLocalScale(Vec3(Sizes()[size_t(m_size)]));
 }
 
-void PaintingStickerButton::Initalise(Ref<PaintingSubMenu> menu, Ref<RectTransform> dropZone, Ref<GameObject> container,
-                                      const std::string& key) {
-    m_parentMenu = menu;
-    m_dropZone = dropZone;
-    m_container = container;
-    m_reference = key;
-    gameObject().name = "DraggableButton - " + key;
-    gameObject().SetActive(false);  // shown once its picture is in
-    const int number = NumberOf(key);
-    const AssetReference reference = number >= 0 && AssetManager::HasInstance()
-                                         ? AssetManager::Instance()->GetCharacterAssetReference(number)
-                                         : AssetReference();
-    if (!reference) {
-        Log::Error("[PaintingMenuDraggableStickerButton] Unable to find Character Game Asset with Reward: {}", key);
-        return;
+void PaintingPlacedItem::OnBeginDrag(const PointerEvent& event) {
+    if (!m_enabled) return;
+    m_dragged = true;
+    const auto own = rect();
+    GameObject* parent = gameObject().parent();
+    m_offsetToMouse = own && parent && parent->rect()
+                          ? own->anchoredPosition() - PointerSpace::ToLocal(*parent->rect(), event.position)
+                          : Vec2(0);
+}
+
+void PaintingPlacedItem::OnDrag(const PointerEvent& event) {
+    // A second finger on the screen is a child resting a hand, not a move.
+    if (m_dragged && Input::touchCount() <= 1) MoveTo(event.position);
+}
+
+void PaintingPlacedItem::OnEndDrag(const PointerEvent&) {
+    m_dragged = false;
+    m_offsetToMouse = Vec2(0);
+}
+
+void PaintingSticker::Bind(Fields& fields) {
+    PaintingPlacedItem::Bind(fields);
+    FIELDS(m_mainSprite, m_selectionDefaultColour);
+}
+
+void PaintingSticker::Initalise(Shared<Sprite> sprite, Ref<RectTransform> dragZone, Vec2 pixel) {
+    if (!m_mainSprite) m_mainSprite = Get<Image>();
+    if (m_mainSprite) {
+        m_mainSprite->sprite = sprite;
+        m_mainSprite->preserveAspect = true;
     }
-    m_characterLoadHandle = Content::Load<CharacterGameAsset>(reference);
-    m_characterLoadHandle.Then(this, &PaintingStickerButton::HandleAsset);
+    Place(sprite, dragZone, pixel);
+    if (m_selectionSprite) m_selectionSprite->SetAlpha(0);
+    HandleActivityStateChange(PaintingActivityStates::Stickers);
 }
 
-void PaintingStickerButton::HandleAsset(Shared<CharacterGameAsset> asset) {
-    if (!asset) {
-        Log::Error("[PaintingMenuDraggableStickerButton] Loaded Character Game Asset is null: {}", m_reference);
-        return;
+void PaintingSticker::HandleActivityStateChange(PaintingActivityStates state) {
+    PaintingPlacedItem::HandleActivityStateChange(state);
+    if (m_selectionSprite) {
+        TweenAlpha(m_selectionSprite->gameObject(), m_enabled ? 1.0f : 0.0f, 0.25f).Ease(Ease::InOutSine);
     }
-    m_characterGameAsset = asset;
-    const Ref<PaintingStickerButton> self(this);
-    asset->LoadRewardSprite(m_reference, [self](Shared<Sprite> sprite) {
-        if (!self || !sprite) return;
-        self->m_mainSprite = sprite;
-        if (const auto image = self->gameObject().Get<Image>()) image->sprite = sprite;
-        self->gameObject().SetActive(true);
-    });
 }
 
-void PaintingStickerButton::OnDestroy() { m_characterLoadHandle.Release(); }
-
-void PaintingStickerButton::OnBeginDrag(const PointerEvent& event) {
-    if (!m_mainSprite || !m_container) return;
-    if (m_parentMenu) m_parentMenu->Hide();
-    auto& item = GameObject::CreateRect("Sticker", m_container);
-    item.Add<Image>();
-    m_dragged = item.Add<PaintingSticker>();
-    m_dragged->Initalise(m_mainSprite, m_dropZone, event.position);
+void PaintingSticker::ShowPressed(bool pressed) {
+    if (!m_selectionSprite) return;
+    const Color colour = pressed ? Color{0, 1, 0, 1} : m_selectionDefaultColour;
+    TweenColor(m_selectionSprite->gameObject(), colour, 0.15f).Ease(Ease::InOutSine);
 }
 
-void PaintingStickerButton::OnDrag(const PointerEvent& event) {
-    if (m_dragged) m_dragged->MoveTo(event.position);
+void PaintingOutline::Bind(Fields& fields) {
+    PaintingPlacedItem::Bind(fields);
+    FIELDS(m_mainSprite, m_maskSprite, m_defaultColor, m_activeColor, m_highlightColor);
 }
 
-void PaintingStickerButton::OnEndDrag(const PointerEvent& event) {
-    if (!m_dragged) return;
-    if (Inside(m_dropZone, event.position) && m_sfxDrop && AudioManager::HasInstance()) {
-        AudioManager::Instance()->PlaySFX(m_sfxDrop);
+void PaintingOutline::Initalise(Shared<Sprite> outline, Shared<Sprite> mask, Ref<RectTransform> dragZone, Vec2 pixel) {
+    if (m_mainSprite) {
+        m_mainSprite->sprite = outline;
+        m_mainSprite->preserveAspect = true;
     }
-    m_dragged->Release(event.position);
-    m_dragged = {};
-}
-
-void PaintingSubMenuStickers::Bind(Fields& fields) {
-    PaintingSubMenu::Bind(fields);
-    FIELDS(m_draggingDropZone, m_stickerContainer, m_emptyNotice, m_sfxDrop);
-}
-
-void PaintingSubMenuStickers::OnStart() {
-    if (!m_contentContainer) {
-        Log::Error("[PaintingSubMenuStickers] No Container Set in inspector");
-        return;
+    if (m_maskSprite) {
+        m_maskSprite->sprite = std::move(mask);
+        m_maskSprite->preserveAspect = true;
     }
-    if (m_emptyNotice) m_emptyNotice->SetActive(true);
-    if (!Player::PlayerManager::HasInstance()) return;
-    for (Player::PlayerTallycubeData* character : Player::PlayerManager::Instance()->ZivavevuviUnlockedOnly()) {
-        if (!character) continue;
-        for (Player::PlayerStickerData* sticker : character->Stickers()) {
-            if (!sticker) continue;
-            auto& holder = GameObject::CreateRect("DraggableButton", m_contentContainer);
-            holder.Add<Image>().preserveAspect = true;
-            auto& button = holder.Add<PaintingStickerButton>();
-            button.m_sfxDrop = m_sfxDrop;
-            button.Initalise(Ref<PaintingSubMenu>(this), m_draggingDropZone, m_stickerContainer, sticker->StickerKey);
-            if (m_emptyNotice) m_emptyNotice->SetActive(false);
-        }
+    Place(outline, dragZone, pixel);
+    HandleActivityStateChange(PaintingActivityStates::Outlines);
+}
+
+void PaintingOutline::HandleActivityStateChange(PaintingActivityStates state) {
+    PaintingPlacedItem::HandleActivityStateChange(state);
+    const Color colour = m_enabled ? m_activeColor : m_defaultColor;
+    if (m_mainSprite) TweenColor(m_mainSprite->gameObject(), colour, 0.25f).Ease(Ease::InOutSine);
+    if (m_selectionSprite) {
+        TweenColor(m_selectionSprite->gameObject(), colour.WithAlpha(m_enabled ? 1.0f : 0.0f), 0.25f)
+            .Ease(Ease::InOutSine);
+    }
+}
+
+void PaintingOutline::ShowPressed(bool pressed) {
+    const Color colour = pressed ? m_highlightColor : m_activeColor;
+    for (const auto& image : {m_mainSprite, m_selectionSprite}) {
+        if (image) TweenColor(image->gameObject(), colour, 0.15f).Ease(Ease::InOutSine);
     }
 }

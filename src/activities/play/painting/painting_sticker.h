@@ -1,85 +1,101 @@
 #pragma once
 
+#include <span>
+
 #include "activities/play/painting/painting_events.h"
-#include "activities/play/painting/painting_sub_menu.h"
 #include "engine/content/handle.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
-class CharacterGameAsset;
 class Sprite;
 class Image;
 class RectTransform;
 
-/// A sticker stuck on the picture: dragged to move, tapped to take the next of three sizes, thrown away by letting
-/// go of it off the paper. It answers the finger only while the stickers menu is the toolbar's mode.
-class PaintingSticker : public Component, public IPointerClick, public IBeginDrag, public IDrag, public IEndDrag {
+/// Something stuck on the picture: dragged to move, tapped to take the next of three sizes, thrown away by letting go
+/// of it off the paper. It answers the finger only while the toolbar is in its own mode, and lets it through to the
+/// paint otherwise.
+class PaintingPlacedItem : public Component,
+                           public IPointerClick,
+                           public IPointerDown,
+                           public IPointerUp,
+                           public IBeginDrag,
+                           public IDrag,
+                           public IEndDrag {
 public:
-    static constexpr float m_sizes[3] = {0.5f, 0.6f, 0.4f};
-
+    void Bind(Fields& fields) override;
     void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    /// Shows `sprite` at a window pixel over the paper.
-    void Initalise(Shared<Sprite> sprite, Ref<RectTransform> dragZone, Vec2 pixel);
+    /// Puts the item's centre under a window pixel.
     void MoveTo(Vec2 pixel);
+    /// Let go at a window pixel: off the paper, the item is thrown away.
     void Release(Vec2 pixel);
     int size() const { return m_size; }
+    bool interactive() const { return m_enabled; }
+
+    /// The frame shown round the item while it can be moved.
+    Ref<Image> m_selectionSprite;
+    AssetReference m_sfxMouseDown, m_sfxMouseUp;
+
+protected:
+    virtual std::span<const float> Sizes() const = 0;
+    virtual PaintingActivityStates Mode() const = 0;
+    /// The look of the item while pressed, and after.
+    virtual void ShowPressed(bool pressed) = 0;
+    virtual void HandleActivityStateChange(PaintingActivityStates state);
+    /// Keeps the paper, sizes the item to its picture and scales it in.
+    void Place(const Shared<Sprite>& picture, Ref<RectTransform> dragZone, Vec2 pixel);
+    /// Makes the part a finger can take the picture's size.
+    void UpdateBoxCollider(const Shared<Sprite>& picture);
+
+    Ref<RectTransform> m_dragZone;
+    int m_size = 0;
+    bool m_enabled = false, m_dragged = false;
+    Vec2 m_offsetToMouse{0};
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void HandleActivityStateChange(PaintingActivityStates state);
-
-    Ref<RectTransform> m_dragZone;
-    Ref<Image> m_image;
-    int m_size = 0;
-    bool m_enabled = true, m_dragged = false;
 };
 
-/// A sticker that the child has earned, in the stickers menu; dragging it out sticks a copy on the picture.
-class PaintingStickerButton : public Component, public IBeginDrag, public IDrag, public IEndDrag {
+/// A sticker the child has earned, stuck on the picture.
+class PaintingSticker : public PaintingPlacedItem {
 public:
-    void OnBeginDrag(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    static constexpr float m_sizes[3] = {0.5f, 0.6f, 0.4f};
 
-    /// Loads the picture of a sticker key, "reward_" + number + "_" + index.
-    void Initalise(Ref<PaintingSubMenu> menu, Ref<RectTransform> dropZone, Ref<GameObject> container,
-                   const std::string& key);
-    /// The character number of a sticker key, or -1 when it has none.
-    static int NumberOf(const std::string& key);
-
-    AssetReference m_sfxDrop;
-
-private:
-    void OnDestroy() override;
-    void HandleAsset(Shared<CharacterGameAsset> asset);
-
-    Ref<PaintingSubMenu> m_parentMenu;
-    Ref<RectTransform> m_dropZone;
-    Ref<GameObject> m_container;
-    std::string m_reference;
-    Handle<CharacterGameAsset> m_characterLoadHandle;
-    Shared<CharacterGameAsset> m_characterGameAsset;
-    Shared<Sprite> m_mainSprite;
-    Ref<PaintingSticker> m_dragged;
-};
-
-/// The stickers menu: one button for each sticker that the profile has earned.
-class PaintingSubMenuStickers : public PaintingSubMenu {
-public:
     void Bind(Fields& fields) override;
+    /// Shows `sprite` with its centre at a window pixel over the paper.
+    void Initalise(Shared<Sprite> sprite, Ref<RectTransform> dragZone, Vec2 pixel);
 
-    Ref<RectTransform> m_draggingDropZone;
-    /// Where stuck stickers go: over the paint, under the picture's lines.
-    Ref<GameObject> m_stickerContainer;
-    /// Shown while the child has earned no sticker yet.
-    Ref<GameObject> m_emptyNotice;
-    AssetReference m_sfxDrop;
+    Ref<Image> m_mainSprite;
+    Color m_selectionDefaultColour{1, 1, 1, 1};
 
-private:
-    void OnStart() override;
+protected:
+    std::span<const float> Sizes() const override { return m_sizes; }
+    PaintingActivityStates Mode() const override { return PaintingActivityStates::Stickers; }
+    void ShowPressed(bool pressed) override;
+    void HandleActivityStateChange(PaintingActivityStates state) override;
+};
+
+/// A friend's line art laid on the picture to colour in, kept inside the friend's silhouette. It takes the active
+/// colour while outlines can be moved, and the highlight while pressed.
+class PaintingOutline : public PaintingPlacedItem {
+public:
+    static constexpr float m_sizes[3] = {0.6f, 0.8f, 0.4f};
+
+    void Bind(Fields& fields) override;
+    void Initalise(Shared<Sprite> outline, Shared<Sprite> mask, Ref<RectTransform> dragZone, Vec2 pixel);
+
+    Ref<Image> m_mainSprite, m_maskSprite;
+    Color m_defaultColor{0, 0, 0, 1}, m_activeColor{1, 0, 0, 1}, m_highlightColor{0, 1, 0, 1};
+
+protected:
+    std::span<const float> Sizes() const override { return m_sizes; }
+    PaintingActivityStates Mode() const override { return PaintingActivityStates::Outlines; }
+    void ShowPressed(bool pressed) override;
+    void HandleActivityStateChange(PaintingActivityStates state) override;
 };

@@ -4,6 +4,7 @@
 #include "activities/play/painting/painting_brush_configuration.h"
 #include "activities/play/painting/painting_brush_controller.h"
 #include "activities/play/painting/painting_canvas_renderer.h"
+#include "activities/play/painting/painting_draggable.h"
 #include "activities/play/painting/painting_main_menu.h"
 #include "activities/play/painting/painting_menu_button.h"
 #include "activities/play/painting/painting_sticker.h"
@@ -14,5 +15,7 @@ void RegisterPaintingTypes() {
     REGISTER_TYPES(PaintingBrushConfiguration, PaintingCanvasRenderer, PaintingBrushController, PaintingMenuButton,
                    PaintingPaint, PaintingPaintRainbow, PaintingSubMenu, PaintingSubMenuTools, PaintingSubMenuPaint,
                    PaintingMainMenu, PaintingPopover, PaintingBackgroundButton, PaintingBackgroundSelectPopover,
-                   PaintingActivity, PaintingSubMenuStickers);
+                   PaintingActivity, PaintingSubMenuStickers, PaintingSubMenuOutlines,
+                   PaintingMenuDraggableOutlineButton, PaintingMenuDraggableStickerButton, PaintingSticker,
+                   PaintingOutline);
 }

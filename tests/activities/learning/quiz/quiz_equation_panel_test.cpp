@@ -126,6 +126,16 @@ TEST_F(QuizEquationPanelTest, BuildsTheRowInOrderHiddenUntilRevealedOneAfterAnot
     EXPECT_EQ(Texts(), (std::vector<std::string>{"4", "-", "1"})) << "nothing of the last row survives";
 }
 
+TEST_F(QuizEquationPanelTest, ACharacterThatIsNotLoadedIsLoggedAndMakesNoCard) {
+    expectErrors = true;
+    Log::TakeErrors();
+    Set("[7] + [3] = ?");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"+", "=", "plain"}));
+    const auto errors = Log::TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Unable to find tallycube: '7'"), std::string::npos);
+}
+
 TEST_F(QuizEquationPanelTest, TheLessThanMonsterStaysMirroredAfterItsReveal) {
     Set("3 < 5 > 1");
     ASSERT_EQ(m_panel->cards().size(), 5u);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "activities/play/painting/painting_activity.h"
+#include "activities/play/painting/painting_draggable.h"
 #include "activities/play/painting/painting_sticker.h"
+#include "app/types.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -15,7 +18,7 @@ TEST(PaintingStickerKey, TheCharacterNumberIsTheSecondPartOfTheKey) {
     };
     for (const Case& c : {Case{"reward_12_3", 12}, Case{"reward_7", 7}, Case{"reward__3", -1}, Case{"reward_x_3", -1},
                           Case{"reward", -1}, Case{"", -1}}) {
-        EXPECT_EQ(PaintingStickerButton::NumberOf(c.key), c.number) << c.key;
+        EXPECT_EQ(PaintingMenuDraggableStickerButton::NumberOf(c.key), c.number) << c.key;
     }
 }
 
@@ -61,6 +64,104 @@ TEST_F(PaintingStickerOnPaper, LettingGoOffThePaperThrowsItAway) {
     sticker->Release(Vec2(260, 0));
     Step();
     EXPECT_FALSE(sticker);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaintingStickerOnPaper, AnOutlineTakesItsThreeSizesAndFadesItsFrameOutsideItsMode) {
+    auto& paper = *sticker->gameObject().parent();
+    auto& item = GameObject::CreateRect("Outline", paper);
+    item.Add<Image>();
+    auto& frame = GameObject::CreateRect("Frame", item);
+    auto& outline = item.Add<PaintingOutline>();
+    outline.m_selectionSprite = frame.Add<Image>();
+    outline.m_mainSprite = GameObject::CreateRect("Lines", item).Add<Image>();
+    outline.Initalise(Sprite::Create(Texture::Create(40, 80), Rect{Vec2(0), Vec2(40, 80)}), nullptr, paper.rect(),
+                      Vec2(0, 0));
+    Step(1);
+    std::vector<float> scales{outline.transform().localScale().x};
+    for (int i = 0; i < 3; ++i) {
+        outline.OnPointerClick(PointerEvent{});
+        scales.push_back(outline.transform().localScale().x);
+    }
+    EXPECT_EQ(scales, (std::vector<float>{0.6f, 0.8f, 0.4f, 0.6f}));
+    EXPECT_FLOAT_EQ(outline.m_selectionSprite->color().a, 1);
+
+    PaintingEvents::StateChange(PaintingActivityStates::Stickers);
+    Step(1);
+    EXPECT_FALSE(outline.interactive());
+    EXPECT_FLOAT_EQ(outline.m_selectionSprite->color().a, 0);
+    EXPECT_EQ(outline.m_mainSprite->color(), outline.m_defaultColor);
+    EXPECT_TRUE(sticker->interactive());
+    outline.OnPointerClick(PointerEvent{});
+    EXPECT_EQ(outline.size(), 0);
+}
+
+/// A sticker button whose picture is handed to it, in a menu beside the paper.
+class ReadyStickerButton : public PaintingMenuDraggableStickerButton {
+public:
+    void Ready(Ref<PaintingActivity> activity, Ref<GameObject> paper, Shared<Sprite> sprite) {
+        m_paintingActivity = activity;
+        m_draggingDropZone = paper;
+        ShowPicture(std::move(sprite));
+    }
+};
+
+class PaintingStickerDrop : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        auto& paper = GameObject::CreateRect("Paper");
+        paper.rect()->SetSizeDelta(Vec2(400, 300));
+        auto& stickers = GameObject::CreateRect("Stickers", paper);
+        stickers.rect()->SetAnchors(Vec2(0), Vec2(1));
+        auto& view = GameObject::CreateRect("View");
+        view.rect()->SetSizeDelta(Vec2(200, 300));
+        view.rect()->SetAnchoredPosition(Vec2(-500, 0));
+        auto& content = GameObject::CreateRect("Content", view);
+        auto& activity = GameObject::Create("Activity").Add<PaintingActivity>();
+        activity.m_stickerContainer = stickers;
+        activity.m_dragZone = paper;
+        activity.m_stickerPrefab = std::make_shared<Template>();
+        activity.m_stickerPrefab->data = Data::ParseYaml(
+            "{name: Placed, rect: {}, components: {Image: {}, PaintingSticker: {}}}", "t.template.yaml");
+        button = &GameObject::CreateRect("Button", content).Add<ReadyStickerButton>();
+        button->Ready(activity, paper, Sprite::Create(Texture::Create(50, 50), Rect{Vec2(0), Vec2(50)}));
+        Step();
+    }
+    size_t DragTo(Vec2 pixel) {
+        PointerEvent event;
+        event.position = pixel;
+        button->OnPointerDown(event);
+        button->OnBeginDrag(event);
+        button->OnPointerUp(event);
+        button->OnEndDrag(event);
+        Step();
+        return World::FindAll<PaintingSticker>().size();
+    }
+    ReadyStickerButton* button = nullptr;
+};
+
+TEST_F(PaintingStickerDrop, OnlyADropOnThePaperMakesASticker) {
+    EXPECT_EQ(DragTo(Vec2(-500, 0)), 0u) << "let go over its own menu";
+    EXPECT_EQ(DragTo(Vec2(300, 0)), 0u) << "let go off the paper";
+    EXPECT_EQ(DragTo(Vec2(50, 20)), 1u);
+    const auto placed = World::Find<PaintingSticker>();
+    EXPECT_EQ(placed->rect()->anchoredPosition(), Vec2(50, 20));
+    EXPECT_EQ(DragTo(Vec2(-60, 10)), 2u) << "each drag makes one";
+}
+
+TEST_F(PaintingStickerDrop, AStickerKeyWithoutANumberLogsAndHidesItsButton) {
+    expectErrors = true;
+    auto& other = GameObject::CreateRect("Other").Add<PaintingMenuDraggableStickerButton>();
+    other.Initalise({}, {}, {}, {}, "reward_x_1");
+    EXPECT_FALSE(other.gameObject().activeSelf());
+    bool logged = false;
+    for (const auto& line : Log::TakeErrors()) logged |= line.find("reward_x_1") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

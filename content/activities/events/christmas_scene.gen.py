@@ -1,0 +1,283 @@
+"""Writes the Christmas hunt's scene: a wide snowy village drawn by three cameras (the far sky and hills, the village
+with its tree, and the snow drifts in front), fifty-five blobs hiding in it, the tree's places for them, and the steps
+of the hunt. A child drags to look around; every blob can be reached on a narrow and on a wide screen."""
+import json
+import random
+
+from kit import write
+
+WIDTH, HEIGHT = 40.0, 10.0
+TREE_FOOT = (0.0, -3.4)
+ROW_TOP, ROW_STEP, SLOT_STEP = 2.55, 0.6, 0.52
+NEAR = "XmasNear"
+
+
+def js(value):
+    return json.dumps(value)
+
+
+def sprite(name, x, y, picture, order, scale=1.0, layer=None, flip=False):
+    lines = [f"    - name: {name}", f"      position: [{x:.2f}, {y:.2f}, 0]"]
+    if layer:
+        lines.append(f"      layer: {layer}")
+    if scale != 1.0:
+        lines.append(f"      scale: {scale:g}")
+    lines.append(f"      components: {{SpriteRenderer: {{sprite: activities/events/xmas/{picture}, sortingOrder: {order}"
+                 + (", flipX: true" if flip else "") + "}}")
+    return "\n".join(lines)
+
+
+# The village, left to right: (picture, x, foot y, scale, flipped); the tree stands alone in the middle.
+PROPS = [("house_0", -17.2, -2.6, 0.9, False), ("pine", -14.6, -2.9, 1.0, False), ("snowman", -12.6, -3.1, 0.8, False),
+         ("house_1", -10.0, -2.4, 0.85, True), ("present_0", -7.9, -3.3, 0.7, False), ("pine", -6.6, -2.5, 0.85, False),
+         ("house_2", -4.8, -2.3, 0.8, False), ("present_1", 4.3, -3.4, 0.7, False), ("snowman_blue", 5.6, -3.0, 0.8, True),
+         ("house_0", 8.0, -2.4, 0.85, True), ("pine", 10.3, -2.8, 1.0, False), ("present_2", 11.8, -3.4, 0.7, False),
+         ("house_1", 14.0, -2.5, 0.9, False), ("snowman", 16.4, -3.1, 0.8, True), ("pine", 18.4, -2.6, 0.9, False),
+         ("present_3", -2.6, -3.9, 0.6, False), ("present_0", 2.7, -3.9, 0.6, True)]
+
+# Where the blobs hide, as offsets from a prop's foot in its own units, and whether they sit behind it.
+PEEKS = {"house": [(-1.05, 0.1, True), (1.05, 0.1, True), (-0.55, 2.05, False)],
+         "pine": [(-0.7, 0.05, True), (0.7, 0.05, True)],
+         "snowman": [(-0.95, 0.0, True), (0.95, 0.0, False)],
+         "present": [(0.0, 1.35, False)]}
+
+
+def hiding_places():
+    places = []
+    for picture, x, y, scale, flip in PROPS:
+        for dx, dy, behind in PEEKS[picture.split("_")[0].replace("snowman", "snowman")]:
+            places.append((x + (-dx if flip else dx) * scale, y + dy * scale, behind, False))
+    rng = random.Random(7)
+    # Out in the open snow, and peeping over the drifts in front.
+    for x in (-18.9, -15.8, -11.3, -8.9, -5.9, -3.9, 3.6, 6.9, 9.3, 12.9, 15.3, 19.1):
+        places.append((x, -3.25 + rng.uniform(-0.2, 0.2), False, False))
+    for x in (-19.0, -15.5, -11.5, -8.0, -4.2, 4.0, 8.5, 12.6, 16.0, 19.2):
+        places.append((x, -4.05 + rng.uniform(-0.1, 0.1), True, True))
+    return places
+
+
+def tree_slots():
+    rows = []
+    for number in range(1, 11):
+        y = TREE_FOOT[1] + 5.95 - (number - 1) * ROW_STEP
+        rows.append([(TREE_FOOT[0] + (i - (number - 1) / 2) * SLOT_STEP, y) for i in range(number)])
+    return rows
+
+
+def scene():
+    places = hiding_places()
+    assert len(places) >= 55, len(places)
+    places = places[:55]
+    out = ["# Written by christmas_scene.gen.py.", CAMERAS, SOUND]
+    out.append("- name: Far\n  children:")
+    out.append(f"    - name: Sky\n      layer: XmasFar\n      position: [0, 0, 0]\n      scale: [{WIDTH * 1.6 / 0.64 * 1.0:.1f}, 1, 1]\n"
+               "      components: {SpriteRenderer: {sprite: activities/events/xmas/sky, sortingOrder: -100}}")
+    out.append(sprite("Moon", 4.4, 3.4, "moon", -95, 1.0, "XmasFar"))
+    rng = random.Random(3)
+    for i in range(26):
+        out.append(sprite(f"Star{i}", rng.uniform(-12, 12), rng.uniform(1.2, 4.7), "star", -96, rng.uniform(0.5, 1.1), "XmasFar"))
+    for i, x in enumerate((-32, -16, 0, 16, 32)):
+        out.append(sprite(f"Hills{i}", x, -2.8, "hills_far", -90, 1.0, "XmasFar"))
+    out.append("- name: Village\n  children:")
+    for i, x in enumerate((-24, -8, 8, 24)):
+        out.append(sprite(f"Ground{i}", x, -5.2, "ground", -80))
+    out.append(sprite("Tree", TREE_FOOT[0], TREE_FOOT[1], "tree", -40, 0.8))
+    for i, (picture, x, y, scale, flip) in enumerate(PROPS):
+        out.append(sprite(f"Prop{i}_{picture}", x, y, picture, 10, scale, flip=flip))
+    out.append("- name: Front\n  children:")
+    for i, x in enumerate((-27.0, -18.0, -9.0, 0.0, 9.0, 18.0, 27.0)):
+        out.append(sprite(f"Drift{i}", x, -5.6, "drift_0", 20, 1.0, NEAR))
+    out.append("- name: Blobs\n  children:")
+    for i, (x, y, behind, near) in enumerate(places):
+        template = "activities/events/xmas_blob_near" if near else "activities/events/xmas_blob"
+        line = f"    - {{name: Blob{i:02d}, template: {template}, position: [{x:.2f}, {y:.2f}, 0], scale: 0.62"
+        if near:
+            line += ", layer: " + NEAR
+        line += ", components: {SortingGroup: {sortingOrder: %d}}" % (5 if behind else 15)
+        out.append(line + "}")
+    out.append("- name: TreeSlots\n  children:")
+    groups = []
+    for number, row in enumerate(tree_slots(), start=1):
+        names = []
+        for i, (x, y) in enumerate(row):
+            name = f"Slot{number:02d}_{i}"
+            names.append(f"/TreeSlots/{name}")
+            out.append(f"    - {{name: {name}, position: [{x:.2f}, {y:.2f}, 0], components: {{TreeSlot: {{}}}}}}")
+        groups.append("{Group: [" + ", ".join(names) + "]}")
+    blobs = ", ".join(f"/Blobs/Blob{i:02d}" for i in range(55))
+    lines = ", ".join(f"vo/count_{n}" for n in range(1, 56))
+    out.append("- name: Manager\n  components:\n    XmasDotlingManager:\n      _treeSlotGroups:\n"
+               + "".join(f"        - {g}\n" for g in groups)
+               + f"      _dotlings: [{blobs}]\n      _dotlingVO: [{lines}]")
+    out.append(STEPS)
+    out.append(SCREEN)
+    write("events_christmas.scene.yaml", "\n".join(out) + "\n")
+
+
+CAMERAS = f"""- name: Bounds
+  layer: XmasBounds
+  components:
+    BoxCollider2D: {{size: [{WIDTH}, {HEIGHT}]}}
+# The sky and the far hills stay where they are while the village and the drifts pan past them.
+- name: FarCamera
+  position: [0, 0.6, -10]
+  components:
+    Camera: {{orthographic: true, orthographicSize: 2.8, depth: 0, clear: Depth, cullingMask: [XmasFar]}}
+- name: MainCamera
+  tag: MainCamera
+  position: [0, 1.2, -10]
+  components:
+    Camera: {{orthographic: true, orthographicSize: 5, depth: -1, backgroundColor: "#3b4fa8", cullingMask: []}}
+    CameraDragController: {{_camera: ., _dragX: true, _dragY: false, _boxColliderBounds: /Bounds, _useBounds: true}}
+  children:
+    - name: MidCamera
+      components:
+        Camera: {{orthographic: true, orthographicSize: 2.8, depth: 1, clear: Depth, cullingMask: [Default]}}
+    - name: NearCamera
+      components:
+        Camera: {{orthographic: true, orthographicSize: 2.8, depth: 2, clear: Depth, cullingMask: [{NEAR}]}}"""
+
+SOUND = """- name: AudioManager
+  components:
+    AudioManager: {_audioBus: activities/events/bus}"""
+
+STEPS = """- name: Hunt
+  components:
+    StateMachine: {m_defaultState: Intro}
+  children:
+    - name: Intro
+      components:
+        XmasDotlingIntro:
+          _voIntro: vo/xmas_intro
+          _voInstruction01: vo/xmas_instruction_1
+          _voInstruction02: vo/xmas_instruction_2
+          _music: activities/events/music_christmas
+          _camera: /MainCamera
+          _cameraFar: /FarCamera
+          _cameraMid: /MainCamera/MidCamera
+          _cameraNear: /MainCamera/NearCamera
+          _transitionDuration: 2.2
+          _transitionDelay: 0.6
+          _transitionMoveEase: InOutQuad
+          _transitionSizeEase: InOutQuad
+    - name: Search
+      active: false
+      position: [0, -3.2, 0]
+      components:
+        XmasDotlingHunt:
+          _manager: /Manager
+          _blobScale: 0.46
+          _blobOffsetY: -0.22
+          _blobMoveDuration: 1.1
+          _blobMoveDelay: 0.35
+          _treeLayer: [Default]
+          _voDotlingTap: audio/pop
+          _voDotlingGiggle: audio/sparkle
+          _camForeground: /MainCamera/NearCamera
+          _camMid: /MainCamera/MidCamera
+          _canvasArrows: /Screen/Arrows
+    - name: ShowTree
+      active: false
+      components:
+        XmasDotlingShowTree:
+          _camera: /MainCamera
+          _cameraMid: /MainCamera/MidCamera
+          _cameraNear: /MainCamera/NearCamera
+          _targetSizeCamMid: 5
+          _targetSizeCamNear: 5.5
+          _targetY: 0.5
+          _showDuration: 1.5
+          _transitionDuration: 2
+          _transitionDelay: 0.8
+          _voFoundAll: vo/xmas_found_all
+    - name: Glowing
+      active: false
+      components:
+        XmasDotlingBlobsGlowing:
+          _manager: /Manager
+          _voWelldone: vo/xmas_count_now
+          _blobsCheer: vo/xmas_hooray
+          _blobsMerryXmas: vo/xmas_merry_christmas
+          _blobCountDuration1: 1.0
+          _blobCountDuration2: 0.8
+    - name: Reward
+      active: false
+      components:
+        XmasDotlingShowReward:
+          _targetScene: events_christmas
+          _showDuration: 40
+          _modal: /Screen/Reward/Modal
+          _targetModalAlpha: 0.65
+          _holder: /Screen/Reward/Holder
+          _panel: /Screen/Reward/Holder/Panel
+          _sticker: /Screen/Reward/Holder/Sticker
+          _navButtons: [/Screen/Reward/Holder/Home, /Screen/Reward/Holder/Replay]
+          _btnsDelay: 0.6
+          _sfxReveal: audio/fanfare
+          _voWelldone: vo/xmas_sticker
+    - name: Rest
+      active: false"""
+
+SCREEN = """- name: Screen
+  layer: UI
+  rect: {}
+  components:
+    Canvas: {referenceSize: [1280, 720], match: 1}
+  children:
+    - name: Arrows
+      rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+      components:
+        CanvasGroup: {blocksRaycasts: false}
+      children:
+        - name: Left
+          rect: {anchorMin: [0, 0.5], anchorMax: [0, 0.5], pivot: [0.5, 0.5], anchoredPosition: [79, 40], size: [110, 110]}
+          rotation: 180
+          components: {Image: {sprite: activities/events/xmas/arrow, preserveAspect: true, raycastTarget: false}}
+        - name: Right
+          rect: {anchorMin: [1, 0.5], anchorMax: [1, 0.5], pivot: [1, 0.5], anchoredPosition: [-24, 40], size: [110, 110]}
+          components: {Image: {sprite: activities/events/xmas/arrow, preserveAspect: true, raycastTarget: false}}
+    - name: Reward
+      rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+      children:
+        - name: Modal
+          active: false
+          rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+          components: {Image: {sprite: common/shape/square, color: "#1d2a66"}}
+        - name: Holder
+          active: false
+          rect: {size: [560, 560]}
+          children:
+            - name: Panel
+              rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+              components: {Image: {sprite: common/panel/cream, type: Sliced}}
+            - name: Sticker
+              rect: {anchoredPosition: [0, 50], size: [380, 380]}
+              components:
+                Image: {sprite: activities/events/xmas/sticker, preserveAspect: true, raycastTarget: false}
+                Sway: {m_rock: 4, m_period: 3}
+            - name: Home
+              template: common/round_button
+              rect: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [-90, 70], size: [120, 120]}
+              components:
+                Image: {sprite: common/button/blue}
+                Button: {onClick: [{target: /Hunt/Reward, action: UE_OnHome}]}
+              children:
+                - {name: Icon, rect: {size: [100, 100]}, components: {Image: {sprite: common/icon/home}}}
+            - name: Replay
+              template: common/round_button
+              rect: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [90, 70], size: [120, 120]}
+              components:
+                Image: {sprite: common/button/green}
+                Button: {onClick: [{target: /Hunt/Reward, action: UE_OnReplay}]}
+              children:
+                - {name: Icon, rect: {size: [100, 100]}, components: {Image: {sprite: common/icon/replay}}}
+    - name: Home
+      template: common/round_button
+      rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [22, -22], size: [100, 100]}
+      components:
+        Image: {sprite: common/button/blue}
+        Button: {onClick: [{target: /Hunt/Reward, action: UE_OnHome}]}
+      children:
+        - {name: Icon, rect: {size: [86, 86]}, components: {Image: {sprite: common/icon/home}}}"""
+
+scene()

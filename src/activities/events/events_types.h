@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components of the Christmas and Halloween events known to content.
+void RegisterEventsTypes();

@@ -1,0 +1,307 @@
+#include "activities/play/stickerbook/stickerbook_pages.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "activities/play/stickerbook/stickerbook_buttons.h"
+#include "characters/assets/character_game_asset.h"
+#include "core/assets/asset_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/profile/player_manager.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/render/texture.h"
+#include "engine/scene/display_object.h"
+#include "engine/scene/log.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace {
+
+constexpr std::array kLevel1{1, 2, 3, 4, 5};
+constexpr std::array kLevel2{6, 7, 8, 9, 10};
+constexpr std::array kLevel3{11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array kLevel4{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50};
+constexpr std::array kLevel5{55, 60, 64, 70, 80, 81, 90, 100};
+
+AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr; }
+
+AssetReference CharacterReference(const std::string& number) {
+    return AssetManager::HasInstance() ? AssetManager::Instance()->GetCharacterAssetReference(number)
+                                       : AssetReference();
+}
+
+bool IsNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::span<const int> StickerbookPageZivavevuvi::Characters(Level level) {
+    switch (level) {
+        case Level::Level1:
+            return kLevel1;
+        case Level::Level2:
+            return kLevel2;
+        case Level::Level3:
+            return kLevel3;
+        case Level::Level4:
+            return kLevel4;
+        case Level::Level5:
+            break;
+    }
+    return kLevel5;
+}
+
+void StickerbookPageZivavevuvi::Bind(Fields& fields) {
+    FIELDS(m_level, m_contentTransform, m_stickerPrefab, m_sfxClickAssetReference, m_sfxNewAssetReference,
+           m_voHelpTapOnATallycube);
+}
+
+void StickerbookPageZivavevuvi::OnWake() {
+    const auto numbers = Characters(m_level);
+    m_totalToLoad = int(numbers.size());
+    for (const int number : numbers) {
+        const AssetReference reference = CharacterReference(std::to_string(number));
+        if (!reference) {
+            Log::Warning("[StickerbookPageZivavevuvi] Unable to find Tallycube Character Asset: {}", number);
+            --m_totalToLoad;
+            continue;
+        }
+        const auto handle = Content::Load<CharacterGameAsset>(reference);
+        m_loadHandles.push_back(handle);
+        handle.Then(this, [this, handle](Shared<CharacterGameAsset> asset) {
+            HandleCharacterAssetLoaded(handle, std::move(asset));
+        });
+    }
+    // With not one friend to wait for, the page is complete as it stands.
+    if (m_totalToLoad == 0) CheckComplete();
+}
+
+void StickerbookPageZivavevuvi::HandleCharacterAssetLoaded(Handle<CharacterGameAsset> handle,
+                                                           Shared<CharacterGameAsset> asset) {
+    if (!handle.valid()) {
+        Log::Error(
+            "[StickerbookPageZivavevuvi] HandleCharacterAssetLoaded: loadHandle is not valid. This could be casused "
+            "if the load operation is called lots of times.");
+        --m_totalToLoad;
+        CheckComplete();
+        return;
+    }
+    if (!asset || !m_stickerPrefab || !m_contentTransform) {
+        Log::Error("[StickerbookPageRudoverizav] Character Asset Failed to Load");
+        --m_totalToLoad;
+        CheckComplete();
+        return;
+    }
+    const Ref<GameObject> made = Instantiate(m_stickerPrefab, *m_contentTransform);
+    const Ref<StickerbookTallycubeButton> tile = made ? made->Get<StickerbookTallycubeButton>() : nullptr;
+    if (!tile) {
+        Log::Error("[StickerbookPageRudoverizav] Character Asset Failed to Load");
+        if (made) Destroy(*made);
+        --m_totalToLoad;
+        CheckComplete();
+        return;
+    }
+    // Listed before it starts, since a picture already in memory arrives inside Init.
+    m_tallycubeButtons.push_back(tile);
+    tile->EVENT_LOADED.Add(this, &StickerbookPageZivavevuvi::HandleTileLoaded);
+    tile->EVENT_CLICK.Add(this, &StickerbookPageZivavevuvi::HandleTileClick);
+    tile->Init(std::move(asset), m_sfxClickAssetReference, m_sfxNewAssetReference);
+}
+
+void StickerbookPageZivavevuvi::HandleTileLoaded(Ref<StickerbookTallycubeButton> tile) {
+    if (tile) tile->EVENT_LOADED.RemoveAll(this);
+    ++m_loaded;
+    CheckComplete();
+}
+
+void StickerbookPageZivavevuvi::CheckComplete() {
+    if (m_complete || m_loaded < m_totalToLoad) return;
+    m_complete = true;
+    std::erase_if(m_tallycubeButtons, [](const auto& tile) { return !tile; });
+    std::ranges::stable_sort(m_tallycubeButtons, {}, [](const auto& tile) { return tile->Number(); });
+    for (size_t i = 0; i < m_tallycubeButtons.size(); ++i) m_tallycubeButtons[i]->gameObject().SetSiblingIndex(int(i));
+    // A page opens at its first friend, however many there are.
+    if (const auto scroll = m_contentTransform ? m_contentTransform->GetInParent<ScrollRect>() : nullptr) {
+        Layout::Rebuild();
+        scroll->SetNormalizedPosition(Vec2(0, scroll->normalizedPosition().y));
+    }
+    EVENT_READY();
+    for (size_t i = 0; i < m_tallycubeButtons.size(); ++i) m_tallycubeButtons[i]->Show(0.1f * float(i));
+    m_hidden = false;
+}
+
+void StickerbookPageZivavevuvi::OnEnable() {
+    for (const auto& tile : m_tallycubeButtons) {
+        if (!tile) continue;
+        tile->SetInteractable(true);
+        tile->EVENT_CLICK.Add(this, &StickerbookPageZivavevuvi::HandleTileClick);
+    }
+}
+
+void StickerbookPageZivavevuvi::OnDisable() {
+    for (const auto& tile : m_tallycubeButtons) {
+        if (tile) tile->EVENT_CLICK.RemoveAll(this);
+    }
+}
+
+void StickerbookPageZivavevuvi::OnDestroy() {
+    for (const auto& handle : m_loadHandles) handle.Release();
+    m_loadHandles.clear();
+}
+
+void StickerbookPageZivavevuvi::HandleTileClick(Shared<CharacterGameAsset> asset) {
+    for (const auto& tile : m_tallycubeButtons) {
+        if (tile) tile->SetInteractable(false);
+    }
+    if (!asset) return;
+    EVENT_BUTTON_CLICK(std::to_string(asset->number()), int(asset->rewardAssets().size()));
+}
+
+void StickerbookPageZivavevuvi::Hide() {
+    if (m_hidden) return;
+    for (const auto& tile : m_tallycubeButtons) {
+        if (tile) tile->Hide();
+    }
+    m_hidden = true;
+}
+
+void StickerbookPageZivavevuvi::PlayHelpVO() {
+    if (m_voHelpTapOnATallycube) {
+        if (AudioManager* audio = Audio()) audio->PlayVO(m_voHelpTapOnATallycube);
+    }
+}
+
+std::vector<Vec3> StickerbookPageZivavevuvi::GetButtonPositions() {
+    Layout::Rebuild();
+    std::vector<Vec3> positions;
+    for (const auto& tile : m_tallycubeButtons) {
+        if (tile && tile->isUnlocked()) positions.push_back(tile->transform().position());
+    }
+    return positions;
+}
+
+std::string StickerbookPageStickers::RewardKey(const std::string& pictureName, int number) {
+    const size_t hyphen = pictureName.find('-');
+    if (hyphen != std::string::npos) {
+        const size_t next = pictureName.find('-', hyphen + 1);
+        const std::string owner = pictureName.substr(0, hyphen);
+        const std::string index =
+            pictureName.substr(hyphen + 1, next == std::string::npos ? std::string::npos : next - hyphen - 1);
+        return "reward_" + owner + "_" + index;
+    }
+    constexpr std::string_view prefix = "reward_";
+    if (pictureName.starts_with(prefix) && IsNumber(std::string_view(pictureName).substr(prefix.size()))) {
+        return "reward_" + std::to_string(number) + "_" + pictureName.substr(prefix.size());
+    }
+    return "";
+}
+
+void StickerbookPageStickers::Bind(Fields& fields) {
+    FIELDS(m_sfxNewAssetReference, m_sfxClickAssetReference, m_voThisIsTallycubeAssetReference, m_balloonButton,
+           m_buttons);
+}
+
+void StickerbookPageStickers::Init(const std::string& key) {
+    const AssetReference reference = CharacterReference(key);
+    Log::Info("[StickerbookPageStickers] Load Character Asset: {}", key);
+    m_characterHandle = Content::Load<CharacterGameAsset>(reference);
+    m_characterHandle.Then(this, &StickerbookPageStickers::HandleAssetLoaded);
+}
+
+void StickerbookPageStickers::HandleAssetLoaded(Shared<CharacterGameAsset> asset) {
+    if (!m_characterHandle.valid() || !asset) {
+        Log::Error("[StickerbookPageStickers] Load Failed for Character Asset");
+        return;
+    }
+    m_characterAsset = asset;
+    const Ref<StickerbookPageStickers> self(this);
+    asset->LoadRewardSprites([self](std::vector<Shared<Sprite>> pictures) {
+        if (self) self->HandleRewards(std::move(pictures));
+    });
+    asset->LoadNumeralSprites([self](std::vector<Shared<Sprite>> pictures) {
+        if (self) self->HandleNumerals(std::move(pictures));
+    });
+}
+
+void StickerbookPageStickers::HandleRewards(std::vector<Shared<Sprite>> pictures) {
+    if (!m_characterAsset) return;
+    size_t slot = 0;
+    for (const auto& picture : pictures) {
+        if (!picture) continue;
+        const std::string key = RewardKey(picture->name(), m_characterAsset->number());
+        auto& items = m_characterAsset->rewardAssets();
+        const auto item = std::ranges::find_if(items, [&key](const auto& each) { return each.key() == key; });
+        if (item == items.end()) continue;
+        while (slot < m_buttons.size() && !m_buttons[slot]) ++slot;
+        if (slot >= m_buttons.size()) break;
+        m_buttons[slot++]->Init(m_characterAsset->number(), &*item, picture, m_sfxNewAssetReference);
+    }
+    m_rewardsLoaded = true;
+    if (m_numeralsLoaded) Show();
+}
+
+void StickerbookPageStickers::HandleNumerals(std::vector<Shared<Sprite>> pictures) {
+    if (m_balloonButton && m_characterAsset) m_balloonButton->Init(m_characterAsset->number(), pictures);
+    m_numeralsLoaded = true;
+    if (m_rewardsLoaded) Show();
+}
+
+void StickerbookPageStickers::Show() {
+    if (m_balloonButton) m_balloonButton->Show(0);
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons[i]) m_buttons[i]->Show(0.05f * float(i + 1));
+    }
+    m_hidden = false;
+    AudioManager* audio = Audio();
+    if (!audio) return;
+    if (m_voThisIsTallycubeAssetReference) {
+        audio->PlayVO(m_voThisIsTallycubeAssetReference, 0, Callback<>(this, &StickerbookPageStickers::PlayCount));
+    } else {
+        PlayCount();
+    }
+}
+
+void StickerbookPageStickers::PlayCount() {
+    AudioManager* audio = Audio();
+    if (!audio || !m_characterAsset) return;
+    audio->PlayVO(m_characterAsset->sound(), 0, Callback<>(this, &StickerbookPageStickers::PlayCatchphrase));
+}
+
+void StickerbookPageStickers::PlayCatchphrase() {
+    AudioManager* audio = Audio();
+    if (!audio || !m_characterAsset) return;
+    if (const AssetReference line = m_characterAsset->catchphrase()) audio->PlayVO(line, 0.5f);
+}
+
+void StickerbookPageStickers::Hide() {
+    if (m_balloonButton) m_balloonButton->Hide();
+    for (const auto& button : m_buttons) {
+        if (button) button->Hide();
+    }
+    m_hidden = true;
+}
+
+void StickerbookPageStickers::OnDestroy() {
+    if (m_characterAsset) m_characterAsset->Release();
+    m_characterAsset = nullptr;
+    m_characterHandle.Release();
+}
+
+void StickerbookPageSpecial::Bind(Fields& fields) {
+    FIELDS(_halloween21, _halloween21Unlocked, _xmas21, _xmas21Unlocked);
+}
+
+void StickerbookPageSpecial::OnEnable() {
+    const auto* players = Player::PlayerManager::HasInstance() ? Player::PlayerManager::Instance() : nullptr;
+    const bool halloween = players && players->SpecialHalloween21();
+    const bool christmas = players && players->SpecialXmas21();
+    for (const auto& [shown, on] : {std::pair{_halloween21, halloween}, std::pair{_halloween21Unlocked, halloween},
+                                    std::pair{_xmas21, christmas}, std::pair{_xmas21Unlocked, christmas}}) {
+        if (shown) shown->gameObject().SetActive(on);
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the grown-ups' section known to content.
+void RegisterParentsTypes();

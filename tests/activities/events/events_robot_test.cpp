@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <cstdlib>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "activities/events/clothing_item.h"
+#include "activities/events/halloween_dress_up.h"
+#include "activities/events/halloween_hunt.h"
+#include "activities/events/xmas_dotling_manager.h"
+#include "activities/events/xmas_dotling_states.h"
+#include "characters/blobs/dotling_2d.h"
+#include "core/hub_globals/hub_globals.h"
+#include "core/profile/player_manager.h"
+#include "engine/content/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/scene/state_machine.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "playtest/playtest.h"
+#include "support/paths.h"
+
+namespace {
+
+using Hub::HubGlobals;
+
+/// A child who opens a seasonal event from the main menu's button and plays it by touch: dragging the scene about to
+/// look for what is hidden, and tapping it.
+class EventRobot {
+public:
+    EventRobot(Vec2i size, uint32_t seed) : m_size(size) {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("tallycubes-events-robot-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+        std::filesystem::remove_all(m_folder);
+        Options options;
+        options.runtime.pack = PackFile();
+        options.runtime.headless = true;
+        options.runtime.seed = seed;
+        options.runtime.dataDir = m_folder;
+        options.runtime.size = size;
+        m_game = std::make_unique<Playtest>(options);
+    }
+    ~EventRobot() {
+        m_game.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    nlohmann::json Say(const std::string& line) { return nlohmann::json::parse(m_game->Handle(line)); }
+    void Step(float seconds) {
+        Say("step " + std::to_string(seconds));
+        m_time += seconds;
+    }
+    float time() const { return m_time; }
+
+    /// The centre of a touchable thing whose path ends so, or nothing.
+    std::optional<Vec2> Target(const std::string& ending) {
+        const auto state = Say("state");
+        for (const auto& error : state["errors"]) errors.push_back(error.get<std::string>());
+        for (const auto& target : state["targets"]) {
+            if (!target["path"].get<std::string>().ends_with(ending)) continue;
+            const auto& rect = target["rect"];
+            return Vec2(rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2);
+        }
+        return std::nullopt;
+    }
+    bool Tap(const std::string& ending) {
+        const auto at = Target(ending);
+        if (at) Tap(*at);
+        return bool(at);
+    }
+    void Tap(Vec2 at) { Say("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); }
+
+    /// Opens an event from the menu by its button, as a child would.
+    void Open(const std::string& button) {
+        Step(8);
+        ASSERT_TRUE(Tap("Seasonal/" + button)) << "no " << button << " button on the main menu";
+        Step(3);
+    }
+
+    /// Drags across the empty sky from one window pixel to another.
+    void Drag(float fromX, float toX) {
+        const float y = float(m_size.y) * 0.2f;
+        Say("down 1 " + std::to_string(fromX) + " " + std::to_string(y));
+        for (int k = 1; k <= 6; ++k) {
+            Say("move 1 " + std::to_string(fromX + (toX - fromX) * float(k) / 6) + " " + std::to_string(y));
+            Step(0.02f);
+        }
+        Say("up 1");
+        Step(0.05f);
+    }
+
+    /// Where a camera shows a world point, in window pixels from the top left.
+    Vec2 OnScreen(const Camera& camera, Vec3 world) const {
+        const Vec3 pixel = camera.WorldToScreenPoint(world);
+        return {pixel.x, float(m_size.y) - pixel.y};
+    }
+    /// Inside the window and clear of the home button in its corner.
+    bool Touchable(Vec2 pixel) const {
+        const float unit = float(m_size.y) / 720;
+        const bool underHome = pixel.x < 140 * unit && pixel.y < 140 * unit;
+        return pixel.x > 10 && pixel.x < float(m_size.x) - 10 && pixel.y > 10 && pixel.y < float(m_size.y) - 10 &&
+               !underHome;
+    }
+    /// Drags until the point that `where` gives is touchable; false when the scene will not go so far.
+    template <class Where>
+    bool BringIntoView(Where where) {
+        for (int tries = 0; tries < 12; ++tries) {
+            const Vec2 at = where();
+            if (Touchable(at)) return true;
+            const float half = float(m_size.x) / 2;
+            const float shift = std::clamp(half - at.x, -half * 0.8f, half * 0.8f);
+            Drag(half - shift / 2, half + shift / 2);
+        }
+        return Touchable(where());
+    }
+
+    /// Keeps a picture of the screen when TALLYCUBES_SHOTS names a folder, to look at by eye.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("TALLYCUBES_SHOTS");
+        if (!folder) return;
+        Say("shot " + (std::filesystem::path(folder) / (name + "-" + std::to_string(m_size.x) + "x" +
+                                                         std::to_string(m_size.y) + ".png"))
+                          .string());
+    }
+    static std::string StateOf(const Ref<GameObject>& object) {
+        const auto machine = object ? object->Get<StateMachine>() : nullptr;
+        const auto current = machine ? machine->currentState() : nullptr;
+        return current ? current->name : "";
+    }
+    template <class Done>
+    bool StepUntil(Done done, float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            if (done()) return true;
+            Step(0.25f);
+        }
+        return done();
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    Vec2i m_size;
+    std::filesystem::path m_folder;
+    std::unique_ptr<Playtest> m_game;
+    float m_time = 0;
+};
+
+Ref<GameObject> Machine(const char* name) {
+    for (const auto& machine : World::FindAll<StateMachine>()) {
+        if (machine->gameObject().name == name) return &machine->gameObject();
+    }
+    return {};
+}
+
+std::string StateOf(const char* name) { return EventRobot::StateOf(Machine(name)); }
+
+Ref<Camera> CameraNamed(const char* name) {
+    for (const auto& camera : World::FindAll<Camera>()) {
+        if (camera->gameObject().name == name) return camera;
+    }
+    return {};
+}
+
+// Christmas.
+
+class ChristmasRobot : public ::testing::TestWithParam<Vec2i> {};
+
+TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesTheSticker) {
+    EventRobot child(GetParam(), 3);
+    child.Open("Christmas");
+    ASSERT_EQ(Scenes::activeName(), "events_christmas");
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
+    child.Step(2.5f);  // every blob has popped in
+    child.Shot("christmas-hunt");
+
+    const auto manager = World::Find<Xmas::XmasDotlingManager>();
+    const auto hunt = World::Find<Xmas::XmasDotlingHunt>();
+    ASSERT_TRUE(manager && hunt);
+    auto blobs = manager->Dotlings();
+    ASSERT_EQ(blobs.size(), 55u);
+    std::mt19937 random(GetParam().x);
+    std::ranges::shuffle(blobs, random);
+    const auto mid = CameraNamed("MidCamera"), near = CameraNamed("NearCamera");
+    int tapped = 0;
+    for (const Ref<Dotlings::Dotling2D>& blob : blobs) {
+        ASSERT_TRUE(blob);
+        const Camera& camera = blob->gameObject().Get<Xmas::ForegroundDotling>() ? *near : *mid;
+        const auto middle = [&] {
+            const Vec3 scale = blob->transform().localScale();
+            return child.OnScreen(camera, blob->transform().position() + Vec3(0, 0.45f * scale.y, 0));
+        };
+        ASSERT_TRUE(child.BringIntoView(middle))
+            << blob->gameObject().name << " at x " << blob->transform().position().x << " cannot be reached";
+        ASSERT_TRUE(blob->interactive()) << blob->gameObject().name;
+        child.Tap(middle());
+        child.Step(0.05f);
+        EXPECT_FALSE(blob->interactive()) << blob->gameObject().name << " did not take the tap";
+        ++tapped;
+        if (tapped < 55) {
+            EXPECT_EQ(hunt->Counted, tapped);
+        }
+    }
+    EXPECT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "ShowTree"; }, 1));
+
+    // One 1, two 2s ... ten 10s on the tree, each in its own place.
+    for (int number = 1; number <= 10; ++number) {
+        const auto* group = manager->GetTreeSlotGroup(number);
+        ASSERT_TRUE(group);
+        ASSERT_EQ(int(group->Group.size()), number);
+        for (const auto& slot : group->Group) {
+            ASSERT_TRUE(slot && slot->Allocated && slot->Blob);
+            EXPECT_EQ(slot->Blob->NumberId(), number);
+        }
+    }
+    child.Step(1.5f);
+    child.Shot("christmas-tree");
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Glowing"; }, 15));
+    child.Step(30);
+    child.Shot("christmas-count");
+    const auto glowing = World::Find<Xmas::XmasDotlingBlobsGlowing>();
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Reward"; }, 120));
+    EXPECT_EQ(glowing->blobsInOrder().size(), 55u);
+    EXPECT_TRUE(Player::PlayerManager::Instance()->SpecialXmas21());
+    child.Step(2);
+    child.Shot("christmas-reward");
+    // Replay starts the event again as a special of the main menu.
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    ASSERT_TRUE(child.Tap("Holder/Replay"));
+    EXPECT_EQ(HubGlobals::CurrentMenu(), HubGlobals::MenuType::Special);
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ChristmasRobot, ::testing::Values(Vec2i{1024, 768}, Vec2i{2400, 1080}));
+
+// Halloween.
+
+/// Plays the costume hunt by touch, pausing now and then for a long while; returns how long the garden was ever left
+/// with nothing showing, or with nothing on its way.
+float HuntByTouch(EventRobot& child, const Ref<Halloween::HalloweenHunt>& hunt, uint32_t seed, bool pictures = false) {
+    const auto camera = CameraNamed("MainCamera");
+    if (!hunt || !camera) {
+        ADD_FAILURE() << "no hunt";
+        return 1e9f;
+    }
+    std::mt19937 random(seed);
+    float lastShowing = child.time(), longestEmpty = 0;
+    const auto showing = [&] {
+        std::vector<Ref<Halloween::ClothingItem>> active;
+        for (const auto& place : hunt->places()) {
+            if (place && place->active()) active.push_back(place);
+        }
+        return active;
+    };
+    while (StateOf("Steps") == "Hunt" && child.time() < 2000) {
+        auto active = showing();
+        const float now = child.time();
+        if (!active.empty()) lastShowing = now;
+        longestEmpty = std::max(longestEmpty, now - lastShowing);
+        if (random() % 12 == 0) {
+            // A long pause: the items come and go untouched.
+            const float pause = 20 + float(random() % 40);
+            for (float waited = 0; waited < pause && StateOf("Steps") == "Hunt"; waited += 0.25f) {
+                child.Step(0.25f);
+                if (!showing().empty()) lastShowing = child.time();
+                longestEmpty = std::max(longestEmpty, child.time() - lastShowing);
+            }
+            continue;
+        }
+        if (active.empty()) {
+            child.Step(0.25f);
+            continue;
+        }
+        const auto place = active[random() % active.size()];
+        if (pictures && hunt->itemsFound().size() == 4) child.Shot("halloween-hunt");
+        const auto where = [&] { return child.OnScreen(*camera, place->transform().position()); };
+        if (child.BringIntoView(where) && place->active()) child.Tap(where());
+        child.Step(0.5f);
+    }
+    return longestEmpty;
+}
+
+class HalloweenRobot : public ::testing::TestWithParam<Vec2i> {};
+
+TEST_P(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
+    EventRobot child(GetParam(), 5);
+    child.Open("Halloween");
+    ASSERT_EQ(Scenes::activeName(), "events_halloween");
+    ASSERT_EQ(StateOf("Steps"), "Intro");
+    ASSERT_TRUE(child.StepUntil([&] { return child.Target("Intro/Panel/Tick").has_value(); }, 5));
+    child.Step(1);
+    child.Shot("halloween-intro");
+    ASSERT_TRUE(child.Tap("Intro/Panel/Tick"));
+    child.Tap(Vec2(640, 560));  // the tick works once; a second tap finds nothing there
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Steps") == "Hunt"; }, 2));
+
+    const auto hunt = World::Find<Halloween::HalloweenHunt>();
+    const float longestEmpty = HuntByTouch(child, hunt, 5, true);
+    ASSERT_EQ(StateOf("Steps"), "Reveal");
+    child.Step(2);
+    child.Shot("halloween-reveal");
+    EXPECT_EQ(hunt->itemsFound().size(), 10u);
+    EXPECT_LT(longestEmpty, 4.0f);
+    EXPECT_TRUE(Player::PlayerManager::Instance()->SpecialHalloween21());
+
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Steps") == "DressUp"; }, 60));
+    const auto dressUp = World::Find<Halloween::HalloweenDressUp>();
+    ASSERT_TRUE(child.StepUntil([&] { return bool(dressUp->currentTallycube()); }, 2));
+    EXPECT_EQ(dressUp->currentTallycube()->gameObject().name, "Friend1");
+    EXPECT_TRUE(dressUp->pulsing());
+    child.Step(1);
+    child.Shot("halloween-dressup");
+    ASSERT_TRUE(child.Tap("DressUp/Shuffle"));
+    EXPECT_FALSE(dressUp->pulsing());
+    child.Step(12);
+    child.Shot("halloween-dressed");
+    const auto wearing = [](const Halloween::DressUpTallycube& friendly) {
+        int items = 0;
+        for (const auto* slot : {&friendly.cloaks(), &friendly.shoes(), &friendly.gloves(), &friendly.masks(),
+                                 &friendly.hats()}) {
+            const auto on = std::ranges::count_if(*slot, [](const Ref<GameObject>& item) {
+                return item && item->activeSelf();
+            });
+            EXPECT_LE(on, 1);
+            items += int(on);
+        }
+        return items;
+    };
+    wearing(*dressUp->currentTallycube());
+    ASSERT_TRUE(child.Tap("Buttons/Pick2"));
+    child.Step(0.5f);
+    EXPECT_EQ(dressUp->currentTallycube()->gameObject().name, "Friend3");
+    EXPECT_EQ(wearing(*dressUp->currentTallycube()), 0) << "a friend comes back undressed";
+    ASSERT_TRUE(child.Tap("DressUp/Shuffle"));
+    child.Step(12);
+    child.Shot("halloween-dressed-three");
+    wearing(*dressUp->currentTallycube());
+
+    // Home keeps whatever menu kind there was.
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Games);
+    ASSERT_TRUE(child.Tap("Screen/Home"));
+    EXPECT_EQ(HubGlobals::CurrentMenu(), HubGlobals::MenuType::Games);
+    ASSERT_TRUE(child.StepUntil([] { return Scenes::activeName() == "hub_main_menu"; }, 5));
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, HalloweenRobot,
+                         ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
+
+TEST(HalloweenHuntRobot, NeverLeavesTheChildWithoutAnItemToFindOverFiftyHuntsWithLongPauses) {
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        EventRobot child({1280, 720}, seed);
+        child.Open("Halloween");
+        ASSERT_TRUE(child.StepUntil([&] { return child.Target("Intro/Panel/Tick").has_value(); }, 5)) << seed;
+        child.Step(0.5f);
+        ASSERT_TRUE(child.Tap("Intro/Panel/Tick")) << seed;
+        ASSERT_TRUE(child.StepUntil([] { return StateOf("Steps") == "Hunt"; }, 2)) << seed;
+        const auto hunt = World::Find<Halloween::HalloweenHunt>();
+        const float longestEmpty = HuntByTouch(child, hunt, seed);
+        ASSERT_EQ(StateOf("Steps"), "Reveal") << "seed " << seed << " stalled with " << hunt->itemsFound().size()
+                                              << " kinds found";
+        EXPECT_LT(longestEmpty, 4.0f) << "seed " << seed;
+        EXPECT_TRUE(hunt->reduced()) << "seed " << seed;
+        for (const auto& line : child.errors) ADD_FAILURE() << "seed " << seed << ": error logged: " << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeasonalEvents, EitherCanBeLeftByItsHomeButtonInTheMiddleOfThings) {
+    EventRobot child({1280, 720}, 9);
+    child.Open("Christmas");
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
+    ASSERT_TRUE(child.Tap("Screen/Home"));
+    ASSERT_TRUE(child.StepUntil([] { return Scenes::activeName() == "hub_main_menu"; }, 5));
+    child.Open("Halloween");
+    ASSERT_EQ(StateOf("Steps"), "Intro");
+    ASSERT_TRUE(child.Tap("Screen/Home"));
+    ASSERT_TRUE(child.StepUntil([] { return Scenes::activeName() == "hub_main_menu"; }, 5));
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+}  // namespace

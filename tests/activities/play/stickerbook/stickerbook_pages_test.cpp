@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "activities/play/stickerbook/stickerbook_activity.h"
+#include "activities/play/stickerbook/stickerbook_buttons.h"
+#include "activities/play/stickerbook/stickerbook_pages.h"
+#include "app/types.h"
+#include "core/assets/asset_manager.h"
+#include "core/profile/player_manager.h"
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
+#include "engine/platform/store.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "support/paths.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+TEST(StickerbookRewardKey, ComesFromThePictureNameAndItsFriend) {
+    struct Case {
+        const char* name;
+        int number;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{"7-2", 7, "reward_7_2"}, Case{"7-2-shiny", 7, "reward_7_2"}, Case{"reward_2", 7, "reward_7_2"},
+          Case{"reward_0", 100, "reward_100_0"}, Case{"glimmerstance", 7, ""}, Case{"reward_x", 7, ""}}) {
+        EXPECT_EQ(StickerbookPageStickers::RewardKey(c.name, c.number), c.key) << c.name;
+    }
+}
+
+TEST(StickerbookScrollStep, MovesAViewportsWorthAndStopsAtTheEnds) {
+    struct Case {
+        float current, viewport, content, before, after;
+        bool forward;
+        float expected;
+    };
+    for (const Case& c : {Case{0, 400, 1200, 0, 0, true, 1 / 3.0f}, Case{1, 400, 1200, 0, 0, true, 1},
+                          Case{0.9f, 400, 1200, 0, 0, true, 1}, Case{0.2f, 400, 1200, 0, 0, false, 0},
+                          Case{0, 400, 1000, 100, 100, true, 0.5f}, Case{0.5f, 500, 400, 0, 0, false, 0}}) {
+        EXPECT_FLOAT_EQ(
+            StickerbookScrollViewButton::Step(c.current, c.viewport, c.content, c.before, c.after, c.forward),
+            c.expected);
+    }
+}
+
+/// The real pages from the baked pack, with a profile of their own and a catalogue of characters.
+class StickerbookPages : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+        RegisterTypes();
+        Content::Mount(std::make_shared<Pack>(PackFile()), true);
+        StoreFolder::Set(m_folder.path());
+        StoreFolder::CloseAll();
+        m_players = &GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+        m_catalogue = &GameObject::Create("AssetManager").Add<AssetManager>();
+        for (int n = 1; n <= 100; ++n) {
+            m_catalogue->_characterAssets.push_back(
+                {std::to_string(n), fmt::format("characters/game/character_{:03}", n)});
+        }
+        m_screen = &GameObject::CreateRect("Screen");
+        m_screen->rect()->SetSizeDelta(Vec2(1280, 720));
+    }
+    void TearDown() override {
+        Log::TakeLines();
+        WorldFixture::TearDown();
+        Content::Unmount();
+        StoreFolder::CloseAll();
+        StoreFolder::Set({});
+    }
+    template <class T>
+    Ref<T> Open(const std::string& address) {
+        const auto made = Instantiate(Content::LoadNow<Template>(address), *m_screen);
+        return made ? made->Get<T>() : Ref<T>();
+    }
+    /// Steps until the page has built its tiles.
+    static bool Built(const Ref<StickerbookPageZivavevuvi>& page) {
+        for (int i = 0; i < 600 && page && page->hidden(); ++i) Step();
+        return page && !page->hidden();
+    }
+
+    TempFolder m_folder;
+    Player::PlayerManager* m_players = nullptr;
+    AssetManager* m_catalogue = nullptr;
+    GameObject* m_screen = nullptr;
+};
+
+TEST_F(StickerbookPages, TheFourthLevelsTilesStandInNumberOrderWhateverOrderTheirAssetsArriveIn) {
+    // The catalogue hands the level's friends over back to front, so the assets arrive in the wrong order.
+    const auto numbers = StickerbookPageZivavevuvi::Characters(StickerbookPageZivavevuvi::Level::Level4);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        m_catalogue->_characterAssets[size_t(numbers[i] - 1)].asset =
+            fmt::format("characters/game/character_{:03}", numbers[numbers.size() - 1 - i]);
+    }
+    const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
+    ASSERT_TRUE(Built(page));
+    std::vector<int> shown;
+    for (const auto& tile : page->tiles()) shown.push_back(tile->Number());
+    EXPECT_EQ(shown, std::vector<int>({21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50}));
+    for (size_t i = 0; i < page->tiles().size(); ++i) {
+        EXPECT_EQ(page->tiles()[i]->gameObject().parent()->childList()[i].get(), &page->tiles()[i]->gameObject());
+    }
+}
+
+TEST_F(StickerbookPages, ALockedFriendIsGreyAndDeafAndTheHintPointsOnlyAtFriendsMet) {
+    m_players->UnlockTallycube("7");
+    m_players->UnlockTallycube("9");
+    const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level2");
+    ASSERT_TRUE(Built(page));
+    std::vector<std::string> clicked;
+    page->EVENT_BUTTON_CLICK.Add(
+        page.get(), [&clicked](std::string key, int count) { clicked.push_back(key + ":" + std::to_string(count)); });
+    ASSERT_EQ(page->tiles().size(), 5u);
+    EXPECT_EQ(page->GetButtonPositions().size(), 2u);
+    page->tiles()[0]->OnPointerClick({});  // six, not met
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_FALSE(page->tiles()[0]->isUnlocked());
+    page->tiles()[1]->OnPointerClick({});  // seven
+    EXPECT_EQ(clicked, std::vector<std::string>{"7:3"});
+}
+
+TEST_F(StickerbookPages, TappingANewFriendClearsItsSavedMarkButItsStarStaysUntilThePageIsBuiltAgain) {
+    m_players->UnlockTallycube("3");
+    auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level1");
+    ASSERT_TRUE(Built(page));
+    Step(2);
+    const auto three = page->tiles()[2];
+    ASSERT_EQ(three->Number(), 3);
+    EXPECT_TRUE(three->m_newStar->gameObject().activeSelf());
+    three->OnPointerClick({});
+    const auto saved = Player::Records::ReadData(
+        SaveStore::Load(Player::PlayerManager::kDataKeyPrefix + std::to_string(m_players->currentProfile().id))
+            .value_or(""));
+    ASSERT_TRUE(saved && saved->TallycubeData);
+    EXPECT_FALSE(saved->TallycubeData->at("3").IsNewInStickerBook());
+    EXPECT_TRUE(three->m_newStar->gameObject().activeSelf());
+    Destroy(page->gameObject());
+    Step();
+    page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level1");
+    ASSERT_TRUE(Built(page));
+    Step(2);
+    EXPECT_FALSE(page->tiles()[2]->m_newStar->gameObject().activeSelf());
+}
+
+TEST_F(StickerbookPages, TheChristmasStickerShowsOnlyOnceItsEventIsDone) {
+    const auto shown = [this](const char* path) {
+        const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level1");
+        const bool active = page->gameObject().Find(std::string("Seasonal/") + path)->activeSelf();
+        Destroy(page->gameObject());
+        Step();
+        return active;
+    };
+    EXPECT_FALSE(shown("Christmas/Sticker"));
+    EXPECT_FALSE(shown("Halloween/Sticker"));
+    m_players->SetXmas21();
+    EXPECT_TRUE(shown("Christmas/Sticker"));
+    EXPECT_TRUE(shown("Christmas/Shine"));
+    EXPECT_FALSE(shown("Halloween/Sticker"));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "hub/filter/filter_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "core/hub_globals/hub_globals.h"
+#include "engine/content/scenes.h"
+#include "engine/scene/world.h"
+#include "playtest/playtest.h"
+#include "support/paths.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Hub::FilterMenuContentButton;
+using Hub::FilterMenuGroup;
+using Hub::FilterMenuManager;
+
+using FilterMenuThumbnail = WorldFixture;
+
+TEST_F(FilterMenuThumbnail, EveryTapPassesItsRecordOnHalfASecondLater) {
+    auto& button = GameObject::CreateRect("Thumbnail").Add<FilterMenuContentButton>();
+    int heard = 0;
+    button.Event_Click.Add(&button, [&heard](Shared<ActivityData::ActivityConfigBase>) { ++heard; });
+    button.OnPointerClick({});
+    Step(0.2f);
+    button.OnPointerClick({});
+    Step(0.2f);
+    EXPECT_EQ(heard, 0);
+    Step(0.2f);
+    EXPECT_EQ(heard, 1);
+    Step(0.3f);
+    EXPECT_EQ(heard, 2);
+}
+
+/// The menu as the main menu's buttons open it.
+class FilterMenuScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-filter-" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_folder);
+        Options options;
+        options.runtime.pack = PackFile();
+        options.runtime.headless = true;
+        options.runtime.seed = 2;
+        options.runtime.dataDir = m_folder;
+        m_game = std::make_unique<Playtest>(options);
+        m_game->Handle("step 12");
+    }
+    void TearDown() override {
+        m_game.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+    nlohmann::json Open(const std::string& button) {
+        const auto before = nlohmann::json::parse(m_game->Handle("state"));
+        for (const auto& target : before["targets"]) {
+            if (target["path"] != "Menu/Buttons/" + button) continue;
+            const auto box = target["rect"];
+            m_game->Handle(fmt::format("tap {} {}", box[0].get<float>() + box[2].get<float>() / 2,
+                                       box[1].get<float>() + box[3].get<float>() / 2));
+        }
+        m_game->Handle("step 4");
+        return nlohmann::json::parse(m_game->Handle("state"));
+    }
+    static std::vector<bool> GroupsShown() {
+        std::vector<bool> shown;
+        const auto menu = World::Find<FilterMenuManager>();
+        if (!menu) return shown;
+        for (const auto& group : menu->MenuGroups()) shown.push_back(group && group->gameObject().activeSelf());
+        return shown;
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<Playtest> m_game;
+};
+
+TEST_F(FilterMenuScene, EachButtonOpensItsOwnMenuAndAnEmptyLevelHidesItsBand) {
+    auto state = Open("Songs");
+    EXPECT_EQ(state["scene"], "hub_filter_menu");
+    EXPECT_EQ(state["states"], nlohmann::json::array({"Songs"}));
+    // One song, on the first level; the other bands and the specials stand aside.
+    EXPECT_EQ(GroupsShown(), (std::vector<bool>{true, false, false, false, false, false}));
+    EXPECT_EQ(World::Find<FilterMenuManager>()->MenuGroups()[0]->ActivityCount(), 1);
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(FilterMenuScene, AGameTappedInTheGamesMenuOpensAndComesBackToTheMenuWithItsTick) {
+    Open("Games");
+    const auto menu = World::Find<FilterMenuManager>();
+    ASSERT_TRUE(menu);
+    const auto& first = menu->MenuGroups()[0]->buttons().front();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->_viewed->activeSelf());
+    const std::string label = first->record()->label();
+    const std::string scene = first->record()->scene();
+    first->OnPointerClick({});
+    m_game->Handle("step 4");
+    EXPECT_EQ(Scenes::activeName(), scene);
+    Hub::HubGlobals::BackToMenu(true);
+    m_game->Handle("step 4");
+    ASSERT_EQ(Scenes::activeName(), "hub_filter_menu");
+    const auto again = World::Find<FilterMenuManager>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->MenuGroups()[0]->buttons().front()->record()->label(), label);
+    EXPECT_TRUE(again->MenuGroups()[0]->buttons().front()->_viewed->activeSelf());
+}
+
+}  // namespace
