@@ -41,7 +41,8 @@ def grid(n, cell):
 
 
 def cell_for(n):
-    return 50 if n > 10 else 52
+    """Few counters are drawn large; a row of five fills the card."""
+    return 50 if n > 10 else 52 if n > 4 else 60 if n == 4 else 76
 
 
 # Counters
