@@ -75,11 +75,8 @@ void SideScrollingStateIntro::OnEnable() {
     }
     m_chain.push_back(m_voReadySteadyGoAssetReference);
     m_said = 0;
-    // The rider is built a few frames from now; its number waits for it.
-    TweenDelay(gameObject(), 0.5f, {this, &SideScrollingStateIntro::SayNext});
+    SayNext();
 }
-
-void SideScrollingStateIntro::OnDisable() { CancelTweens(gameObject()); }
 
 void SideScrollingStateIntro::SayNext() {
     if (!running()) return;
@@ -166,7 +163,15 @@ void SideScrollingStatePlay::OnDisable() {
 }
 
 void SideScrollingStatePlay::HandleCollected(SideScrollingSpawnObject&, int) {
-    if (const auto rider = m_player->Tallycube()) rider->VOPlayNumber();
+    // The praise waits for the rider to have said its number, so that a new line does not cut it off.
+    const auto rider = m_player->Tallycube();
+    const AssetReference praise = m_voCollectFeedbackAssetReference;
+    const Callback<> praiseAfter{this, [praise] { PlayVO(praise, {}, 0.5f); }};
+    if (rider) {
+        rider->VOPlayNumber(0, praiseAfter);
+    } else {
+        praiseAfter();
+    }
     m_player->Boost();
     if (m_starBar) m_starBar->Found(m_foundCounter);
     ++m_foundCounter;
@@ -179,16 +184,20 @@ void SideScrollingStatePlay::HandleCollected(SideScrollingSpawnObject&, int) {
             m_spawner->SpawnFinishLine();
         }
     }
-    PlayVO(m_voCollectFeedbackAssetReference, {}, 0.5f);
     PlaySFX(m_sfxCollectableHit);
 }
 
 void SideScrollingStatePlay::HandleDistractor(SideScrollingSpawnObject& object) {
-    PlaySFX(m_activity->GetZivavevuvIound(object.numberId()));
+    // The wrong picture's number is said first, and the feedback follows once it has been heard: a spoken number
+    // goes as a voice line, which the feedback would otherwise cut off at once.
+    PlayVO(m_activity->GetZivavevuvIound(object.numberId()), {this, &SideScrollingStatePlay::SayNotMine});
     m_player->SlowDown();
-    PlayVO(m_voDistractorFeedbackAssetReference, {this, &SideScrollingStatePlay::SayCollectInstructions});
     PlaySFX(m_sfxDistractorHit);
     if (m_camera) m_camera->Shake();
+}
+
+void SideScrollingStatePlay::SayNotMine() {
+    if (running()) PlayVO(m_voDistractorFeedbackAssetReference, {this, &SideScrollingStatePlay::SayCollectInstructions});
 }
 
 void SideScrollingStatePlay::SayCollectInstructions() {

@@ -27,13 +27,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void SayNext();
     void Go();
 
     std::vector<AssetReference> m_chain;
     size_t m_said = 0;
-    bool m_riderSaid = false;
 };
 
 /// Before the first question only: the vehicle sets off and the child hears how to steer it.
@@ -75,6 +73,7 @@ private:
     void HandleBoost(SideScrollingSpawnObject& object);
     void HandleComplete();
     void HandleStopped() {}
+    void SayNotMine();
     void SayCollectInstructions();
 
     int m_foundCounter = 0;

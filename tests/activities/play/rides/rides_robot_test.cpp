@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -29,9 +30,13 @@ constexpr float kHeights[] = {0.6f, 4.0f, 7.4f};
 class Tally : public Component {
 public:
     int caught = 0, missed = 0, wrong = 0, bumped = 0;
+    std::set<int> wrongNumbers;
 
     void Listen(SideScrollingPlayer& player, SideScrollingSpawner& spawner) {
-        player.Event_CollisionDistractor.Add(this, [this](SideScrollingSpawnObject&) { ++wrong; });
+        player.Event_CollisionDistractor.Add(this, [this](SideScrollingSpawnObject& hit) {
+            ++wrong;
+            wrongNumbers.insert(hit.numberId());
+        });
         player.Event_CollisionObsticle.Add(this, [this](SideScrollingSpawnObject&) { ++bumped; });
         for (const auto& object : spawner.gameObject().GetAllInChildren<SideScrollingSpawnObject>(true)) {
             object->Event_Collected.Add(this, [this](SideScrollingSpawnObject&) { ++caught; });
@@ -104,10 +109,12 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     bool first = true;
     std::map<const SideScrollingSpawnObject*, int> goals;  // the lane the child steers to for each thing it sees
     std::vector<std::string> errors;
+    std::set<std::string> heard;
     float seconds = 0;
     for (; seconds < 1800 && State() != "Reward"; seconds += 0.2f) {
         const auto state = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
+        for (const auto& sound : state["sounds"]) heard.insert(sound.get<std::string>());
         if (State() == "Play" && player->canMove()) {
             // The nearest thing that is not yet passed: one still alongside counts, so as not to steer into it.
             const SideScrollingSpawnObject* next = nullptr;
@@ -147,6 +154,12 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     EXPECT_GE(tally.caught, activity->totalQuestions() * 2);
     EXPECT_GT(tally.missed, 0) << "some pictures should have got away";
     EXPECT_GT(tally.wrong + tally.bumped, 0) << "some wrong pictures or obstacles should have been hit";
+    // A wrong picture says its own number, and then that it is not the rider's; a caught one is praised.
+    if (tally.wrong > 0) {
+        EXPECT_TRUE(std::ranges::any_of(tally.wrongNumbers, [&](int n) { return heard.contains(fmt::format("number_{}", n)); }));
+        EXPECT_TRUE(heard.contains("ride_not_mine"));
+    }
+    EXPECT_TRUE(heard.contains("ride_praise"));
     for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;
     // Continue ends the ride and returns to the menu.
     m_game->Handle("step 6");
