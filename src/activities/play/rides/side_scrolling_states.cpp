@@ -164,13 +164,10 @@ void SideScrollingStatePlay::OnDisable() {
 
 void SideScrollingStatePlay::HandleCollected(SideScrollingSpawnObject&, int) {
     // The praise waits for the rider to have said its number, so that a new line does not cut it off.
-    const auto rider = m_player->Tallycube();
-    const AssetReference praise = m_voCollectFeedbackAssetReference;
-    const Callback<> praiseAfter{this, [praise] { PlayVO(praise, {}, 0.5f); }};
-    if (rider) {
-        rider->VOPlayNumber(0, praiseAfter);
+    if (const auto rider = m_player->Tallycube()) {
+        rider->VOPlayNumber(0, {this, &SideScrollingStatePlay::Praise});
     } else {
-        praiseAfter();
+        Praise();
     }
     m_player->Boost();
     if (m_starBar) m_starBar->Found(m_foundCounter);
@@ -194,6 +191,11 @@ void SideScrollingStatePlay::HandleDistractor(SideScrollingSpawnObject& object) 
     m_player->SlowDown();
     PlaySFX(m_sfxDistractorHit);
     if (m_camera) m_camera->Shake();
+}
+
+void SideScrollingStatePlay::Praise() {
+    // Only on the road: once the finish line is crossed, the complete line must not be cut off.
+    if (running()) PlayVO(m_voCollectFeedbackAssetReference, {}, 0.5f);
 }
 
 void SideScrollingStatePlay::SayNotMine() {

@@ -73,6 +73,7 @@ private:
     void HandleBoost(SideScrollingSpawnObject& object);
     void HandleComplete();
     void HandleStopped() {}
+    void Praise();
     void SayNotMine();
     void SayCollectInstructions();
 
