@@ -126,12 +126,16 @@ struct BodySteps {
         });
         for (const auto& contact : entered) contacts.push_back(contact);
         for (const auto& contact : left) {
-            if (contact.a && contact.b && contact.a->running() && contact.b->running()) Tell(*contact.a, *contact.b, false);
-            if (contact.a && contact.b && contact.a->running() && contact.b->running()) Tell(*contact.b, *contact.a, false);
+            if (contact.a && contact.b && contact.a->running() && contact.b->running())
+                Tell(*contact.a, *contact.b, false);
+            if (contact.a && contact.b && contact.a->running() && contact.b->running())
+                Tell(*contact.b, *contact.a, false);
         }
         for (const auto& contact : entered) {
-            if (contact.a && contact.b && contact.a->running() && contact.b->running()) Tell(*contact.a, *contact.b, true);
-            if (contact.a && contact.b && contact.a->running() && contact.b->running()) Tell(*contact.b, *contact.a, true);
+            if (contact.a && contact.b && contact.a->running() && contact.b->running())
+                Tell(*contact.a, *contact.b, true);
+            if (contact.a && contact.b && contact.a->running() && contact.b->running())
+                Tell(*contact.b, *contact.a, true);
         }
     }
 };

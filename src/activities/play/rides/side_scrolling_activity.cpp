@@ -25,8 +25,8 @@ void SideScrollingActivity::Bind(Fields& fields) {
 }
 
 const char* SideScrollingActivity::FormationName(ActivityNumberFormationType formation) {
-    static constexpr const char* kNames[] = {"dice", "domino", "fingers", "dotlings", "buttons", "ladybirds",
-                                             "tenframes"};
+    static constexpr const char* kNames[] = {"dice",    "domino",    "fingers",  "dotlings",
+                                             "buttons", "ladybirds", "tenframes"};
     const int index = int(formation);
     return index >= 0 && index < 7 ? kNames[index] : "dotlings";
 }
@@ -70,17 +70,27 @@ void SideScrollingActivity::LoadPictures() {
             if (AssetManager::HasInstance()) {
                 const AssetManager& catalogue = *AssetManager::Instance();
                 switch (question.formation()) {
-                    case ActivityNumberFormationType::Dice: reference = catalogue.GetDiceSpriteReference(number); break;
-                    case ActivityNumberFormationType::Domino: reference = catalogue.GetDominoSpriteReference(number); break;
-                    case ActivityNumberFormationType::Fingers: reference = catalogue.GetFingerSpriteReference(number); break;
-                    case ActivityNumberFormationType::Buttons: reference = catalogue.GetButtonSpriteReference(number); break;
+                    case ActivityNumberFormationType::Dice:
+                        reference = catalogue.GetDiceSpriteReference(number);
+                        break;
+                    case ActivityNumberFormationType::Domino:
+                        reference = catalogue.GetDominoSpriteReference(number);
+                        break;
+                    case ActivityNumberFormationType::Fingers:
+                        reference = catalogue.GetFingerSpriteReference(number);
+                        break;
+                    case ActivityNumberFormationType::Buttons:
+                        reference = catalogue.GetButtonSpriteReference(number);
+                        break;
                     case ActivityNumberFormationType::Ladybirds:
                         reference = catalogue.GetLadybirdSpriteReference(number);
                         break;
                     case ActivityNumberFormationType::Tenframes:
                         reference = catalogue.GetTenframeSpriteReference(number);
                         break;
-                    default: reference = catalogue.GetDotlingSpriteReference(number); break;
+                    default:
+                        reference = catalogue.GetDotlingSpriteReference(number);
+                        break;
                 }
             }
             // The catalogue may leave the pictures out; they stand at one address each.
@@ -137,7 +147,8 @@ void SideScrollingActivity::OnStart() {
     if (AudioManager::HasInstance()) {
         if (m_voGameMusic) AudioManager::Instance()->PlayMusic(m_voGameMusic);
         if (m_voGameTitleAssetReference) {
-            AudioManager::Instance()->PlayVO(m_voGameTitleAssetReference, 0, {this, &SideScrollingActivity::TitleComplete});
+            AudioManager::Instance()->PlayVO(m_voGameTitleAssetReference, 0,
+                                             {this, &SideScrollingActivity::TitleComplete});
             return;
         }
     }

@@ -36,7 +36,8 @@ Shared<Mesh> SideScrollingCamera::GenerateFrustumMesh(const Camera& camera) {
                               {0, 0, far},  {0, 1, far},  {1, 1, far},  {1, 0, far}};
     Vec3 corners[8];
     for (int i = 0; i < 8; ++i) {
-        const Vec3 world = camera.ScreenToWorldPoint({viewport[i].x * screen.x, viewport[i].y * screen.y, viewport[i].z});
+        const Vec3 world =
+            camera.ScreenToWorldPoint({viewport[i].x * screen.x, viewport[i].y * screen.y, viewport[i].z});
         corners[i] = camera.transform().InverseTransformPoint(world);
     }
     auto mesh = std::make_shared<Mesh>();
@@ -121,7 +122,8 @@ void SideScrollingScenicBlockController::Bind(Fields& fields) { FIELDS(m_cameraT
 void SideScrollingScenicBlockController::OnWake() {
     m_blockPositionCount = gameObject().childCount();
     for (const auto& child : gameObject().children()) {
-        if (const auto block = child ? child->Get<SideScrollingScenicBlockObject>() : Ref<SideScrollingScenicBlockObject>()) {
+        if (const auto block =
+                child ? child->Get<SideScrollingScenicBlockObject>() : Ref<SideScrollingScenicBlockObject>()) {
             m_blocks.push_back(block);
         }
     }

@@ -51,7 +51,8 @@ void SideScrollingLaneControl::DoMove() {
         AudioManager::Instance()->PlaySFX(m_sfxLaneChange);
     }
     const float z = m_positions[m_positionIndex]->transform().position().z;
-    if (m_sortingGroup && m_positionIndex < int(m_depths.size())) m_sortingGroup->sortingOrder = m_depths[m_positionIndex];
+    if (m_sortingGroup && m_positionIndex < int(m_depths.size()))
+        m_sortingGroup->sortingOrder = m_depths[m_positionIndex];
     if (m_player) {
         m_player->SetZPosition(z);
         if (const auto body = m_player->childTargetTransform()) TweenMove(body, Axis::Z, z, 0.5f).Ease(Ease::InOutSine);
@@ -131,7 +132,8 @@ void SideScrollingPlayerControlTapMove::Move(Vec2 screenPoint) {
 void SideScrollingPlayerControlTapMove::Move(float y) {
     m_isMoving = true;
     const int last = int(m_positions.size()) - 1;
-    m_positionIndex = std::clamp(y > m_halfScreenHeight ? m_positionIndex + 1 : m_positionIndex - 1, 0, std::max(0, last));
+    m_positionIndex =
+        std::clamp(y > m_halfScreenHeight ? m_positionIndex + 1 : m_positionIndex - 1, 0, std::max(0, last));
     DoMove();
 }
 

@@ -24,9 +24,9 @@ void SideScrollingColliderTrigger::OnTriggerExit(Collider& other) {
 // The vehicle.
 
 void SideScrollingPlayer::Bind(Fields& fields) {
-    FIELDS(m_childTargetTransform, m_childTargetRigidbody, m_childTargetCollider, m_playerInnerContainer, m_tallycubeContainer, m_tallycube,
-           m_newCharacterParticles, m_startingLane, m_collidableTag, m_startPosition, m_hidePosition, m_driveRotation,
-           m_cameraDirection, m_boostMultiplier, m_targetSpeed);
+    FIELDS(m_childTargetTransform, m_childTargetRigidbody, m_childTargetCollider, m_playerInnerContainer,
+           m_tallycubeContainer, m_tallycube, m_newCharacterParticles, m_startingLane, m_collidableTag, m_startPosition,
+           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed);
 }
 
 void SideScrollingPlayer::OnWake() {
@@ -77,12 +77,16 @@ void SideScrollingPlayer::Begin() {
     SpeedUp();
 }
 
-void SideScrollingPlayer::SpeedUp() { SpeedTo(1.5f * m_targetSpeed, 0.5f, Ease::InSine, &SideScrollingPlayer::SetSpeed); }
+void SideScrollingPlayer::SpeedUp() {
+    SpeedTo(1.5f * m_targetSpeed, 0.5f, Ease::InSine, &SideScrollingPlayer::SetSpeed);
+}
 void SideScrollingPlayer::SetSpeed() { SpeedTo(m_targetSpeed, 2, Ease::InOutSine); }
 void SideScrollingPlayer::Boost() {
     SpeedTo(m_boostMultiplier * m_targetSpeed, 0.25f, Ease::InSine, &SideScrollingPlayer::SetSpeed);
 }
-void SideScrollingPlayer::SlowDown() { SpeedTo(0.25f * m_targetSpeed, 1, Ease::OutSine, &SideScrollingPlayer::SetSpeed); }
+void SideScrollingPlayer::SlowDown() {
+    SpeedTo(0.25f * m_targetSpeed, 1, Ease::OutSine, &SideScrollingPlayer::SetSpeed);
+}
 void SideScrollingPlayer::Stop() { SpeedTo(0, 1, Ease::OutSine); }
 
 void SideScrollingPlayer::Finish() {
@@ -115,9 +119,9 @@ void SideScrollingPlayer::SetCharacter(int tallycubeID) {
         m_zivavevuvIet = false;
         CancelInvoke(&SideScrollingPlayer::Wave);
         CancelInvoke(&SideScrollingPlayer::RotateToDrive);
-        TweenScale(m_tallycubeContainer, 0, 0.5f)
-            .Ease(Ease::InSine)
-            .OnComplete(this, [this, tallycubeID] { SetCharacter(tallycubeID); });
+        TweenScale(m_tallycubeContainer, 0, 0.5f).Ease(Ease::InSine).OnComplete(this, [this, tallycubeID] {
+            SetCharacter(tallycubeID);
+        });
         return;
     }
     m_tallycubeID = tallycubeID;
@@ -283,7 +287,8 @@ void SideScrollingPlayerSailing::Bind(Fields& fields) {
 }
 void SideScrollingPlayerSailing::OnEnable() {
     SideScrollingPlayer::OnEnable();
-    if (m_childTargetTransform) TweenMoveLocal(m_childTargetTransform, Axis::Y, 0.25f, 1).Ease(Ease::InOutSine).PingPong();
+    if (m_childTargetTransform)
+        TweenMoveLocal(m_childTargetTransform, Axis::Y, 0.25f, 1).Ease(Ease::InOutSine).PingPong();
 }
 void SideScrollingPlayerSailing::OnDisable() {
     SideScrollingPlayer::OnDisable();

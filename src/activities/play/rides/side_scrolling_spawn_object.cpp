@@ -34,7 +34,9 @@ void SideScrollingSpawnObject::SetId(int id) {
     if (m_text) m_text->text = std::to_string(id);
 }
 
-Shared<Sprite> SideScrollingSpawnObject::sprite() const { return m_spriteRenderer ? m_spriteRenderer->sprite : nullptr; }
+Shared<Sprite> SideScrollingSpawnObject::sprite() const {
+    return m_spriteRenderer ? m_spriteRenderer->sprite : nullptr;
+}
 
 void SideScrollingSpawnObject::SetSprite(Shared<Sprite> sprite) {
     if (m_spriteRenderer) m_spriteRenderer->sprite = std::move(sprite);

@@ -26,7 +26,8 @@ void SideScrollingUIStar::OnWake() {
     if (m_activeStarImage) m_activeStarImage->SetAlpha(0);
     if (!m_particleBurst) return;
     for (const auto& spark : m_particleBurst->children()) {
-        if (const auto at = spark ? spark->rect() : Ref<RectTransform>()) m_sparks.emplace_back(spark, at->anchoredPosition());
+        if (const auto at = spark ? spark->rect() : Ref<RectTransform>())
+            m_sparks.emplace_back(spark, at->anchoredPosition());
     }
     m_particleBurst->SetActive(false);
 }

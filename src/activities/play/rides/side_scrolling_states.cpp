@@ -199,7 +199,8 @@ void SideScrollingStatePlay::Praise() {
 }
 
 void SideScrollingStatePlay::SayNotMine() {
-    if (running()) PlayVO(m_voDistractorFeedbackAssetReference, {this, &SideScrollingStatePlay::SayCollectInstructions});
+    if (running())
+        PlayVO(m_voDistractorFeedbackAssetReference, {this, &SideScrollingStatePlay::SayCollectInstructions});
 }
 
 void SideScrollingStatePlay::SayCollectInstructions() {

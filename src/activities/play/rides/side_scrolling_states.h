@@ -20,10 +20,9 @@ public:
     Ref<SideScrollingActivity> m_activity;
     Ref<SideScrollingPlayer> m_player;
     Ref<SideScrollingUIStarBar> m_starBar;
-    AssetReference m_voCanYouMatchAssetReference, m_voPickUpThePicturesAssetReference,
-        m_voPickUpTheDiceAssetReference, m_voPickUpTheDominoAssetReference, m_voPickUpTheFingersAssetReference,
-        m_voPickUpTheFingersAndToesAssetReference, m_voPickUpTheDotlingsAssetReference,
-        m_voReadySteadyGoAssetReference;
+    AssetReference m_voCanYouMatchAssetReference, m_voPickUpThePicturesAssetReference, m_voPickUpTheDiceAssetReference,
+        m_voPickUpTheDominoAssetReference, m_voPickUpTheFingersAssetReference,
+        m_voPickUpTheFingersAndToesAssetReference, m_voPickUpTheDotlingsAssetReference, m_voReadySteadyGoAssetReference;
 
 private:
     void OnEnable() override;

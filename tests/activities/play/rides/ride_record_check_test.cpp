@@ -37,9 +37,13 @@ TEST_F(RideRecordCheckTest, RefusesARiderWithoutAPictureAndMorePicturesThanTheBa
         const char* problem;  // a piece of the one problem expected, or none
     };
     const Case cases[] = {
-        {"{m_id: 1, m_collect: 2, m_tallycube: 3, m_spawnDistance: 9, m_distractorFrequency: 30, m_formation: Dice}", nullptr},
-        {"{m_id: 1, m_collect: 5, m_tallycube: 20, m_spawnDistance: 6, m_distractorFrequency: 60, m_formation: Fingers}", nullptr},
-        {"{m_id: 1, m_collect: 2, m_tallycube: 21, m_spawnDistance: 9, m_formation: Tenframes}", "no picture of 21 as tenframes"},
+        {"{m_id: 1, m_collect: 2, m_tallycube: 3, m_spawnDistance: 9, m_distractorFrequency: 30, m_formation: Dice}",
+         nullptr},
+        {"{m_id: 1, m_collect: 5, m_tallycube: 20, m_spawnDistance: 6, m_distractorFrequency: 60, m_formation: "
+         "Fingers}",
+         nullptr},
+        {"{m_id: 1, m_collect: 2, m_tallycube: 21, m_spawnDistance: 9, m_formation: Tenframes}",
+         "no picture of 21 as tenframes"},
         {"{m_id: 1, m_collect: 6, m_tallycube: 3, m_spawnDistance: 9, m_formation: Dice}", "collects 6 pictures"},
         {"{m_id: 1, m_collect: 0, m_tallycube: 3, m_spawnDistance: 9, m_formation: Dice}", "collects 0 pictures"},
         {"{m_id: 1, m_collect: 2, m_tallycube: 0, m_spawnDistance: 9, m_formation: Dice}", "from 1 to 100"},

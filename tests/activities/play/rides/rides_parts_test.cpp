@@ -111,8 +111,9 @@ TEST_F(RidePartsTest, TheTargetPictureIsTheOneOfItsFormationAndNumber) {
         sprite->SetAddress(address);
         return sprite;
     };
-    const std::vector<Shared<Sprite>> sprites = {named("rides/formations/domino_007"), named("rides/formations/dice_017"),
-                                                 named("rides/formations/dice_007"), named("rides/formations/buttons_005")};
+    const std::vector<Shared<Sprite>> sprites = {named("rides/formations/domino_007"),
+                                                 named("rides/formations/dice_017"), named("rides/formations/dice_007"),
+                                                 named("rides/formations/buttons_005")};
     EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "dice", "007"), sprites[2]);
     // Without one in the formation, any picture of the number does.
     EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "tenframes", "005"), sprites[3]);

@@ -120,7 +120,8 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
             const SideScrollingSpawnObject* next = nullptr;
             for (const auto& object : spawner->gameObject().GetAllInChildren<SideScrollingSpawnObject>()) {
                 const float ahead = object->transform().position().x - player->x();
-                if (object->collided() || object->spawnType() == Type::Complete || ahead < -3.2f || ahead > 14) continue;
+                if (object->collided() || object->spawnType() == Type::Complete || ahead < -3.2f || ahead > 14)
+                    continue;
                 if (!next || object->transform().position().x < next->transform().position().x) next = object.get();
             }
             if (next) {
@@ -156,7 +157,8 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     EXPECT_GT(tally.wrong + tally.bumped, 0) << "some wrong pictures or obstacles should have been hit";
     // A wrong picture says its own number, and then that it is not the rider's; a caught one is praised.
     if (tally.wrong > 0) {
-        EXPECT_TRUE(std::ranges::any_of(tally.wrongNumbers, [&](int n) { return heard.contains(fmt::format("number_{}", n)); }));
+        EXPECT_TRUE(std::ranges::any_of(tally.wrongNumbers,
+                                        [&](int n) { return heard.contains(fmt::format("number_{}", n)); }));
         EXPECT_TRUE(heard.contains("ride_not_mine"));
     }
     EXPECT_TRUE(heard.contains("ride_praise"));

@@ -183,14 +183,11 @@ TEST_P(RidesSoak, TenMinutesOfRidingMakeNothingLeaveNoGapAndKeepToTheirMemory) {
     EXPECT_EQ(World::Find<SideScrollingActivity>()->currentIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRideAtFourByThreeAndTwentyByNine, RidesSoak,
-                         ::testing::Values(Soak{"ride_car_dice_1", {1024, 768}}, Soak{"ride_car_dice_1", {2400, 1080}},
-                                           Soak{"ride_boat_dotlings_1", {1024, 768}},
-                                           Soak{"ride_boat_dotlings_1", {2400, 1080}},
-                                           Soak{"ride_saucer_fingers_1", {1024, 768}},
-                                           Soak{"ride_saucer_fingers_1", {2400, 1080}}),
-                         [](const auto& info) {
-                             return std::string(info.param.record) + "_" + std::to_string(info.param.size.x);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryRideAtFourByThreeAndTwentyByNine, RidesSoak,
+    ::testing::Values(Soak{"ride_car_dice_1", {1024, 768}}, Soak{"ride_car_dice_1", {2400, 1080}},
+                      Soak{"ride_boat_dotlings_1", {1024, 768}}, Soak{"ride_boat_dotlings_1", {2400, 1080}},
+                      Soak{"ride_saucer_fingers_1", {1024, 768}}, Soak{"ride_saucer_fingers_1", {2400, 1080}}),
+    [](const auto& info) { return std::string(info.param.record) + "_" + std::to_string(info.param.size.x); });
 
 }  // namespace
