@@ -176,6 +176,7 @@ def scene(name, ride):
       m_newCharacterParticles: Body/Inner/Sparkles
       m_startingLane: {start_lane}
       m_collidableTag: Collidable
+      m_driveRotation: [0, -35, 0]
       m_engineStart: activities/rides/engine_{engine}_start
       m_engineLoop: activities/rides/engine_{engine}
       m_engineStop: activities/rides/engine_{engine}_stop{jet_list}
@@ -196,11 +197,11 @@ def scene(name, ride):
               components: {{SpriteRenderer: {{sprite: activities/rides/vehicles/{ride["picture"]}_back}}}}
 {jets}            - name: Seat
               position: [0.1, {rider_y}, 0]
-              rotation: [0, -65, 0]
+              rotation: [0, -35, 0]
               layer: Characters
               children:
                 - name: Size
-                  scale: 1.6
+                  scale: 1.3
                   layer: Characters
                   children:
                     - name: Rider
