@@ -18,6 +18,7 @@
 #include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/media_types.h"
 #include "hub/menu/main_menu.h"
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
@@ -32,6 +33,7 @@
 #include "hub/reward/reward_burst.h"
 
 void RegisterHubTypes() {
+    RegisterMediaTypes();
     using namespace ActivityData;
     using namespace Hub;
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,

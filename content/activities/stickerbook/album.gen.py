@@ -92,18 +92,6 @@ def fir(scale=1, colour=GREEN):
 
 
 def seasonal():
-    night = clip(circle(0, 0, 100, None), fade(["#3b2a7a", "#6b4bd0"], rect(-100, -100, 200, 200, None)),
-                 [at(x, y, star(5, SUN)) for x, y in ((-52, -56), (40, -70), (66, -20), (-70, 4))],
-                 ellipse(0, 86, 120, 40, "#2a1f5a"))
-    face_ = group(path("M-22 -6L-10 -18L2 -6Z", "#5a2a00"), path("M6 -6L18 -18L30 -6Z", "#5a2a00"),
-                  path("M-26 10Q4 34 32 10Q4 22 -26 10Z", "#5a2a00"))
-    save_centred("album/halloween21", 220, 220, circle(0, 4, 104, INK, opacity=0.2), circle(0, 0, 104, WHITE), night,
-                 at(0, 26, pumpkin(1.3), at(4, 6, face_)), gleam(-50, -50, 16))
-    snow = clip(circle(0, 0, 100, None), fade(["#7cc8ff", "#dff2ff"], rect(-100, -100, 200, 200, None)),
-                [circle(x, y, 5, WHITE) for x, y in scatter(5, 18, -90, -90, 90, 40)], ellipse(0, 90, 130, 44, WHITE))
-    baubles = [circle(x, y, 7, c) for x, y, c in ((-24, 8, CORAL), (22, -4, SUN), (-8, -34, BLUE), (12, 30, VIOLET))]
-    save_centred("album/xmas21", 220, 220, circle(0, 4, 104, INK, opacity=0.2), circle(0, 0, 104, WHITE), snow,
-                 at(0, 12, fir(1.2), *baubles, at(0, -90, star(16, SUN))), gleam(-50, -50, 16))
     # the empty places: the shapes in the album's faint lilac, waiting
     save_centred("album/halloween21_empty", 220, 220, at(0, 20, pumpkin(1.3, "#e4d8f7", "#e4d8f7")))
     save_centred("album/xmas21_empty", 220, 220, at(0, 8, fir(1.2, "#e4d8f7")))

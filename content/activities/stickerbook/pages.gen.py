@@ -41,7 +41,7 @@ SEASON_SLOT = """      - name: {name}
             active: false
             rect: {{size: [138, 138]}}
             components:
-              Image: {{sprite: activities/stickerbook/album/{key}, raycastTarget: false}}
+              Image: {{sprite: {sticker}, raycastTarget: false, preserveAspect: true}}
               DisplayObject: {{}}
 """
 
@@ -74,8 +74,9 @@ children:
     text += ARROW.format(name="Left", x=0, dx=-2, dy=(bottom - 20) / 2, direction="Left", icon="previous")
     text += ARROW.format(name="Right", x=1, dx=2, dy=(bottom - 20) / 2, direction="Right", icon="next")
     if seasonal:
-        text += SEASON + SEASON_SLOT.format(name="Halloween", x=-100, key="halloween21") + \
-            SEASON_SLOT.format(name="Christmas", x=100, key="xmas21")
+        text += SEASON + SEASON_SLOT.format(name="Halloween", x=-100, key="halloween21",
+                                                 sticker="activities/events/halloween/sticker") + \
+            SEASON_SLOT.format(name="Christmas", x=100, key="xmas21", sticker="activities/events/xmas/sticker")
     write(f"page_level{level}.template.yaml", text)
 
 

@@ -117,22 +117,6 @@ def medallion(land):
             circle(0, 0, r, "none", stroke=light(land["sky"][0], 0.4), stroke_width=4)]
 
 
-def thumbnails():
-    frame = lambda colour, *inside: [rect(0, 0, 264, 194, colour, 26), clip(rect(0, 0, 264, 194, None, 26), *inside)]
-    save("level_01/thumb_song", 264, 194, frame("#9b6bf2", at(80, 120, toy_cube(80, ORANGE, smiling=True)),
-                                       at(180, 112, toy_cube(70, TEAL, smiling=True)),
-                                       at(132, 48, glyph_note(), scale=1)), detail=1.5)
-    save("level_01/thumb_video", 264, 194, frame("#3aa0f0", sky(264, 194, "#4fb3f6", "#8fd3ff", "#d9f3ff"),
-                                        at(0, 150, hills(264, 44, skyline(264, 10, 6, seed=2, waves=1), "#5fcb5c", "#3fae4f")),
-                                        at(200, 46, sun(28, smiling=True)), at(96, 126, toy_cube(76, CORAL, smiling=True))),
-         detail=1.5)
-
-
-def glyph_note():
-    return [circle(-18, 20, 12, WHITE), circle(22, 12, 12, WHITE), rect(-8, -30, 6, 50, WHITE), rect(32, -38, 6, 50, WHITE),
-            path("M-8 -30L38 -38L38 -26L-8 -18Z", WHITE)]
-
-
 def map_ui(number):
     small = "".join(f"""            - name: Land{i}
               rect: {{size: [96, 96]}}
@@ -203,9 +187,9 @@ def map_ui(number):
 # Each land's stops, in the order the path meets them: its new friends first, then the step lists that each kind of
 # activity writes for the land.
 STEPS = {n: ["activities/tracing/step_meet_{n}"] for n in range(1, 6)}
-STEPS[1] += ["hub/pathway/level_01/step_1", "hub/pathway/level_01/step_quiz"]
+STEPS[1] += ["hub/media/step_media_1", "hub/pathway/level_01/step_quiz"]
 for n in range(2, 6):
-    STEPS[n] += ["activities/quiz/records/step_quiz_{n}"]
+    STEPS[n] += ["hub/media/step_media_{n}", "activities/quiz/records/step_quiz_{n}"]
 STEPS = {n: steps + ["activities/counting/records/step_counting_{n}"] for n, steps in STEPS.items()}
 STEPS = {n: steps + ["activities/rides/records/step_rides_{n}"] for n, steps in STEPS.items()}
 
@@ -326,7 +310,9 @@ def scene(number, land, points):
       components: {{PathwayState_UserControl: {{}}}}
     - name: Video_Player
       active: false
-      components: {{PathwayState_VideoPlayer: {{}}}}
+      components: {{PathwayState_VideoPlayer: {{_videoPlayer: /Media}}}}
+- name: Media
+  template: hub/media/VideoPlayer
 - name: UI
   rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
   components:
@@ -367,7 +353,6 @@ for number, land in enumerate(LANDS, start=1):
     scenery(land, folder)
     path_picture(land, folder, points)
     scene(number, land, points)
-thumbnails()
 for number, land in enumerate(LANDS, start=1):
     save_centred(f"map_{number}", 170, 170, medallion(land))
 save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),

@@ -116,6 +116,9 @@ TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
     HubGlobals::BackToMenu(false);
     Do("step 4");
     Do("tap 640 200");  // the open preview of the current stop, a song
+    Do("step 3");
+    EXPECT_NE(Do("state").find("\"Video_Player\""), std::string::npos) << "the song plays in the pathway";
+    Do("tap 1206 74");  // the player's close button
     Do("step 4");
     EXPECT_EQ(Players().GetPathwayIndex(0), kFirstSong + 1) << "the song was left, so the route moved on";
     EXPECT_FALSE(AudioManager::Instance()->musicOn());
