@@ -201,6 +201,7 @@ STEPS[1] += ["hub/media/step_media_1", "hub/pathway/level_01/step_quiz"]
 for n in range(2, 6):
     STEPS[n] += ["hub/media/step_media_{n}", "activities/quiz/records/step_quiz_{n}"]
 STEPS = {n: steps + ["activities/counting/records/step_counting_{n}"] for n, steps in STEPS.items()}
+STEPS = {n: steps + ["activities/rides/records/step_rides_{n}"] for n, steps in STEPS.items()}
 
 
 def scene(number, land, points, right):

@@ -193,6 +193,11 @@ void ActivityConfigSideScroller::Bind(Fields& fields) {
     FIELDS(m_theme, m_totalRounds, m_maxDistractor, m_questions);
 }
 
+void ActivityConfigSideScroller::Validate(std::vector<std::string>& problems) const {
+    ActivityConfigBase::Validate(problems);
+    if (s_checkQuestions) s_checkQuestions(*this, problems);
+}
+
 std::vector<int> ActivityConfigSideScroller::GetDistractors(int total, bool includeZivavevuvi) const {
     std::vector<int> candidates;
     for (int number = 1; number < m_maxDistractor; ++number) {

@@ -213,8 +213,13 @@ private:
 
 class ActivityConfigSideScroller : public ActivityConfigBase, public QuestionList<ActivitySideScrollingQuestion> {
 public:
+    using QuestionCheck = std::function<void(const ActivityConfigSideScroller&, std::vector<std::string>&)>;
+
     ActivityConfigSideScroller() : ActivityConfigBase(ActivityType::SideScroller) {}
     void Bind(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) const override;
+    /// The ride's own check of its questions, which knows its pictures and star bar; set where the ride registers.
+    static inline QuestionCheck s_checkQuestions;
     ActivitySideScrollingTheme Theme() const { return m_theme; }
     /// Up to `total` wrong numbers below the record's bound, shuffled; with `includeZivavevuvi` every question's
     /// target follows, in question order.

@@ -19,8 +19,9 @@ namespace {
 
 /// The shipped game from a fresh profile, driven by touch to the first land; the way back from an activity is
 /// played by setting the flags that an activity leaves and opening the land again, as the launcher does.
-/// The first land's stops: five meetings with new friends, a song and a video, three quizzes and three counting games.
-constexpr int kFirstSong = 5, kLastStopOfFirstLand = 12;
+/// The first land's stops: five meetings with new friends, a song and a video, three quizzes, three counting games
+/// and three rides.
+constexpr int kFirstSong = 5, kLastStopOfFirstLand = 15;
 
 class PathwayRouteTest : public ::testing::Test {
 protected:
