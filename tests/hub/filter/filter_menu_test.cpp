@@ -15,7 +15,7 @@
 #include "engine/content/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
-#include "support/paths.h"
+#include "support/playtest_fixture.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -42,23 +42,10 @@ TEST_F(FilterMenuThumbnail, EveryTapPassesItsRecordOnHalfASecondLater) {
 }
 
 /// The menu as the main menu's buttons open it.
-class FilterMenuScene : public ::testing::Test {
+class FilterMenuScene : public ::testing::Test, protected PlaytestGame {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-filter-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 2;
-        options.runtime.dataDir = m_folder;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 12");
-    }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { StartGame("filter", 2, 12); }
+    void TearDown() override { EndGame(); }
     nlohmann::json Open(const std::string& button) {
         const auto before = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& target : before["targets"]) {
@@ -78,8 +65,6 @@ protected:
         return shown;
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 TEST_F(FilterMenuScene, EachButtonOpensItsOwnMenuAndAnEmptyLevelHidesItsBand) {

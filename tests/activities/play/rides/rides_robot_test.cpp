@@ -16,7 +16,7 @@
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
-#include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
@@ -49,30 +49,12 @@ public:
 
 /// A child who rides each ride from the menu's launch to its reward by touch: mostly steering to the pictures of the
 /// rider's number, now and then letting one go by, and now and then steering into a wrong picture or an obstacle.
-class RidesRobot : public ::testing::TestWithParam<const char*> {
+class RidesRobot : public ::testing::TestWithParam<const char*>, protected PlaytestGame {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-rides-robot-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 17;
-        options.runtime.dataDir = m_folder;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 4");
-    }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { StartGame("rides-robot", 17); }
+    void TearDown() override { EndGame(); }
 
-    std::string State() const {
-        const auto activity = World::Find<SideScrollingActivity>();
-        const auto machine = activity ? activity->gameObject().Get<StateMachine>() : nullptr;
-        const auto current = machine ? machine->currentState() : nullptr;
-        return current ? current->name : "";
-    }
+    std::string State() const { return StateOf<SideScrollingActivity>(); }
 
     /// Window pixels from the top left, as a finger touches them.
     static Vec2 Pixel(Vec3 world) {
@@ -89,8 +71,6 @@ protected:
         m_game->Handle("up 0");
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
