@@ -40,8 +40,17 @@ void PaintingMainMenu::SelectButton(Ref<PaintingMenuButton> button) {
 }
 
 void PaintingMainMenu::HideMenu() {
-    if (m_currentSubMenu) m_currentSubMenu->Hide();
+    if (m_currentSubMenu) {
+        m_currentSubMenu->Hide();
+        PutAwayHint();
+    }
     m_currentSubMenu = {};
+}
+
+void PaintingMainMenu::PutAwayHint() {
+    // A hint points into the menu that its button opened; with the menu gone it would point at nothing.
+    if (!m_currentMenuButton || !m_currentMenuButton->m_helpController) return;
+    m_currentMenuButton->m_helpController->StopHelp();
 }
 
 void PaintingMainMenu::HideAllNow() {
@@ -49,6 +58,7 @@ void PaintingMainMenu::HideAllNow() {
          {Ref<PaintingSubMenu>(m_subMenuTools), m_subMenuColours, m_subMenuOutlines, m_subMenuStickers}) {
         if (menu) menu->HideNow();
     }
+    PutAwayHint();
     m_currentSubMenu = {};
 }
 

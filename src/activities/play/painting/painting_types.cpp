@@ -9,6 +9,7 @@
 #include "activities/play/painting/painting_menu_button.h"
 #include "activities/play/painting/painting_sticker.h"
 #include "activities/play/painting/painting_sub_menu.h"
+#include "activities/play/painting/painting_toolbar_parts.h"
 #include "engine/content/registry.h"
 
 void RegisterPaintingTypes() {
@@ -17,5 +18,5 @@ void RegisterPaintingTypes() {
                    PaintingMainMenu, PaintingPopover, PaintingBackgroundButton, PaintingBackgroundSelectPopover,
                    PaintingActivity, PaintingSubMenuStickers, PaintingSubMenuOutlines,
                    PaintingMenuDraggableOutlineButton, PaintingMenuDraggableStickerButton, PaintingSticker,
-                   PaintingOutline);
+                   PaintingOutline, PaintingColorUpdater, PaintingMainButton, PaintingScrollViewButton);
 }
