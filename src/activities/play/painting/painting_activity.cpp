@@ -7,9 +7,11 @@
 #include "activities/play/painting/painting_sticker.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
+#include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/game_object.h"
@@ -17,6 +19,12 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+void PaintingActivityCopy::Bind(Fields& fields) {
+    FIELDS(saveAuthoriseTitle, saveAuthoriseBody, saveSuccessTitle, saveErrorTitle, m_saveErrorBodyAndroid,
+           m_saveErrorBodyKindle, m_saveErrorBodyIOS);
+}
 
 void PaintingBackgroundButton::Bind(Fields& fields) { FIELDS(m_sprite, m_sfxClick); }
 
@@ -71,12 +79,15 @@ void PaintingActivity::Bind(Fields& fields) {
     FIELDS(m_paintingBrushController, m_paintingMainMenu, m_paintingBackground, m_rudoverizavContainer,
            m_stickerContainer, m_dragZone, m_outlinePrefab, m_stickerPrefab, m_captureRect, m_overlayImage,
            m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover, m_voInstruction, m_voFeedback,
-           m_voAskForHelp, m_voSaved, m_sfxSaved);
+           m_voAskForHelp, m_voSaved, m_sfxSaved, m_copyObject, m_saveAuthoriseTitleText, m_saveAuthoriseBodyText,
+           m_saveErrorBodyText, m_saveErrorTitleText, m_saveSuccessTitleText);
     ACTIONS(HandleSaveImage, HandleSavePermissionRequest, HandleBack, DoLoadPaintingScene, HidePopovers);
 }
 
 void PaintingActivity::OnWake() {
     Log::Info("[PaintingActivity]");
+    inst = Ref<PaintingActivity>(this);
+    FillCopy();
     if (m_album.empty()) m_album = PaintingGallery::Album();
     if (m_paintingBackground) m_paintingBackground->gameObject().SetActive(false);
 }
@@ -93,6 +104,22 @@ void PaintingActivity::OnEnable() {
     }
     AnalyticsHelper::LogPageView(Hub::HubGlobals::SceneNames::PaintingActivity);
     AnalyticsHelper::LogPaintingEnter();
+}
+
+void PaintingActivity::FillCopy() {
+    if (!m_copyObject) return;
+    const auto font = Content::LoadNow<Font>(Localization::FontAddress());
+    const std::pair<Ref<Text>, std::string> texts[] = {
+        {m_saveAuthoriseTitleText, m_copyObject->saveAuthoriseTitle},
+        {m_saveAuthoriseBodyText, m_copyObject->saveAuthoriseBody},
+        {m_saveErrorBodyText, m_copyObject->saveErrorBody()},
+        {m_saveErrorTitleText, m_copyObject->saveErrorTitle},
+        {m_saveSuccessTitleText, m_copyObject->saveSuccessTitle}};
+    for (const auto& [text, words] : texts) {
+        if (!text) continue;
+        text->text = Localization::Text(words);
+        if (font) text->style.font = font;
+    }
 }
 
 void PaintingActivity::OnStart() { Invoke(&PaintingActivity::PlayInstruction, 1.0f); }

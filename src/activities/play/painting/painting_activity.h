@@ -10,8 +10,30 @@
 #include "engine/scene/component.h"
 
 class Image;
+class Text;
 class PaintingBrushController;
 class PaintingMainMenu;
+
+/// The words of the save prompts.
+class AbstractPaintingActivityCopy : public DataAsset {};
+
+/// Each text is shown as the line of that key in the child's language, or as it stands when there is no such line.
+class PaintingActivityCopy : public AbstractPaintingActivityCopy {
+public:
+    void Bind(Fields& fields) override;
+    const std::string& saveErrorBody() const { return m_saveErrorBodyAndroid; }
+
+    std::string saveAuthoriseTitle = "Parents!";
+    std::string saveAuthoriseBody = "To be able to save artwork to your device we need your permission to do so.";
+    std::string saveSuccessTitle = "Artwork saved!";
+    std::string saveErrorTitle = "Parents!";
+    std::string m_saveErrorBodyAndroid = kErrorBody, m_saveErrorBodyKindle = kErrorBody, m_saveErrorBodyIOS = kErrorBody;
+
+private:
+    static constexpr const char* kErrorBody =
+        "An error has occured while trying to save your artwork. Please goto Settings on your device and ensure we "
+        "are able to save to your Photos.";
+};
 
 /// A box that a scene button shows and hides: the save prompts and the background chooser.
 class PaintingPopover : public Component {
@@ -58,6 +80,9 @@ private:
 /// The painting studio: what the finger acts on, the picture to colour in, saving into the album, and the way home.
 class PaintingActivity : public Component {
 public:
+    /// The studio that is open, if any.
+    static inline Ref<PaintingActivity> inst;
+
     void Bind(Fields& fields) override;
 
     void SetActivityState(PaintingActivityStates state);
@@ -90,6 +115,10 @@ public:
     Ref<GameObject> m_captureRect;
     Ref<GameObject> m_overlayImage;
     Ref<PaintingPopover> m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover;
+    Shared<PaintingActivityCopy> m_copyObject;
+    Ref<Text> m_saveAuthoriseTitleText, m_saveAuthoriseBodyText, m_saveErrorBodyText;
+    /// The other two titles, so that every prompt speaks the child's language.
+    Ref<Text> m_saveErrorTitleText, m_saveSuccessTitleText;
     AssetReference m_voInstruction, m_voFeedback, m_voAskForHelp, m_voSaved, m_sfxSaved;
 
 private:
@@ -99,6 +128,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
+    void FillCopy();
     void PlayInstruction();
     void PlayFeedback();
     void PlayAskForHelp();

@@ -34,7 +34,10 @@ void PaintingMainMenu::SetState(PaintingActivityStates state) {
 }
 
 void PaintingMainMenu::SelectButton(Ref<PaintingMenuButton> button) {
-    if (m_currentMenuButton && m_currentMenuButton != button) m_currentMenuButton->Deselect();
+    if (m_currentMenuButton && m_currentMenuButton != button) {
+        PutAwayHint();
+        m_currentMenuButton->Deselect();
+    }
     m_currentMenuButton = button;
     if (button) button->Select();
 }
@@ -48,7 +51,8 @@ void PaintingMainMenu::HideMenu() {
 }
 
 void PaintingMainMenu::PutAwayHint() {
-    // A hint points into the menu that its button opened; with the menu gone it would point at nothing.
+    // A hint belongs to the chosen button and often points into the menu it opened: with the button left or the menu
+    // gone it would point at nothing.
     if (!m_currentMenuButton || !m_currentMenuButton->m_helpController) return;
     m_currentMenuButton->m_helpController->StopHelp();
 }

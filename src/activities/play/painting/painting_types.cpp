@@ -18,5 +18,6 @@ void RegisterPaintingTypes() {
                    PaintingMainMenu, PaintingPopover, PaintingBackgroundButton, PaintingBackgroundSelectPopover,
                    PaintingActivity, PaintingSubMenuStickers, PaintingSubMenuOutlines,
                    PaintingMenuDraggableOutlineButton, PaintingMenuDraggableStickerButton, PaintingSticker,
-                   PaintingOutline, PaintingColorUpdater, PaintingMainButton, PaintingScrollViewButton);
+                   PaintingOutline, PaintingColorUpdater, PaintingMainButton, PaintingScrollViewButton,
+                   PaintingActivityCopy);
 }
