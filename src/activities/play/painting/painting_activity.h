@@ -13,6 +13,7 @@ class Image;
 class Text;
 class PaintingBrushController;
 class PaintingMainMenu;
+class PaintinCameraCapture;
 
 /// The words of the save prompts.
 class AbstractPaintingActivityCopy : public DataAsset {};
@@ -50,8 +51,9 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    Event<Shared<Sprite>> EventClickHandler;
-    Shared<Sprite> m_sprite;
+    Event<AssetReference> EventClickHandler;
+    /// The picture, loaded only once it is chosen.
+    AssetReference m_spriteReference;
     AssetReference m_sfxClick;
 };
 
@@ -70,7 +72,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void HandleChoice(Shared<Sprite> sprite);
+    void HandleChoice(AssetReference reference);
     void HideLater() { Hide(); }
 
     std::vector<Ref<PaintingBackgroundButton>> m_buttons;
@@ -86,7 +88,8 @@ public:
     void Bind(Fields& fields) override;
 
     void SetActivityState(PaintingActivityStates state);
-    void SetPaintingBackground(Shared<Sprite> sprite);
+    /// The picture to colour in; an unset reference only counts as a choice.
+    void SetPaintingBackground(const AssetReference& reference);
     /// Lays a friend's outline on the paper, centred at a window pixel.
     void CreateOutline(Shared<Sprite> lineart, Shared<Sprite> silhouette, Vec2 screenPosition);
     /// Sticks a sticker on the paper, centred at a window pixel.
@@ -100,7 +103,9 @@ public:
     Ref<PaintingBrushController> brushController() const { return m_paintingBrushController; }
     Ref<PaintingMainMenu> mainMenu() const { return m_paintingMainMenu; }
     PaintingActivityStates state() const { return m_activityState; }
-    bool saving() const { return m_captureFrames > 0 || m_saving.valid(); }
+    bool saving() const;
+    /// Keeps the picture and writes it into the album, off the main thread.
+    void SaveImageToCameraRoll(Shared<Texture> texture);
 
     /// The album saves go to; the user's own unless a test points elsewhere.
     std::filesystem::path m_album;
@@ -111,8 +116,8 @@ public:
     /// Where placed outlines and stickers go, the templates they are made from, and the paper they stay on.
     Ref<GameObject> m_rudoverizavContainer, m_stickerContainer, m_dragZone;
     Shared<Template> m_outlinePrefab, m_stickerPrefab;
-    /// The part of the screen that a save keeps: the paper, the paint and the picture to colour in.
-    Ref<GameObject> m_captureRect;
+    /// Reads the part of the screen that a save keeps: the paper, the paint and the picture to colour in.
+    Ref<PaintinCameraCapture> m_cameraCapture;
     Ref<GameObject> m_overlayImage;
     Ref<PaintingPopover> m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover;
     Shared<PaintingActivityCopy> m_copyObject;
@@ -126,9 +131,10 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
 
     void FillCopy();
+    void ShowBackground(Shared<Sprite> sprite);
     void PlayInstruction();
     void PlayFeedback();
     void PlayAskForHelp();
@@ -137,6 +143,7 @@ private:
 
     PaintingActivityStates m_activityState = PaintingActivityStates::Painting;
     bool m_backgroundSelected = false;
-    int m_captureFrames = 0;
+    Shared<Texture> m_saveTexture;
     std::future<PaintingGallery::Result> m_saving;
+    Handle<Sprite> m_backgroundSpriteLoadHandle;
 };

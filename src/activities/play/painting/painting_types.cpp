@@ -3,6 +3,7 @@
 #include "activities/play/painting/painting_activity.h"
 #include "activities/play/painting/painting_brush_configuration.h"
 #include "activities/play/painting/painting_brush_controller.h"
+#include "activities/play/painting/painting_camera_capture.h"
 #include "activities/play/painting/painting_canvas_renderer.h"
 #include "activities/play/painting/painting_draggable.h"
 #include "activities/play/painting/painting_main_menu.h"
@@ -19,5 +20,5 @@ void RegisterPaintingTypes() {
                    PaintingActivity, PaintingSubMenuStickers, PaintingSubMenuOutlines,
                    PaintingMenuDraggableOutlineButton, PaintingMenuDraggableStickerButton, PaintingSticker,
                    PaintingOutline, PaintingColorUpdater, PaintingMainButton, PaintingScrollViewButton,
-                   PaintingActivityCopy);
+                   PaintingActivityCopy, PaintinCameraCapture);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/scene/game_object.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -263,6 +264,28 @@ TEST_F(PaintingScrollArrow, EachTapMovesAThirdOfAContentThreeViewsWideAndStopsAt
         Step(1.1f);
     }
     EXPECT_NEAR(scroll.normalizedPosition().x, 0, 0.01f);
+}
+
+TEST_F(PaintingToolbar, TheSavePromptsTakeTheirWordsFromTheCopy) {
+    auto& holder = GameObject::Create("Studio2");
+    holder.SetActive(false);
+    auto& studio = holder.Add<PaintingActivity>();
+    studio.m_album = "/nonexistent";
+    auto copy = std::make_shared<PaintingActivityCopy>();
+    copy->m_saveErrorBodyIOS = "not this one";
+    studio.m_copyObject = copy;
+    auto text = [&](const char* name) { return &GameObject::Create(name, holder).Add<Text>(); };
+    Text *title = text("Title"), *body = text("Body"), *error = text("Error"), *saved = text("Saved");
+    studio.m_saveAuthoriseTitleText = title;
+    studio.m_saveAuthoriseBodyText = body;
+    studio.m_saveErrorBodyText = error;
+    studio.m_saveSuccessTitleText = saved;
+    holder.SetActive(true);
+    EXPECT_EQ(title->text, "Parents!");
+    EXPECT_EQ(body->text, "To be able to save artwork to your device we need your permission to do so.");
+    EXPECT_EQ(error->text, copy->m_saveErrorBodyAndroid);
+    EXPECT_EQ(saved->text, "Artwork saved!");
+    EXPECT_EQ(PaintingActivity::inst.get(), &studio);
 }
 
 }  // namespace
