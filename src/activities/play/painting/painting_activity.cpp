@@ -110,12 +110,11 @@ void PaintingActivity::OnEnable() {
 void PaintingActivity::FillCopy() {
     if (!m_copyObject) return;
     const auto font = Content::Mounted() ? Content::LoadNow<Font>(Localization::FontAddress()) : nullptr;
-    const std::pair<Ref<Text>, std::string> texts[] = {
-        {m_saveAuthoriseTitleText, m_copyObject->saveAuthoriseTitle},
-        {m_saveAuthoriseBodyText, m_copyObject->saveAuthoriseBody},
-        {m_saveErrorBodyText, m_copyObject->saveErrorBody()},
-        {m_saveErrorTitleText, m_copyObject->saveErrorTitle},
-        {m_saveSuccessTitleText, m_copyObject->saveSuccessTitle}};
+    const std::pair<Ref<Text>, std::string> texts[] = {{m_saveAuthoriseTitleText, m_copyObject->saveAuthoriseTitle},
+                                                       {m_saveAuthoriseBodyText, m_copyObject->saveAuthoriseBody},
+                                                       {m_saveErrorBodyText, m_copyObject->saveErrorBody()},
+                                                       {m_saveErrorTitleText, m_copyObject->saveErrorTitle},
+                                                       {m_saveSuccessTitleText, m_copyObject->saveSuccessTitle}};
     for (const auto& [text, words] : texts) {
         if (!text) continue;
         text->text = Localization::Text(words);
@@ -237,9 +236,8 @@ void PaintingActivity::Capture() {
         HandleImageSaveComplete({});
         return;
     }
-    m_cameraCapture->Capture(Callback<Shared<Texture>>(this, [this](Shared<Texture> texture) {
-        SaveImageToCameraRoll(std::move(texture));
-    }));
+    m_cameraCapture->Capture(Callback<Shared<Texture>>(
+        this, [this](Shared<Texture> texture) { SaveImageToCameraRoll(std::move(texture)); }));
 }
 
 void PaintingActivity::SaveImageToCameraRoll(Shared<Texture> texture) {

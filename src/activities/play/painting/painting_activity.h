@@ -28,7 +28,8 @@ public:
     std::string saveAuthoriseBody = "To be able to save artwork to your device we need your permission to do so.";
     std::string saveSuccessTitle = "Artwork saved!";
     std::string saveErrorTitle = "Parents!";
-    std::string m_saveErrorBodyAndroid = kErrorBody, m_saveErrorBodyKindle = kErrorBody, m_saveErrorBodyIOS = kErrorBody;
+    std::string m_saveErrorBodyAndroid = kErrorBody, m_saveErrorBodyKindle = kErrorBody,
+                m_saveErrorBodyIOS = kErrorBody;
 
 private:
     static constexpr const char* kErrorBody =

@@ -31,7 +31,8 @@ void PaintinCameraCapture::OnLateUpdate() {
     Renderer::Draw();
     const Renderer::Frame frame = Renderer::ReadPixels();
     Rect area{Vec2(0), Vec2(float(frame.width), float(frame.height))};
-    if (m_captureRect && m_captureRect->rect()) area = area.Intersection(RectTransformToScreenSpace(*m_captureRect->rect()));
+    if (m_captureRect && m_captureRect->rect())
+        area = area.Intersection(RectTransformToScreenSpace(*m_captureRect->rect()));
     // Whole pixels inside the rectangle only, so that no sliver of what is around it shows at an edge.
     const int x0 = int(std::ceil(area.min.x)), y0 = int(std::ceil(area.min.y));
     const int width = int(std::floor(area.max.x)) - x0, height = int(std::floor(area.max.y)) - y0;

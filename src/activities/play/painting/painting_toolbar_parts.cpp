@@ -13,7 +13,9 @@
 
 void PaintingColorUpdater::Bind(Fields& fields) { FIELDS(m_image, m_rainbowIcon); }
 
-void PaintingColorUpdater::OnEnable() { PaintingEvents::PaintChange.Add(this, &PaintingColorUpdater::HandlePaintChange); }
+void PaintingColorUpdater::OnEnable() {
+    PaintingEvents::PaintChange.Add(this, &PaintingColorUpdater::HandlePaintChange);
+}
 
 void PaintingColorUpdater::OnDisable() { PaintingEvents::PaintChange.RemoveAll(this); }
 
@@ -33,9 +35,7 @@ void PaintingMainButton::Bind(Fields& fields) { FIELDS(EventClick, m_sfxClick); 
 
 void PaintingMainButton::OnPointerDown(const PointerEvent&) { TweenScale(*this, Vec3(0.8f, 0.8f, 1), 0.1f); }
 
-void PaintingMainButton::OnPointerUp(const PointerEvent&) {
-    TweenScale(*this, Vec3(1), 0.1f).Ease(Ease::OutBack);
-}
+void PaintingMainButton::OnPointerUp(const PointerEvent&) { TweenScale(*this, Vec3(1), 0.1f).Ease(Ease::OutBack); }
 
 void PaintingMainButton::OnPointerClick(const PointerEvent&) {
     EventClick();
@@ -48,8 +48,8 @@ float PaintingScrollViewButton::Target() const {
     if (!m_scrollRect || !m_scrollRect->content() || !m_scrollRect->viewport()) return 0;
     const bool across = m_direction == ScrollDirection::Left || m_direction == ScrollDirection::Right;
     const Vec2 view = m_scrollRect->viewport()->size(), content = m_scrollRect->content()->size();
-    const float scrolled = across ? content.x - m_padding.left - m_padding.right
-                                  : content.y - m_padding.top - m_padding.bottom;
+    const float scrolled =
+        across ? content.x - m_padding.left - m_padding.right : content.y - m_padding.top - m_padding.bottom;
     const float step = scrolled > 0 ? (across ? view.x : view.y) / scrolled : 1;
     const Vec2 now = m_scrollRect->normalizedPosition();
     const float from = across ? now.x : now.y;
@@ -65,9 +65,9 @@ void PaintingScrollViewButton::OnPointerClick(const PointerEvent&) {
     m_scrollRect->StopMovement();
     CancelTweens(*this);
     TweenValue(*this, across ? now.x : now.y, Target(), 1.0f, Callback<float>(this, [view, across](float value) {
-                   if (!view) return;
-                   Vec2 position = view->normalizedPosition();
-                   (across ? position.x : position.y) = value;
-                   view->SetNormalizedPosition(position);
-               })).Ease(Ease::OutQuart);
+        if (!view) return;
+        Vec2 position = view->normalizedPosition();
+        (across ? position.x : position.y) = value;
+        view->SetNormalizedPosition(position);
+    })).Ease(Ease::OutQuart);
 }

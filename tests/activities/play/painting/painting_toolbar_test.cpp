@@ -9,11 +9,11 @@
 #include "activities/play/painting/painting_menu_button.h"
 #include "activities/play/painting/painting_sub_menu.h"
 #include "activities/play/painting/painting_toolbar_parts.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "engine/scene/game_object.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
