@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "activities/play/painting/painting_brush_controller.h"
+#include "activities/play/painting/painting_camera_capture.h"
 #include "activities/play/painting/painting_main_menu.h"
 #include "activities/play/painting/painting_sticker.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
+#include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/game_object.h"
@@ -17,8 +20,14 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
-void PaintingBackgroundButton::Bind(Fields& fields) { FIELDS(m_sprite, m_sfxClick); }
+void PaintingActivityCopy::Bind(Fields& fields) {
+    FIELDS(saveAuthoriseTitle, saveAuthoriseBody, saveSuccessTitle, saveErrorTitle, m_saveErrorBodyAndroid,
+           m_saveErrorBodyKindle, m_saveErrorBodyIOS);
+}
+
+void PaintingBackgroundButton::Bind(Fields& fields) { FIELDS(m_spriteReference, m_sfxClick); }
 
 void PaintingBackgroundButton::OnPointerDown(const PointerEvent&) {
     TweenScale(*this, Vec3(0.9f, 0.9f, 1), 0.2f).Ease(Ease::OutQuad);
@@ -29,7 +38,7 @@ void PaintingBackgroundButton::OnPointerUp(const PointerEvent&) {
 }
 
 void PaintingBackgroundButton::OnPointerClick(const PointerEvent&) {
-    EventClickHandler(m_sprite);
+    EventClickHandler(m_spriteReference);
     if (m_sfxClick && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(m_sfxClick);
 }
 
@@ -54,29 +63,32 @@ void PaintingBackgroundSelectPopover::OnDisable() {
     }
 }
 
-void PaintingBackgroundSelectPopover::HandleChoice(Shared<Sprite> sprite) {
+void PaintingBackgroundSelectPopover::HandleChoice(AssetReference reference) {
     if (m_backgroundSet) return;
     m_backgroundSet = true;
-    if (m_paintingActivity) m_paintingActivity->SetPaintingBackground(std::move(sprite));
+    if (m_paintingActivity) m_paintingActivity->SetPaintingBackground(reference);
     Invoke(&PaintingBackgroundSelectPopover::HideLater, 0.5f);
 }
 
 void PaintingBackgroundSelectPopover::HandleClose() {
     m_backgroundSet = true;
-    if (m_paintingActivity) m_paintingActivity->SetPaintingBackground(nullptr);
+    if (m_paintingActivity) m_paintingActivity->SetPaintingBackground({});
     Hide();
 }
 
 void PaintingActivity::Bind(Fields& fields) {
     FIELDS(m_paintingBrushController, m_paintingMainMenu, m_paintingBackground, m_rudoverizavContainer,
-           m_stickerContainer, m_dragZone, m_outlinePrefab, m_stickerPrefab, m_captureRect, m_overlayImage,
+           m_stickerContainer, m_dragZone, m_outlinePrefab, m_stickerPrefab, m_cameraCapture, m_overlayImage,
            m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover, m_voInstruction, m_voFeedback,
-           m_voAskForHelp, m_voSaved, m_sfxSaved);
+           m_voAskForHelp, m_voSaved, m_sfxSaved, m_copyObject, m_saveAuthoriseTitleText, m_saveAuthoriseBodyText,
+           m_saveErrorBodyText, m_saveErrorTitleText, m_saveSuccessTitleText);
     ACTIONS(HandleSaveImage, HandleSavePermissionRequest, HandleBack, DoLoadPaintingScene, HidePopovers);
 }
 
 void PaintingActivity::OnWake() {
     Log::Info("[PaintingActivity]");
+    inst = Ref<PaintingActivity>(this);
+    FillCopy();
     if (m_album.empty()) m_album = PaintingGallery::Album();
     if (m_paintingBackground) m_paintingBackground->gameObject().SetActive(false);
 }
@@ -95,11 +107,27 @@ void PaintingActivity::OnEnable() {
     AnalyticsHelper::LogPaintingEnter();
 }
 
+void PaintingActivity::FillCopy() {
+    if (!m_copyObject) return;
+    const auto font = Content::Mounted() ? Content::LoadNow<Font>(Localization::FontAddress()) : nullptr;
+    const std::pair<Ref<Text>, std::string> texts[] = {{m_saveAuthoriseTitleText, m_copyObject->saveAuthoriseTitle},
+                                                       {m_saveAuthoriseBodyText, m_copyObject->saveAuthoriseBody},
+                                                       {m_saveErrorBodyText, m_copyObject->saveErrorBody()},
+                                                       {m_saveErrorTitleText, m_copyObject->saveErrorTitle},
+                                                       {m_saveSuccessTitleText, m_copyObject->saveSuccessTitle}};
+    for (const auto& [text, words] : texts) {
+        if (!text) continue;
+        text->text = Localization::Text(words);
+        if (font) text->style.font = font;
+    }
+}
+
 void PaintingActivity::OnStart() { Invoke(&PaintingActivity::PlayInstruction, 1.0f); }
 
 void PaintingActivity::OnDisable() {
     PaintingEvents::PaintChange.Clear();
     PaintingEvents::StateChange.Clear();
+    if (m_backgroundSpriteLoadHandle.valid()) m_backgroundSpriteLoadHandle.Release();
     AnalyticsHelper::LogPaintingDuration();
 }
 
@@ -122,10 +150,27 @@ void PaintingActivity::SetActivityState(PaintingActivityStates state) {
     PaintingEvents::StateChange(state);
 }
 
-void PaintingActivity::SetPaintingBackground(Shared<Sprite> sprite) {
+void PaintingActivity::SetPaintingBackground(const AssetReference& reference) {
     m_backgroundSelected = true;
     if (m_paintingMainMenu) m_paintingMainMenu->ResetToPainting();
-    if (!sprite || !m_paintingBackground) return;
+    if (!reference) return;
+    if (!reference.valid()) {
+        Log::Error("Unable to load Addressable Asset background Sprite: {}", reference.address);
+        return;
+    }
+    if (m_backgroundSpriteLoadHandle.valid()) m_backgroundSpriteLoadHandle.Release();
+    m_backgroundSpriteLoadHandle = Content::Load<Sprite>(reference);
+    m_backgroundSpriteLoadHandle.Then(this, [this, address = reference.address](Shared<Sprite> sprite) {
+        if (!sprite) {
+            Log::Error("Unable to load Addressable Asset background Sprite: {}", address);
+            return;
+        }
+        ShowBackground(std::move(sprite));
+    });
+}
+
+void PaintingActivity::ShowBackground(Shared<Sprite> sprite) {
+    if (!m_paintingBackground) return;
     m_paintingBackground->sprite = std::move(sprite);
     m_paintingBackground->gameObject().SetActive(true);
     Color colour = m_paintingBackground->color();
@@ -182,44 +227,32 @@ void PaintingActivity::HandleSavePermissionRequest() {
     HandleSaveImage();
 }
 
+bool PaintingActivity::saving() const { return (m_cameraCapture && m_cameraCapture->pending()) || m_saving.valid(); }
+
 void PaintingActivity::Capture() {
-    // The menus slide away at once and the picture is read from a frame drawn without them.
+    // The menus and the hint slide away at once, so the picture is read from a frame drawn without them.
     if (m_paintingMainMenu) m_paintingMainMenu->HideAllNow();
-    m_captureFrames = 1;
-}
-
-void PaintingActivity::OnLateUpdate() {
-    if (m_saving.valid() && m_saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        HandleImageSaveComplete(m_saving.get());
-    }
-    if (m_captureFrames == 0 || --m_captureFrames > 0) return;
-
-    Log::Info("[PaintingActivity] Saving Image to Camera Roll");
-    // Drawn here, not taken from the last frame shown: that one still had the menus, and a window that is not
-    // drawn every frame may have none at all.
-    Renderer::Draw();
-    Renderer::Frame frame = Renderer::ReadPixels();
-    Rect area{Vec2(0), Vec2(float(frame.width), float(frame.height))};
-    if (m_captureRect && m_captureRect->rect()) {
-        const Bounds bounds = m_captureRect->rect()->worldBounds();
-        const Ref<Canvas> canvas = m_captureRect->GetInParent<Canvas>();
-        if (canvas) {
-            const Vec2 p0 = canvas->WorldToScreen(bounds.min), p2 = canvas->WorldToScreen(bounds.max);
-            area = area.Intersection(Rect{p0, p2});
-        }
-    }
-    // Whole pixels inside the paper only, so that no sliver of the frame shows at an edge.
-    const int x0 = int(std::ceil(area.min.x)), y0 = int(std::ceil(area.min.y));
-    const int width = int(std::floor(area.max.x)) - x0, height = int(std::floor(area.max.y)) - y0;
-    if (width <= 0 || height <= 0 || frame.rgba.size() < size_t(frame.width) * frame.height * 4) {
+    if (!m_cameraCapture) {
         HandleImageSaveComplete({});
         return;
     }
-    // Window pixels count from the bottom; the frame's rows go from the top.
+    m_cameraCapture->Capture(Callback<Shared<Texture>>(
+        this, [this](Shared<Texture> texture) { SaveImageToCameraRoll(std::move(texture)); }));
+}
+
+void PaintingActivity::SaveImageToCameraRoll(Shared<Texture> texture) {
+    Log::Info("[PaintingActivity] Saving Image to Camera Roll");
+    m_saveTexture = texture;
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        HandleImageSaveComplete({});
+        return;
+    }
+    const int width = texture->width(), height = texture->height();
+    const std::vector<uint8_t>& rgba = texture->GetPixels();
+    // The album wants rows from the top down, without alpha.
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
     for (int row = 0; row < height; ++row) {
-        const int frameRow = frame.height - 1 - (y0 + height - 1 - row);
-        const uint8_t* from = frame.rgba.data() + (size_t(frameRow) * frame.width + x0) * 4;
+        const uint8_t* from = rgba.data() + size_t(height - 1 - row) * width * 4;
         uint8_t* to = rgb.data() + size_t(row) * width * 3;
         for (int x = 0; x < width; ++x) {
             to[x * 3 + 0] = from[x * 4 + 0];
@@ -231,6 +264,12 @@ void PaintingActivity::OnLateUpdate() {
     m_saving = std::async(std::launch::async, [album = m_album, name, width, height, rgb = std::move(rgb)] {
         return PaintingGallery::Save(album, name, width, height, rgb);
     });
+}
+
+void PaintingActivity::OnUpdate() {
+    if (m_saving.valid() && m_saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        HandleImageSaveComplete(m_saving.get());
+    }
 }
 
 void PaintingActivity::HandleImageSaveComplete(const PaintingGallery::Result& result) {

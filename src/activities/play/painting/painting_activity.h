@@ -10,8 +10,32 @@
 #include "engine/scene/component.h"
 
 class Image;
+class Text;
 class PaintingBrushController;
 class PaintingMainMenu;
+class PaintinCameraCapture;
+
+/// The words of the save prompts.
+class AbstractPaintingActivityCopy : public DataAsset {};
+
+/// Each text is shown as the line of that key in the child's language, or as it stands when there is no such line.
+class PaintingActivityCopy : public AbstractPaintingActivityCopy {
+public:
+    void Bind(Fields& fields) override;
+    const std::string& saveErrorBody() const { return m_saveErrorBodyAndroid; }
+
+    std::string saveAuthoriseTitle = "Parents!";
+    std::string saveAuthoriseBody = "To be able to save artwork to your device we need your permission to do so.";
+    std::string saveSuccessTitle = "Artwork saved!";
+    std::string saveErrorTitle = "Parents!";
+    std::string m_saveErrorBodyAndroid = kErrorBody, m_saveErrorBodyKindle = kErrorBody,
+                m_saveErrorBodyIOS = kErrorBody;
+
+private:
+    static constexpr const char* kErrorBody =
+        "An error has occured while trying to save your artwork. Please goto Settings on your device and ensure we "
+        "are able to save to your Photos.";
+};
 
 /// A box that a scene button shows and hides: the save prompts and the background chooser.
 class PaintingPopover : public Component {
@@ -28,8 +52,9 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    Event<Shared<Sprite>> EventClickHandler;
-    Shared<Sprite> m_sprite;
+    Event<AssetReference> EventClickHandler;
+    /// The picture, loaded only once it is chosen.
+    AssetReference m_spriteReference;
     AssetReference m_sfxClick;
 };
 
@@ -48,7 +73,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void HandleChoice(Shared<Sprite> sprite);
+    void HandleChoice(AssetReference reference);
     void HideLater() { Hide(); }
 
     std::vector<Ref<PaintingBackgroundButton>> m_buttons;
@@ -58,10 +83,14 @@ private:
 /// The painting studio: what the finger acts on, the picture to colour in, saving into the album, and the way home.
 class PaintingActivity : public Component {
 public:
+    /// The studio that is open, if any.
+    static inline Ref<PaintingActivity> inst;
+
     void Bind(Fields& fields) override;
 
     void SetActivityState(PaintingActivityStates state);
-    void SetPaintingBackground(Shared<Sprite> sprite);
+    /// The picture to colour in; an unset reference only counts as a choice.
+    void SetPaintingBackground(const AssetReference& reference);
     /// Lays a friend's outline on the paper, centred at a window pixel.
     void CreateOutline(Shared<Sprite> lineart, Shared<Sprite> silhouette, Vec2 screenPosition);
     /// Sticks a sticker on the paper, centred at a window pixel.
@@ -75,7 +104,9 @@ public:
     Ref<PaintingBrushController> brushController() const { return m_paintingBrushController; }
     Ref<PaintingMainMenu> mainMenu() const { return m_paintingMainMenu; }
     PaintingActivityStates state() const { return m_activityState; }
-    bool saving() const { return m_captureFrames > 0 || m_saving.valid(); }
+    bool saving() const;
+    /// Keeps the picture and writes it into the album, off the main thread.
+    void SaveImageToCameraRoll(Shared<Texture> texture);
 
     /// The album saves go to; the user's own unless a test points elsewhere.
     std::filesystem::path m_album;
@@ -86,10 +117,14 @@ public:
     /// Where placed outlines and stickers go, the templates they are made from, and the paper they stay on.
     Ref<GameObject> m_rudoverizavContainer, m_stickerContainer, m_dragZone;
     Shared<Template> m_outlinePrefab, m_stickerPrefab;
-    /// The part of the screen that a save keeps: the paper, the paint and the picture to colour in.
-    Ref<GameObject> m_captureRect;
+    /// Reads the part of the screen that a save keeps: the paper, the paint and the picture to colour in.
+    Ref<PaintinCameraCapture> m_cameraCapture;
     Ref<GameObject> m_overlayImage;
     Ref<PaintingPopover> m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover;
+    Shared<PaintingActivityCopy> m_copyObject;
+    Ref<Text> m_saveAuthoriseTitleText, m_saveAuthoriseBodyText, m_saveErrorBodyText;
+    /// The other two titles, so that every prompt speaks the child's language.
+    Ref<Text> m_saveErrorTitleText, m_saveSuccessTitleText;
     AssetReference m_voInstruction, m_voFeedback, m_voAskForHelp, m_voSaved, m_sfxSaved;
 
 private:
@@ -97,8 +132,10 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
 
+    void FillCopy();
+    void ShowBackground(Shared<Sprite> sprite);
     void PlayInstruction();
     void PlayFeedback();
     void PlayAskForHelp();
@@ -107,6 +144,7 @@ private:
 
     PaintingActivityStates m_activityState = PaintingActivityStates::Painting;
     bool m_backgroundSelected = false;
-    int m_captureFrames = 0;
+    Shared<Texture> m_saveTexture;
     std::future<PaintingGallery::Result> m_saving;
+    Handle<Sprite> m_backgroundSpriteLoadHandle;
 };

@@ -34,14 +34,27 @@ void PaintingMainMenu::SetState(PaintingActivityStates state) {
 }
 
 void PaintingMainMenu::SelectButton(Ref<PaintingMenuButton> button) {
-    if (m_currentMenuButton && m_currentMenuButton != button) m_currentMenuButton->Deselect();
+    if (m_currentMenuButton && m_currentMenuButton != button) {
+        PutAwayHint();
+        m_currentMenuButton->Deselect();
+    }
     m_currentMenuButton = button;
     if (button) button->Select();
 }
 
 void PaintingMainMenu::HideMenu() {
-    if (m_currentSubMenu) m_currentSubMenu->Hide();
+    if (m_currentSubMenu) {
+        m_currentSubMenu->Hide();
+        PutAwayHint();
+    }
     m_currentSubMenu = {};
+}
+
+void PaintingMainMenu::PutAwayHint() {
+    // A hint belongs to the chosen button and often points into the menu it opened: with the button left or the menu
+    // gone it would point at nothing.
+    if (!m_currentMenuButton || !m_currentMenuButton->m_helpController) return;
+    m_currentMenuButton->m_helpController->StopHelp();
 }
 
 void PaintingMainMenu::HideAllNow() {
@@ -49,6 +62,7 @@ void PaintingMainMenu::HideAllNow() {
          {Ref<PaintingSubMenu>(m_subMenuTools), m_subMenuColours, m_subMenuOutlines, m_subMenuStickers}) {
         if (menu) menu->HideNow();
     }
+    PutAwayHint();
     m_currentSubMenu = {};
 }
 

@@ -37,6 +37,7 @@ private:
     void HideMenu();
     void ShowMenu(Ref<PaintingSubMenu> menu, PaintingActivityStates state);
     void CheckEraserSelected();
+    void PutAwayHint();
     void SetState(PaintingActivityStates state);
 
     void HandleButton(bool selected, Ref<PaintingMenuButton> button);

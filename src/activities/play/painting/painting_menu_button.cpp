@@ -6,21 +6,59 @@
 #include "core/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 
-void PaintingMenuButton::Bind(Fields& fields) { FIELDS(m_icon, m_backgroundColor, m_sfxClick, m_vo); }
+void PaintingMenuButton::Bind(Fields& fields) {
+    FIELDS(m_icon, m_shadow, m_backgroundColor, m_allowToggle, m_sfxClick, m_vo, m_helpVO, m_helpAnimationState,
+           m_helpScale, m_helpTarget, m_helpController);
+}
 
 void PaintingMenuButton::Select() {
     if (m_selected) return;
     m_selected = true;
     if (m_backgroundColor) TweenScale(m_backgroundColor, 0.85f, 0.25f).Ease(Ease::OutBack);
+    if (!m_helpController) return;
+    AimHelp();
+    m_helpController->EventHelpStarted.RemoveAll(this);
+    m_helpController->EventHelpStarted.Add(this, &PaintingMenuButton::HandleHelpStarted);
+    m_helpController->StartHelp();
+    if (!m_visited) Invoke(&PaintingMenuButton::PlayHelp, 3.0f);
 }
 
 void PaintingMenuButton::Deselect() {
     if (!m_selected) return;
     m_selected = false;
     if (m_backgroundColor) TweenScale(m_backgroundColor, 1.0f, 0.25f).Ease(Ease::OutSine);
+    if (m_helpController) m_helpController->EventHelpStarted.RemoveAll(this);
+    CancelInvoke(&PaintingMenuButton::PlayHelp);
+}
+
+void PaintingMenuButton::OnDisable() {
+    if (m_helpController) m_helpController->EventHelpStarted.RemoveAll(this);
+}
+
+void PaintingMenuButton::AimHelp() {
+    // The target may be in a menu that is still sliding in, so the hand is aimed again whenever it shows.
+    Layout::Rebuild();
+    const Transform& target = m_helpTarget ? m_helpTarget->transform() : transform();
+    m_helpController->Setup(m_helpAnimationState, target.position(), m_helpScale, true);
+}
+
+void PaintingMenuButton::PlayHelp() {
+    if (m_visited || !m_helpController) return;
+    m_visited = true;
+    AimHelp();
+    m_helpController->ShowHelp();
+    HandleHelpStarted();
+}
+
+void PaintingMenuButton::HandleHelpStarted() {
+    if (m_helpController) AimHelp();
+    if (m_helpVO && AudioManager::HasInstance()) AudioManager::Instance()->PlayVO(m_helpVO);
 }
 
 void PaintingMenuButton::Toggle() {

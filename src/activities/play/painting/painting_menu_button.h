@@ -4,11 +4,12 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "hub/help/help_controller.h"
 
 class Image;
 
 /// A button of the painting toolbar or of one of its sliding menus: it swells its backing while selected, clicks,
-/// then says what it is.
+/// then says what it is. With a hint hand, the first time it is chosen the hand shows what to do next, and says so.
 class PaintingMenuButton : public Component, public IPointerClick {
 public:
     void Bind(Fields& fields) override;
@@ -17,17 +18,32 @@ public:
     void Select();
     void Deselect();
     void Toggle();
+    /// The hint, once for the button.
+    void PlayHelp();
     bool selected() const { return m_selected; }
+    bool visited() const { return m_visited; }
 
     /// The button's selected flag, and the button.
     Event<bool, Ref<PaintingMenuButton>> EventSelected;
 
     Ref<Image> m_icon;
-    Ref<GameObject> m_backgroundColor;
-    AssetReference m_sfxClick, m_vo;
+    Ref<GameObject> m_shadow, m_backgroundColor;
+    bool m_allowToggle = false;
+    AssetReference m_sfxClick, m_vo, m_helpVO;
+    Hub::HelpController::AnimationStates m_helpAnimationState = Hub::HelpController::AnimationStates::default_click;
+    float m_helpScale = 1;
+    /// Where the hand goes: what the child should touch next. The button itself when none is set.
+    Ref<GameObject> m_helpTarget;
+    Ref<Hub::HelpController> m_helpController;
 
 protected:
     bool m_selected = false;
+    bool m_visited = false;
+
+private:
+    void OnDisable() override;
+    void AimHelp();
+    void HandleHelpStarted();
 };
 
 /// A colour swatch.

@@ -9,7 +9,8 @@
 #include "engine/scene/transform.h"
 
 void PaintingSubMenu::Bind(Fields& fields) {
-    FIELDS(m_contentContainer, m_showPos, m_hidePos, m_animationTime, m_sfxShow, m_sfxHide);
+    FIELDS(m_contentContainer, m_showPos, m_hidePos, m_animationTime, m_animationOvershoot, m_arrowTop, m_arrowBtm,
+           m_sfxShow, m_sfxHide);
 }
 
 std::vector<Ref<PaintingMenuButton>> PaintingSubMenu::Buttons() const {

@@ -24,6 +24,9 @@ public:
     /// Anchored x of the open and the closed menu.
     float m_showPos = 0, m_hidePos = -400;
     float m_animationTime = 0.35f;
+    float m_animationOvershoot = 1.70158f;
+    /// The scroll arrows, which look after themselves.
+    Ref<GameObject> m_arrowTop, m_arrowBtm;
     AssetReference m_sfxShow, m_sfxHide;
 
 protected:

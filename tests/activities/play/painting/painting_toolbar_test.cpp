@@ -8,7 +8,12 @@
 #include "activities/play/painting/painting_main_menu.h"
 #include "activities/play/painting/painting_menu_button.h"
 #include "activities/play/painting/painting_sub_menu.h"
+#include "activities/play/painting/painting_toolbar_parts.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -163,6 +168,124 @@ TEST_F(PaintingToolbar, ARefusedAlbumShowsNoSuccess) {
     Step();
     EXPECT_TRUE(refused.gameObject().activeSelf());
     EXPECT_FALSE(saved.gameObject().activeSelf());
+}
+
+TEST_F(PaintingToolbar, AButtonsHintShowsOnItsTargetThreeSecondsAfterItsFirstSelectionOnly) {
+    auto& hand = GameObject::Create("Hand").Add<Hub::HelpController>();
+    auto& target = GameObject::Create("FirstSwatch");
+    target.transform().SetPosition(Vec3(3, 2, 0));
+    coloursButton->m_helpController = hand;
+    coloursButton->m_helpTarget = target;
+    Click(coloursButton);
+    Step(2.9f);
+    EXPECT_EQ(hand.state(), Hub::HelpController::HelpState::Waiting);
+    Step(0.2f);
+    EXPECT_EQ(hand.state(), Hub::HelpController::HelpState::Animating);
+    EXPECT_TRUE(coloursButton->visited());
+    EXPECT_EQ(hand.transform().position(), Vec3(3, 2, 0));
+
+    // Closing its menu puts the hint away; choosing the button again only starts the hand's wait again.
+    Click(coloursButton);
+    EXPECT_EQ(hand.state(), Hub::HelpController::HelpState::None);
+    Click(coloursButton);
+    Step(3.5f);
+    EXPECT_EQ(hand.state(), Hub::HelpController::HelpState::Waiting);
+}
+
+TEST_F(PaintingToolbar, LeavingAButtonBeforeItsHintCancelsTheHint) {
+    auto& hand = GameObject::Create("Hand").Add<Hub::HelpController>();
+    eraser->m_helpController = hand;
+    Click(eraser);
+    Step(1);
+    Click(toolsButton);
+    Step(3);
+    EXPECT_NE(hand.state(), Hub::HelpController::HelpState::Animating);
+    EXPECT_FALSE(eraser->visited());
+}
+
+TEST_F(PaintingToolbar, ThePaintIndicatorShowsTheColourOrTheRainbowIcon) {
+    auto& indicator = GameObject::Create("Indicator");
+    auto& image = GameObject::Create("Blob", indicator).Add<Image>();
+    auto& icon = GameObject::Create("Rainbow", indicator).Add<Image>();
+    auto& updater = indicator.Add<PaintingColorUpdater>();
+    updater.m_image = image;
+    updater.m_rainbowIcon = icon;
+    auto& rainbow = GameObject::Create("RainbowSwatch").Add<PaintingPaintRainbow>();
+    swatches[1]->SetColor(Color(0.2f, 0.4f, 0.6f, 1));
+
+    PaintingEvents::PaintChange(Ref<PaintingPaint>(&rainbow));
+    EXPECT_TRUE(updater.isRainbowPaint());
+    EXPECT_TRUE(icon.gameObject().activeSelf());
+    PaintingEvents::PaintChange(Ref<PaintingPaint>(swatches[1]));
+    EXPECT_FALSE(icon.gameObject().activeSelf());
+    EXPECT_EQ(image.color(), Color(0.2f, 0.4f, 0.6f, 1));
+
+    // Without an icon the image itself walks round the rainbow.
+    updater.m_rainbowIcon = {};
+    PaintingEvents::PaintChange(Ref<PaintingPaint>(&rainbow));
+    const Color first = image.color();
+    Step(0.5f);
+    EXPECT_NE(image.color(), first);
+}
+
+class PaintingScrollArrow : public WorldFixture {};
+
+TEST_F(PaintingScrollArrow, EachTapMovesAThirdOfAContentThreeViewsWideAndStopsAtTheEnds) {
+    auto& view = GameObject::CreateRect("View");
+    view.rect()->SetSizeDelta(Vec2(300, 200));
+    auto& content = GameObject::CreateRect("Content", view);
+    content.rect()->SetSizeDelta(Vec2(900 + 40, 200));
+    auto& scroll = view.Add<ScrollRect>();
+    scroll.SetContent(content.rect(), true, false);
+    auto& right = GameObject::CreateRect("Right").Add<PaintingScrollViewButton>();
+    right.m_scrollRect = scroll;
+    right.m_direction = PaintingScrollViewButton::ScrollDirection::Right;
+    right.m_padding.left = right.m_padding.right = 20;
+    auto& left = GameObject::CreateRect("Left").Add<PaintingScrollViewButton>();
+    left.m_scrollRect = scroll;
+    left.m_direction = PaintingScrollViewButton::ScrollDirection::Left;
+    left.m_padding = right.m_padding;
+    Step();
+    scroll.SetNormalizedPosition(Vec2(0));
+
+    const float expected[] = {1.0f / 3, 2.0f / 3, 1, 1};
+    for (float at : expected) {
+        right.OnPointerClick(PointerEvent{});
+        Step(1.1f);
+        EXPECT_NEAR(scroll.normalizedPosition().x, at, 0.01f);
+    }
+    left.OnPointerClick(PointerEvent{});
+    Step(0.25f);
+    EXPECT_GT(scroll.normalizedPosition().x, 2.0f / 3);  // eases out over the second
+    Step(1);
+    EXPECT_NEAR(scroll.normalizedPosition().x, 2.0f / 3, 0.01f);
+    for (int i = 0; i < 3; ++i) {
+        left.OnPointerClick(PointerEvent{});
+        Step(1.1f);
+    }
+    EXPECT_NEAR(scroll.normalizedPosition().x, 0, 0.01f);
+}
+
+TEST_F(PaintingToolbar, TheSavePromptsTakeTheirWordsFromTheCopy) {
+    auto& holder = GameObject::Create("Studio2");
+    holder.SetActive(false);
+    auto& studio = holder.Add<PaintingActivity>();
+    studio.m_album = "/nonexistent";
+    auto copy = std::make_shared<PaintingActivityCopy>();
+    copy->m_saveErrorBodyIOS = "not this one";
+    studio.m_copyObject = copy;
+    auto text = [&](const char* name) { return &GameObject::Create(name, holder).Add<Text>(); };
+    Text *title = text("Title"), *body = text("Body"), *error = text("Error"), *saved = text("Saved");
+    studio.m_saveAuthoriseTitleText = title;
+    studio.m_saveAuthoriseBodyText = body;
+    studio.m_saveErrorBodyText = error;
+    studio.m_saveSuccessTitleText = saved;
+    holder.SetActive(true);
+    EXPECT_EQ(title->text, "Parents!");
+    EXPECT_EQ(body->text, "To be able to save artwork to your device we need your permission to do so.");
+    EXPECT_EQ(error->text, copy->m_saveErrorBodyAndroid);
+    EXPECT_EQ(saved->text, "Artwork saved!");
+    EXPECT_EQ(PaintingActivity::inst.get(), &studio);
 }
 
 }  // namespace
