@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/profile/player_manager.h"
 #include "engine/scene/state_machine.h"
@@ -78,6 +79,7 @@ std::vector<std::string> PlayLand(Robot& child, int level, int restartEvery) {
         SCOPED_TRACE(land + " stop " + std::to_string(index) + " " + label);
         played.push_back(label);
 
+        if (index + 2 >= Pathway()->levelZone()->ActivityCount()) child.Shot(land + "-stop-" + std::to_string(index));
         // The first tap opens the preview when it is not open yet; the next one launches.
         const std::string holder = HolderOf(*button);
         const bool launched =
@@ -164,5 +166,120 @@ TEST_P(Playthrough, WalksTheLandStopByStopToTheNextByTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLand, Playthrough, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+
+namespace {
+
+/// Every picture file under a folder whose name starts so.
+std::vector<fs::path> FilesUnder(const fs::path& folder, const std::string& start) {
+    std::vector<fs::path> found;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file() && entry.path().filename().string().starts_with(start)) found.push_back(entry);
+    }
+    return found;
+}
+
+/// From the main menu by one of its buttons to a scene, and back by that scene's own way home.
+void Visit(Robot& child, const std::string& button, const std::string& scene, const std::string& home) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 20)) << Robot::Scene();
+    child.Step(1);
+    ASSERT_TRUE(child.Until([&] { return Robot::Scene() == scene; }, 15, button)) << Robot::Scene();
+    child.Step(2);
+    child.Shot(scene + "-" + button.substr(button.rfind('/') + 1));
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 15, home)) << Robot::Scene();
+}
+
+TEST(Playthrough, EveryOtherScreenOpensByTouchAndLeadsBackToTheMenu) {
+    Robot child(Folder("screens"));
+    // The filter menus, each with its thumbnails; a game from the games menu is played and leads back there.
+    for (const char* menu : {"Menu/Buttons/Games", "Menu/Buttons/Songs", "Menu/Buttons/Videos", "Menu/New"}) {
+        Visit(child, menu, "hub_filter_menu", "Screen/Back");
+    }
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_filter_menu"; }, 15, "Menu/Buttons/Games"));
+    child.Step(1);
+    EXPECT_GT(child.FindAll("Holder/Thumbnail").size(), 10u);
+    ASSERT_TRUE(child.Until([] { return FinisherFor(Robot::Scene()) != nullptr; }, 15, "Holder/Thumbnail"));
+    EXPECT_EQ(FinishActivity(child), "");
+    EXPECT_EQ(TakeReward(child), "");
+    EXPECT_TRUE(child.Until([] { return Robot::Scene() == "hub_filter_menu"; }, 15)) << Robot::Scene();
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 15, "Screen/Back"));
+
+    // The sticker book, turned to another land's page.
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "StickerBookActivity"; }, 15, "Menu/Buttons/StickerBook"));
+    child.Step(2);
+    EXPECT_TRUE(child.Tap("Tabs/Tab2"));
+    child.Step(2);
+    child.Shot("stickerbook");
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 15, "Screen/Back"));
+
+    // Painting: a picture chosen, painted on with a finger, and saved to the gallery.
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "PaintingActivity"; }, 15, "Menu/Buttons/Painting"));
+    child.Step(2);
+    ASSERT_TRUE(child.Tap("Pictures/Panel/Grid/House"));
+    child.Step(1);
+    const auto paper = child.Find("Area/Paper/Canvas");
+    ASSERT_TRUE(paper);
+    const Vec2 middle = Robot::Centre(*paper);
+    child.Drag(middle - Vec2(200, 80), middle + Vec2(200, 60), 30, 0);
+    child.Drag(middle + Vec2(-150, 100), middle + Vec2(150, -100), 30, 0);
+    child.Step(0.5f);
+    ASSERT_TRUE(child.Tap("Screen/Save", true));
+    child.Step(1);
+    // The first save asks the grown-up's leave to keep pictures.
+    if (child.Tap("Authorise/Panel/Ok", true)) {
+        child.Step(1);
+        child.Tap("Screen/Save", true);
+    }
+    child.Step(3);
+    child.Shot("painting-saved");
+    // The picture is written beside the game, and may take a moment.
+    EXPECT_TRUE(child.Until([&] { return FilesUnder(child.folder(), "painting_").size() == 1; }, 10))
+        << "one painting in the gallery";
+    EXPECT_TRUE(child.Until([&] { return child.Find("Saved/Panel/Ok").has_value(); }, 10)) << "no word of the save";
+    child.Shot("painting-saved-popup");
+    EXPECT_TRUE(child.Until([&] { return !child.Find("Saved/Panel/Ok"); }, 5, "Saved/Panel/Ok"));
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 15, "Screen/Back"))
+        << Robot::Scene() << child.State().dump();
+
+    // The grown-ups' section, behind its gate.
+    ASSERT_TRUE(child.Until([&] { return child.Find("Keys/Key1").has_value(); }, 10, "Menu/Grownups"));
+    child.Step(0.5f);
+    for (const char digit : std::string("1985")) ASSERT_TRUE(child.Tap(std::string("Keys/Key") + digit));
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_parents"; }, 10));
+    child.Step(1);
+    child.Shot("parents");
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 15, "Screen/Back"));
+
+    // The seasonal events, each left by its home button.
+    Visit(child, "Seasonal/Christmas", "events_christmas", "Screen/Home");
+    Visit(child, "Seasonal/Halloween", "events_halloween", "Screen/Home");
+
+    // Everything done so far survives a restart.
+    child.Restart();
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 20));
+    EXPECT_EQ(FilesUnder(child.folder(), "painting_").size(), 1u);
+    for (const auto& line : child.problems) ADD_FAILURE() << line;
+}
+
+/// The first land, whose stops are one of every kind, walked in each of the other languages.
+class PlaythroughLanguages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlaythroughLanguages, TheFirstLandPlaysThroughWithEveryLineAndPicture) {
+    Robot child(Folder(std::string("language-") + GetParam()), Robot::Setup{.locale = GetParam()});
+    OpenPathway(child);
+    std::set<ActivityData::ActivityType> kinds;
+    const auto zone = Pathway()->levelZone();
+    for (int i = 0; i < zone->ActivityCount(); ++i) kinds.insert(zone->GetButtonForActivity(i)->activity()->type());
+    EXPECT_GE(kinds.size(), 5u) << "the first land has a stop of every kind";
+    const int count = zone->ActivityCount();
+    EXPECT_EQ(int(PlayLand(child, 1, 0).size()), count);
+    EXPECT_EQ(Robot::Scene(), LandScene(2));
+    for (const auto& line : child.problems) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherLanguages, PlaythroughLanguages, ::testing::Values("de", "es", "fr", "ko", "pt"));
 
 }  // namespace
