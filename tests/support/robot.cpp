@@ -67,6 +67,7 @@ void Robot::Start() {
     options.runtime.dataDir = m_folder;
     options.runtime.size = m_setup.size;
     options.runtime.locale = m_setup.locale;
+    options.scene = m_setup.scene;
     m_game = std::make_unique<Playtest>(options);
 }
 
@@ -276,13 +277,16 @@ std::string FinishTracing(Robot& robot) {
         const std::string state = TracingState();
         const auto activity = World::Find<TracingActivity>();
         if (!activity) return "no meet-and-trace activity in the scene";
-        if (state == "StateMeetLast") {
+        if (state == "StateMeetLast" || state == "StateMeetCombine") {
             // The friend from before, dragged onto the new one once it can be.
-            robot.Step(4);
-            if (TracingState() != "StateMeetLast") continue;
-            const Vec3 from = activity->m_draggableTallycube->collider()->bounds().center();
-            const Vec3 to = activity->m_targetTallycube->collider()->bounds().center();
-            robot.Drag(robot.OnScreen(from), robot.OnScreen(to), 20, 0);
+            robot.Step(state == "StateMeetLast" ? 4.0f : 0.5f);
+            const auto now = World::Find<TracingActivity>();
+            if (!now || !now->m_draggableTallycube || !now->m_targetTallycube) continue;
+            const auto fromCollider = now->m_draggableTallycube->collider();
+            const auto toCollider = now->m_targetTallycube->collider();
+            if (!fromCollider || !toCollider) continue;
+            robot.Drag(robot.OnScreen(fromCollider->bounds().center()), robot.OnScreen(toCollider->bounds().center()),
+                       20, 0);
             waitFor("StateMeetNew", 10);
         } else if (state == "StateTraceTutorial") {
             robot.Drag(Vec2(float(robot.size().x) / 2, float(robot.size().y) - 4),

@@ -25,6 +25,8 @@ public:
         std::string locale;
         Vec2i size{1280, 720};
         uint32_t seed = 11;
+        /// Opened at once in place of the start-up scene, when given.
+        std::string scene;
     };
 
     /// Starts the game on `folder`, which is emptied first.
