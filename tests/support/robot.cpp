@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/state_machine.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "hub/activity_data/activity_config.h"
@@ -76,8 +77,11 @@ void Robot::Restart() {
     Start();
 }
 
+double Robot::gameSeconds() const { return m_earlierSeconds + (m_game ? Time::now() : 0); }
+
 void Robot::Leave() {
     if (m_game) State();
+    if (m_game) m_earlierSeconds += Time::now();
     m_game.reset();
 }
 

@@ -64,6 +64,8 @@ public:
     Vec2i size() const { return m_setup.size; }
     void Resize(Vec2i size);
     float time() const { return m_time; }
+    /// Game time played over every start so far.
+    double gameSeconds() const;
     std::mt19937& random() { return m_random; }
     const std::filesystem::path& folder() const { return m_folder; }
 
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Playtest> m_game;
     std::mt19937 m_random;
     float m_time = 0;
+    double m_earlierSeconds = 0;
 };
 
 /// Plays the open activity by touch until it shows its reward; answers "" then, or why it could not. Each kind of

@@ -447,6 +447,7 @@ TEST_P(MonkeyInEveryScene, AfterEachBurstTheRobotStillGetsOnWithoutTheBackButton
         robot.Resize({1280, 720});
         robot.Restart();
     }
+    RecordProperty("game_seconds", std::to_string(int(robot.gameSeconds())));
     for (const auto& line : robot.problems) ADD_FAILURE() << line;
 }
 
