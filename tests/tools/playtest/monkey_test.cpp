@@ -285,6 +285,12 @@ std::string Reach(Robot& robot, const std::string& scene) {
 std::string CarryOn(Robot& robot) {
     robot.Until([] { return !Robot::Scene().empty(); }, 10);
     const std::string scene = Robot::Scene();
+    if (FinisherFor(scene) && scene.starts_with("events_")) {
+        // A seasonal event ends in its own way, and is left by its home button.
+        const std::string why = FinishActivity(robot);
+        if (!why.empty()) return why;
+        return robot.Until(AtMenu, 15, "Screen/Home") ? "" : "no way home from " + scene + " once it was done";
+    }
     if (FinisherFor(scene)) {
         const std::string why = FinishActivity(robot);
         return why.empty() ? TakeReward(robot) : why;
@@ -358,11 +364,10 @@ std::string CarryOn(Robot& robot) {
         }
         return "";
     }
-    if (scene == "hub_parents" || scene == "events_christmas" || scene == "events_halloween") {
+    if (scene == "hub_parents") {
         // Whatever the toddler opened is closed first, as a grown-up would.
         for (int i = 0; i < 5 && robot.Tap("/Close", true); ++i) robot.Step(0.5f);
-        const std::string home = scene == "hub_parents" ? "Screen/Back" : "Screen/Home";
-        if (robot.Until(AtMenu, 15, home)) return "";
+        if (robot.Until(AtMenu, 15, "Screen/Back")) return "";
         return "no way home from " + scene + " among " + robot.State()["targets"].dump();
     }
     // The debug scenes have no way on of their own; that they still answer is enough.
