@@ -5,6 +5,7 @@
 #include "activities/learning/quiz/quiz_types.h"
 #include "activities/learning/tracing/tracing_types.h"
 #include "activities/play/painting/painting_types.h"
+#include "activities/play/rides/rides_types.h"
 #include "activities/play/stickerbook/stickerbook_types.h"
 #include "characters/character_types.h"
 #include "core/assets/addressable_config.h"
@@ -32,6 +33,7 @@
 #include "core/toolkit/spline_test.h"
 #include "core/widgets/collider_button_sound.h"
 #include "core/widgets/find_asset.h"
+#include "core/widgets/general_ui_question_button.h"
 #include "core/widgets/intro_badge.h"
 #include "core/widgets/open_url_in_native_browser.h"
 #include "core/widgets/tap_to_change_state.h"
@@ -40,7 +42,9 @@
 #include "engine/content/registry.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
@@ -87,7 +91,7 @@ void RegisterTypes() {
     REGISTER_TYPES(Camera, SpriteRenderer, SortingGroup, SpriteMask, MeshRenderer, MeshShape, LineRenderer,
                    ParticleSystem, TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
     REGISTER_TYPES(OutlineImage, OutlineSprite);
-    REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, Button, Toggle, ToggleGroup, Slider,
+    REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, MeshCollider, Rigidbody, Button, Toggle, ToggleGroup, Slider,
                    ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                    AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, TextField, MeshSpriteSorting,
                    SimpleSpriteCombine, TestCompression, SplineTest);
@@ -98,7 +102,8 @@ void RegisterTypes() {
     REGISTER_TYPES(AudioSource, AudioManager, AudioBus, LanguageBtn, LanguageSelection, LocalizedFont,
                    LocalizedFontHolder);
     Registry::Add<FernWick::Audio::AudioConfig>("AudioConfig");
-    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset);
+    REGISTER_TYPES(ColliderButtonSound, IntroBadge, OpenURLInNativeBrowser, TapToChangeState, FindAsset,
+                   GeneralUIQuestionButton);
     RegisterMediaKinds();
     RegisterLocaleKinds();
     RegisterCharacterTypes();
@@ -110,4 +115,5 @@ void RegisterTypes() {
     RegisterCountingTypes();
     RegisterEventsTypes();
     RegisterStickerbookTypes();
+    RegisterRidesTypes();
 }

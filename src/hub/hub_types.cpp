@@ -18,6 +18,7 @@
 #include "hub/gates/parent_gate_2.h"
 #include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/media_types.h"
 #include "hub/menu/main_menu.h"
 #include "hub/menu/main_menu_states.h"
 #include "hub/menu/menu_buttons.h"
@@ -30,8 +31,11 @@
 #include "hub/pathway/unlockable_character.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/reward/reward_burst.h"
+#include "hub/widgets/quiz_answer_button.h"
+#include "hub/widgets/quiz_question_object.h"
 
 void RegisterHubTypes() {
+    RegisterMediaTypes();
     using namespace ActivityData;
     using namespace Hub;
     REGISTER_TYPES(ActivityConfigCounting, ActivityConfigMeetTheTC, ActivityConfigQuiz, ActivityConfigSideScroller,
@@ -39,6 +43,7 @@ void RegisterHubTypes() {
                    FilterActivityList, ActivityConfig, ActivityList, AssetData, ActivityButtonData);
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(FilterMenuManager, StateFilterMenu, FilterMenuGroup, FilterMenuContentButton);
+    REGISTER_TYPES(QuizAnswerButton, QuizQuestionObject);
     REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
                    BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,

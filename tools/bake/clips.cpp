@@ -6,14 +6,21 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <map>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 }
 
 #include "bake/bakery.h"
 #include "bake/clips.h"
+#include "bake/sound/score.h"
+#include "bake/sound/speech.h"
 #include "bake/steps.h"
+#include "characters/tallycube_globals.h"
 #include "engine/content/fields.h"
 #include "engine/scene/log.h"
 
@@ -127,7 +134,7 @@ void Cloud(cairo_t* cr, double x, double y, double size) {
 }
 
 /// The sky, the sun, clouds, and far and near hills that slide up as the clip opens, calmer than the cubes before them.
-void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time) {
+void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time, bool withSun = true) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(sky, 0, clip.skyTop.r, clip.skyTop.g, clip.skyTop.b);
     cairo_pattern_add_color_stop_rgb(sky, 0.75, clip.skyBottom.r, clip.skyBottom.g, clip.skyBottom.b);
@@ -137,9 +144,11 @@ void DrawBackdrop(cairo_t* cr, const Clip& clip, double w, double h, float time)
 
     // The sun's glow, top right, clear of the title.
     SoftEllipse(cr, w * 0.86, h * 0.16, h * 0.2, h * 0.2, Color{1, 0.97f, 0.7f, 1}, 0.9);
-    cairo_set_source_rgba(cr, 1, 0.95f, 0.62f, 1);
-    cairo_arc(cr, w * 0.86, h * 0.16, h * 0.065, 0, 2 * kPi);
-    cairo_fill(cr);
+    if (withSun) {
+        cairo_set_source_rgba(cr, 1, 0.95f, 0.62f, 1);
+        cairo_arc(cr, w * 0.86, h * 0.16, h * 0.065, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
 
     const double drift = time * h * 0.012;
     Cloud(cr, w * 0.06 + drift, h * 0.36, h * 0.08);
@@ -510,6 +519,8 @@ std::string EncodeClip(const Data& description, const std::filesystem::path& scr
     return Encode(clip, title, scratch);
 }
 
+void BakeShows(Bakery& bakery);
+
 void BakeClips(Bakery& bakery) {
     std::vector<Job> jobs;
     int count = 0;
@@ -543,4 +554,597 @@ void BakeClips(Bakery& bakery) {
              }});
     }
     bakery.Run("clips", jobs);
+    BakeShows(bakery);
+}
+
+// A show (`*.show.yaml`) is a longer clip with sound for the songs and videos: towers of cubes that grow, join and
+// hop on the beat, a big caption of numbers, a tune and spoken lines. Its picture is drawn and encoded once; each
+// language gets its own sound beside the same picture, packed as "<address>_<locale>" in MP4.
+namespace {
+
+constexpr const char* kShowVersion = "shows 13";
+const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
+
+struct ShowWords {
+    std::string en, es, pt;
+    void Bind(Fields& fields) { FIELDS(en, es, pt); }
+    const std::string& In(const std::string& locale) const { return locale == "es" ? es : locale == "pt" ? pt : en; }
+};
+
+struct ShowBeat {
+    float at = 0;
+    /// The tower that grows or that another joins, counted from 0.
+    int tower = -1;
+    int add = 0;
+    Color color{1, 0.55f, 0.24f, 1};
+    /// A tower (counted from 0) that slides over and stacks on `tower`.
+    int join = -1;
+    /// Shown big at the top until the next caption; "-" clears it.
+    std::string caption;
+    ShowWords say;
+    bool hop = false;
+    bool sparkle = false;
+    /// Every tower goes back to no cubes, to be built again.
+    bool clear = false;
+
+    void Bind(Fields& fields) { FIELDS(at, tower, add, color, join, caption, say, hop, sparkle, clear); }
+};
+
+struct ShowTowerPlace {
+    float x = 0.5f;  // of the frame's width
+    void Bind(Fields& fields) { FIELDS(x); }
+};
+
+struct Show {
+    Vec2 size{640, 360};
+    float seconds = 30;
+    int fps = 24;
+    Color skyTop{0.31f, 0.7f, 0.96f, 1};
+    Color skyBottom{0.85f, 0.95f, 1, 1};
+    Color hillFar{0.71f, 0.9f, 0.66f, 1};
+    Color hillNear{0.37f, 0.8f, 0.36f, 1};
+    Color ink{0.17f, 0.14f, 0.31f, 1};
+    float cubeSize = 0.085f;
+    std::vector<ShowTowerPlace> towers;
+    std::vector<ShowBeat> beats;
+    /// An ABC score under content/, played under the words, and its loudness.
+    std::string tune;
+    float tuneVolume = 0.45f;
+    /// Beats a minute that the towers sway to; 0 for none.
+    float bpm = 0;
+    /// Who says the words, as lines/voices.yaml names them.
+    std::string speaker = "narrator";
+    /// A moon and stars in place of the sun.
+    bool night = false;
+    /// A tower of one to ten cubes wears the colour of the character of that number, as the game's characters do.
+    bool characterColours = true;
+
+    void Bind(Fields& fields) {
+        FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, towers, beats, tune);
+        FIELDS(tuneVolume, bpm, speaker, night, characterColours);
+    }
+};
+
+struct ShowCube {
+    Color color;
+    float at;  // when it popped in
+};
+
+/// Where each tower stands and what it holds at `time`; joined towers are slid over and stacked.
+struct ShowState {
+    struct Tower {
+        double x = 0;
+        std::vector<ShowCube> cubes;
+        float hopAt = -10;
+        bool gone = false;
+        // Sliding onto another: from where, to which, starting when.
+        int into = -1;
+        float slideAt = 0;
+        double fromX = 0, toX = 0;
+        int base = 0;  // cubes already on the tower it joins
+        /// More than ten together stand side by side, tens first, as the characters past ten do.
+        bool beside = false;
+    };
+    std::vector<Tower> towers;
+};
+
+constexpr float kSlide = 0.9f;
+
+ShowState StateAt(const Show& show, float time) {
+    ShowState state;
+    for (const auto& place : show.towers) state.towers.push_back({.x = place.x});
+    for (const ShowBeat& beat : show.beats) {
+        if (beat.at > time) break;
+        if (beat.clear) {
+            for (auto& tower : state.towers) tower.cubes.clear();
+        }
+        const int n = int(state.towers.size());
+        if (beat.tower < 0 || beat.tower >= n) continue;
+        auto& tower = state.towers[size_t(beat.tower)];
+        for (int i = 0; i < beat.add; ++i) tower.cubes.push_back({beat.color, beat.at + float(i) * 0.12f});
+        if (beat.hop) tower.hopAt = beat.at;
+        if (beat.join >= 0 && beat.join < n && beat.join != beat.tower) {
+            auto& mover = state.towers[size_t(beat.join)];
+            mover.into = beat.tower;
+            mover.slideAt = beat.at;
+            mover.fromX = mover.x;
+            mover.base = int(tower.cubes.size());
+            mover.beside = tower.cubes.size() + mover.cubes.size() > 10;
+            // Beside: one cube's width and a little to the right of the tower it joins.
+            mover.toX = mover.beside ? tower.x + double(show.cubeSize) * double(show.size.y) / double(show.size.x) * 1.08
+                                     : tower.x;
+            if (time >= beat.at + kSlide) {
+                tower.hopAt = beat.at + kSlide;
+                if (mover.beside) {
+                    mover.x = mover.toX;
+                    mover.into = -1;
+                    mover.hopAt = beat.at + kSlide;
+                } else {
+                    for (const auto& cube : mover.cubes) tower.cubes.push_back({cube.color, -10});
+                    mover.cubes.clear();
+                    mover.gone = true;
+                }
+            }
+        }
+    }
+    return state;
+}
+
+void DrawShowTowers(cairo_t* cr, const Show& show, const Clip& look, double w, double h, float time) {
+    const ShowState state = StateAt(show, time);
+    const double side = show.cubeSize * h;
+    const double ground = h * 0.86;
+    const double beat = show.bpm > 0 ? 60.0 / show.bpm : 0;
+    for (size_t i = 0; i < state.towers.size(); ++i) {
+        const auto& tower = state.towers[i];
+        if (tower.gone || tower.cubes.empty()) continue;
+        double x = tower.x * w;
+        double liftBase = 0;
+        if (tower.into >= 0) {
+            // An arc over to the other tower, landing on its top or at its side.
+            const float u = EaseOutCubic((time - tower.slideAt) / kSlide);
+            x = (tower.fromX + (tower.toX - tower.fromX) * u) * w;
+            liftBase = (tower.beside ? 0 : side * tower.base * u) + std::sin(u * kPi) * side * 1.5;
+        }
+        const float sinceHop = time - tower.hopAt;
+        const double hop = sinceHop >= 0 && sinceHop < 0.45f ? std::sin(sinceHop / 0.45f * kPi) * side * 0.6 : 0;
+        // A gentle sway to the tune.
+        const double sway = beat > 0 ? std::sin(time * kPi / beat + double(i)) * 0.04 : 0;
+        SoftEllipse(cr, x, ground + side * 0.14, side * 0.8, side * 0.2, look.ink, tower.into >= 0 ? 0.1 : 0.22);
+        cairo_save(cr);
+        cairo_translate(cr, x, ground - hop - liftBase);
+        cairo_rotate(cr, sway * 0.3);
+        const size_t count = tower.cubes.size();
+        // While it slides over, a tower keeps its own number's colour; once stacked, both take the new number's.
+        const auto own = TallycubeGlobals::TallycubeColors.find(int(count));
+        const bool numbered = show.characterColours && own != TallycubeGlobals::TallycubeColors.end() && count <= 10;
+        for (size_t c = 0; c < count; ++c) {
+            const float scale = tower.cubes[c].at < -5 ? 1 : Pop(time - tower.cubes[c].at);
+            if (scale <= 0.01f) continue;
+            cairo_save(cr);
+            cairo_translate(cr, 0, -side * (double(c) + 0.5));
+            cairo_scale(cr, scale, scale);
+            const Color body = numbered ? own->second : tower.cubes[c].color;
+            DrawCube(cr, body, side);
+            // A rim in a deeper shade keeps a light cube clear on snow and sand.
+            SetColor(cr, Shade(body, 0.62f), 0.9f);
+            cairo_set_line_width(cr, side * 0.05);
+            RoundedRect(cr, -side / 2, -side / 2, side, side, side * 0.22);
+            cairo_stroke(cr);
+            if (c + 1 == count) {
+                const float since = std::fmod(time + float(i) * 0.53f, 2.3f);
+                DrawFace(cr, look, side, since < 0.14f ? std::sin(since / 0.14f * kPi) : 0);
+            }
+            cairo_restore(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void DrawCaption(cairo_t* cr, const Show& show, const Clip& look, double w, double h, float time) {
+    const ShowBeat* shown = nullptr;
+    for (const ShowBeat& beat : show.beats) {
+        if (beat.at > time) break;
+        if (!beat.caption.empty()) shown = &beat;
+    }
+    if (!shown || shown->caption == "-") return;
+    const float scale = Pop(time - shown->at, 0.5f);
+    if (scale <= 0.01f) return;
+    cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h * 0.2);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, shown->caption.c_str(), &extents);
+    const double panelW = extents.x_advance + h * 0.16, panelH = h * 0.27;
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.2);
+    cairo_scale(cr, scale, scale);
+    SetColor(cr, look.ink, 0.18f);
+    RoundedRect(cr, -panelW / 2, -panelH / 2 + h * 0.012, panelW, panelH, panelH * 0.4);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.96);
+    RoundedRect(cr, -panelW / 2, -panelH / 2, panelW, panelH, panelH * 0.4);
+    cairo_fill(cr);
+    const double x = -(extents.x_bearing + extents.width / 2), y = -(extents.y_bearing + extents.height / 2);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, shown->caption.c_str());
+    SetColor(cr, look.ink);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+std::vector<uint8_t> DrawShow(const Show& show, const Clip& look, int width, int height, float time) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    const double w = width, h = height;
+    DrawBackdrop(cr, look, w, h, time, !show.night);
+    if (show.night) {
+        // The sun's place takes a crescent moon, and stars twinkle in the sky.
+        cairo_push_group(cr);
+        cairo_set_source_rgb(cr, 1, 0.95, 0.72);
+        cairo_arc(cr, w * 0.86, h * 0.16, h * 0.075, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_arc(cr, w * 0.86 + h * 0.035, h * 0.16 - h * 0.02, h * 0.068, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        for (int k = 0; k < 9; ++k) {
+            const double sx = w * (0.05 + 0.7 * std::fmod(k * 0.618034, 1.0)), sy = h * (0.05 + 0.3 * std::fmod(k * 0.3819, 1.0));
+            const double twinkle = 0.6 + 0.4 * std::sin(time * 3 + k);
+            cairo_set_source_rgba(cr, 1, 1, 0.85, twinkle);
+            cairo_arc(cr, sx, sy, h * 0.006, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    }
+    DrawShowTowers(cr, show, look, w, h, time);
+    DrawCaption(cr, show, look, w, h, time);
+    for (const ShowBeat& beat : show.beats) {
+        if (!beat.sparkle || time < beat.at || time > beat.at + 1.5f) continue;
+        for (int k = 0; k < 6; ++k) {
+            Sparkle(cr, w * (0.2 + 0.6 * std::fmod(k * 0.618, 1.0)), h * (0.35 + 0.3 * std::fmod(k * 0.414, 1.0)),
+                    h * 0.05, (time - beat.at - k * 0.12f) / 0.6f);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
+            uint8_t* out = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+            out[0] = uint8_t(pixel >> 16);
+            out[1] = uint8_t(pixel >> 8);
+            out[2] = uint8_t(pixel);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return rgb;
+}
+
+/// The picture once, as MPEG-4 packets in the encoder's time base.
+struct EncodedPicture {
+    AVCodecParameters* parameters = nullptr;
+    AVRational timeBase{1, 24};
+    std::vector<AVPacket*> packets;
+    ~EncodedPicture() {
+        for (AVPacket* packet : packets) av_packet_free(&packet);
+        avcodec_parameters_free(&parameters);
+    }
+};
+
+void EncodeShowPicture(const Show& show, EncodedPicture& out) {
+    const int width = std::clamp(int(show.size.x) / 2 * 2, 16, 1920);
+    const int height = std::clamp(int(show.size.y) / 2 * 2, 16, 1080);
+    const int fps = std::clamp(show.fps, 1, 60);
+    const int frames = std::clamp(int(std::lround(show.seconds * float(fps))), 1, 60 * 60 * 10);
+    Clip look;
+    look.skyTop = show.skyTop;
+    look.skyBottom = show.skyBottom;
+    look.hillFar = show.hillFar;
+    look.hillNear = show.hillNear;
+    look.ink = show.ink;
+    // H.264 keeps flat drawn pictures sharp at a third of MPEG-4's size; MPEG-4 stands in where it is missing.
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const bool h264 = codec != nullptr;
+    if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    AVCodecContext* encoder = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!encoder) throw std::runtime_error("there is no video encoder");
+    encoder->width = width;
+    encoder->height = height;
+    encoder->time_base = AVRational{1, fps};
+    encoder->framerate = AVRational{fps, 1};
+    encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    encoder->gop_size = fps * 2;
+    encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* settings = nullptr;
+    if (h264) {
+        encoder->thread_count = 1;  // the bake runs one show a core; one thread gives the same file every time
+        encoder->max_b_frames = 0;  // frames in the order they are shown
+        av_dict_set(&settings, "preset", "medium", 0);
+        av_dict_set(&settings, "tune", "animation", 0);
+        av_dict_set(&settings, "crf", "25", 0);
+        av_dict_set(&settings, "profile", "main", 0);
+    } else {
+        encoder->bit_rate = 1200000;
+    }
+    const int opened = avcodec_open2(encoder, codec, &settings);
+    av_dict_free(&settings);
+    if (opened < 0) {
+        avcodec_free_context(&encoder);
+        throw std::runtime_error("the show's encoder cannot start");
+    }
+    out.timeBase = encoder->time_base;
+    out.parameters = avcodec_parameters_alloc();
+    avcodec_parameters_from_context(out.parameters, encoder);
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    frame->format = encoder->pix_fmt;
+    frame->width = width;
+    frame->height = height;
+    av_frame_get_buffer(frame, 0);
+    const auto drain = [&] {
+        while (avcodec_receive_packet(encoder, packet) == 0) out.packets.push_back(av_packet_clone(packet));
+    };
+    for (int n = 0; n < frames; ++n) {
+        av_frame_make_writable(frame);
+        const auto rgb = DrawShow(show, look, width, height, float(n) / float(fps));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+                frame->data[0][y * frame->linesize[0] + x] =
+                    uint8_t(std::clamp(16 + (66 * p[0] + 129 * p[1] + 25 * p[2] + 128) / 256, 0, 255));
+            }
+        }
+        for (int y = 0; y < height / 2; ++y) {
+            for (int x = 0; x < width / 2; ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const uint8_t* p = &rgb[(size_t(2 * y + dy) * size_t(width) + size_t(2 * x + dx)) * 3];
+                        r += p[0];
+                        g += p[1];
+                        b += p[2];
+                    }
+                }
+                r /= 4;
+                g /= 4;
+                b /= 4;
+                frame->data[1][y * frame->linesize[1] + x] =
+                    uint8_t(std::clamp(128 + (-38 * r - 74 * g + 112 * b + 128) / 256, 0, 255));
+                frame->data[2][y * frame->linesize[2] + x] =
+                    uint8_t(std::clamp(128 + (112 * r - 94 * g - 18 * b + 128) / 256, 0, 255));
+            }
+        }
+        frame->pts = n;
+        avcodec_send_frame(encoder, frame);
+        drain();
+    }
+    avcodec_send_frame(encoder, nullptr);
+    drain();
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&encoder);
+}
+
+/// The tune with the words laid over it at their beats, 48 kHz stereo, as long as the show.
+std::vector<float> MixShowSound(const Show& show, const Sound& tune, const std::vector<Sound>& words,
+                                const std::vector<float>& starts) {
+    const int64_t frames = int64_t(double(show.seconds) * 48000);
+    std::vector<float> mix(size_t(frames) * 2, 0.0f);
+    const auto add = [&](const Sound& sound, double at, float volume) {
+        if (sound.frames() == 0 || sound.rate <= 0) return;
+        const double step = double(sound.rate) / 48000;
+        const int64_t first = int64_t(at * 48000);
+        for (int64_t i = 0; first + i < frames; ++i) {
+            const double source = double(i) * step;
+            const int64_t at0 = int64_t(source);
+            if (at0 + 1 >= sound.frames()) break;
+            const float t = float(source - double(at0));
+            for (int c = 0; c < 2; ++c) {
+                const int channel = std::min(c, sound.channels - 1);
+                const float a = sound.samples[size_t(at0 * sound.channels + channel)];
+                const float b = sound.samples[size_t((at0 + 1) * sound.channels + channel)];
+                if (first + i >= 0) mix[size_t(first + i) * 2 + size_t(c)] += (a + (b - a) * t) * volume;
+            }
+        }
+    };
+    add(tune, 0, show.tuneVolume);
+    for (size_t i = 0; i < words.size(); ++i) add(words[i], starts[i], 1.0f);
+    // Fade the last second, so that the tune does not stop short, and keep the peaks in range.
+    const int64_t fade = std::min<int64_t>(frames, 48000);
+    for (int64_t i = 0; i < fade; ++i) {
+        const float g = float(i) / float(fade);
+        mix[size_t(frames - 1 - i) * 2] *= g;
+        mix[size_t(frames - 1 - i) * 2 + 1] *= g;
+    }
+    float peak = 0;
+    for (const float s : mix) peak = std::max(peak, std::abs(s));
+    if (peak > 0.95f) {
+        for (float& s : mix) s *= 0.95f / peak;
+    }
+    return mix;
+}
+
+/// The picture and one language's sound, as an MP4 that starts playing before it has all arrived.
+std::string MuxShow(const EncodedPicture& picture, const std::vector<float>& sound, const std::filesystem::path& file) {
+    AVFormatContext* format = nullptr;
+    if (avformat_alloc_output_context2(&format, nullptr, "mp4", file.c_str()) < 0 || !format) {
+        throw std::runtime_error("the show's container cannot be made");
+    }
+    const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    AVCodecContext* audio = aac ? avcodec_alloc_context3(aac) : nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    const auto cleanup = [&] {
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&audio);
+        if (format && format->pb) avio_closep(&format->pb);
+        avformat_free_context(format);
+    };
+    AVStream* video = avformat_new_stream(format, nullptr);
+    AVStream* voice = avformat_new_stream(format, nullptr);
+    if (!audio || !video || !voice) {
+        cleanup();
+        throw std::runtime_error("there is no AAC encoder");
+    }
+    avcodec_parameters_copy(video->codecpar, picture.parameters);
+    video->codecpar->codec_tag = 0;
+    video->time_base = picture.timeBase;
+    audio->sample_rate = 48000;
+    audio->ch_layout = AV_CHANNEL_LAYOUT_STEREO;
+    audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    audio->bit_rate = 96000;
+    audio->time_base = AVRational{1, 48000};
+    audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "+faststart", 0);
+    if (avcodec_open2(audio, aac, nullptr) < 0 || avcodec_parameters_from_context(voice->codecpar, audio) < 0) {
+        cleanup();
+        throw std::runtime_error("the show's sound encoder cannot start");
+    }
+    voice->time_base = audio->time_base;
+    if (avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(format, &options) < 0) {
+        av_dict_free(&options);
+        cleanup();
+        throw std::runtime_error("the show cannot be written");
+    }
+    av_dict_free(&options);
+    // Sound and picture go in by time, so that the file interleaves them closely.
+    size_t nextPicture = 0;
+    const auto writePictures = [&](double until) {
+        while (nextPicture < picture.packets.size()) {
+            const AVPacket* source = picture.packets[nextPicture];
+            if (until >= 0 && double(source->pts) * av_q2d(picture.timeBase) > until) break;
+            AVPacket* copy = av_packet_clone(source);
+            av_packet_rescale_ts(copy, picture.timeBase, video->time_base);
+            copy->stream_index = video->index;
+            av_interleaved_write_frame(format, copy);
+            av_packet_free(&copy);
+            ++nextPicture;
+        }
+    };
+    const int block = audio->frame_size > 0 ? audio->frame_size : 1024;
+    const int64_t frames = int64_t(sound.size() / 2);
+    frame->format = audio->sample_fmt;
+    frame->ch_layout = audio->ch_layout;
+    frame->sample_rate = 48000;
+    frame->nb_samples = block;
+    av_frame_get_buffer(frame, 0);
+    const auto drain = [&] {
+        while (avcodec_receive_packet(audio, packet) == 0) {
+            av_packet_rescale_ts(packet, audio->time_base, voice->time_base);
+            packet->stream_index = voice->index;
+            av_interleaved_write_frame(format, packet);
+        }
+    };
+    for (int64_t at = 0; at < frames; at += block) {
+        writePictures(double(at) / 48000);
+        av_frame_make_writable(frame);
+        auto* left = reinterpret_cast<float*>(frame->data[0]);
+        auto* right = reinterpret_cast<float*>(frame->data[1]);
+        for (int i = 0; i < block; ++i) {
+            const int64_t k = at + i;
+            left[i] = k < frames ? sound[size_t(k) * 2] : 0;
+            right[i] = k < frames ? sound[size_t(k) * 2 + 1] : 0;
+        }
+        frame->pts = at;
+        avcodec_send_frame(audio, frame);
+        drain();
+    }
+    avcodec_send_frame(audio, nullptr);
+    drain();
+    writePictures(-1);
+    av_write_trailer(format);
+    cleanup();
+    return ReadFile(file);
+}
+
+}  // namespace
+
+void BakeShows(Bakery& bakery) {
+    av_log_set_level(AV_LOG_ERROR);
+    std::map<std::string, std::map<std::string, SpeechVoice>> voices;
+    for (const Source* source : bakery.Sources("voices.yaml", "lines/")) {
+        try {
+            const Data data = source->Yaml();
+            for (const Data& speaker : data.items) {
+                for (const Data& locale : speaker.items) voices[speaker.key][locale.key] = SpeechVoice::FromData(locale);
+            }
+        } catch (const std::exception& error) {
+            bakery.Refuse(error.what());
+        }
+    }
+    std::vector<Job> jobs;
+    int count = 0;
+    for (const Source* source : bakery.Sources(".show.yaml")) {
+        Log::TakeErrors();
+        Show probe;
+        Fields::Fill(probe, source->Yaml());
+        const auto wrong = Log::TakeErrors();
+        for (std::string line : wrong) {
+            if (const size_t end = line.find("] "); line.starts_with('[') && end != std::string::npos)
+                line.erase(0, end + 2);
+            bakery.Refuse(line);
+        }
+        if (!wrong.empty()) continue;
+        std::string tune;
+        if (!probe.tune.empty()) {
+            const auto found = bakery.Sources(".abc", probe.tune);
+            if (found.empty()) {
+                bakery.Refuse(fmt::format("content/{}: there is no tune '{}'", source->path, probe.tune));
+                continue;
+            }
+            tune = found.front()->bytes;
+        }
+        std::map<std::string, SpeechVoice> speaker;
+        bool missing = false;
+        for (const auto& locale : kShowLocales) {
+            const auto who = voices.find(probe.speaker);
+            if (who == voices.end() || !who->second.contains(locale)) {
+                bakery.Refuse(fmt::format("content/{}: no voice for '{}' in '{}'", source->path, probe.speaker, locale));
+                missing = true;
+                continue;
+            }
+            speaker[locale] = who->second.at(locale);
+        }
+        if (missing) continue;
+        std::string described;
+        for (const auto& [locale, voice] : speaker) described += locale + ":" + voice.Describe() + "\n";
+        const std::filesystem::path scratch = bakery.Scratch() / fmt::format("show{}", count++);
+        jobs.push_back({source->path, std::string(kShowVersion) + "\n" + source->bytes + "\n" + tune + "\n" + described,
+                        [source, scratch, tune, speaker] {
+                            Show show;
+                            Fields::Fill(show, source->Yaml());
+                            std::filesystem::create_directories(scratch);
+                            const Sound music = tune.empty() ? Sound{} : RenderScore(tune, scratch, false);
+                            EncodedPicture picture;
+                            EncodeShowPicture(show, picture);
+                            std::vector<Pack::Item> items;
+                            for (const auto& locale : kShowLocales) {
+                                std::vector<std::string> texts;
+                                std::vector<float> starts;
+                                for (const ShowBeat& beat : show.beats) {
+                                    if (beat.say.In(locale).empty()) continue;
+                                    texts.push_back(beat.say.In(locale));
+                                    starts.push_back(beat.at);
+                                }
+                                std::vector<Sound> words =
+                                    texts.empty() ? std::vector<Sound>{} : Speak(speaker.at(locale), texts, scratch);
+                                for (Sound& word : words) {
+                                    TrimSilence(word);
+                                    Level(word, -16, -1);
+                                }
+                                const auto mix = MixShowSound(show, music, words, starts);
+                                items.push_back({source->address() + "_" + locale, "video",
+                                                 MuxShow(picture, mix, scratch / ("show_" + locale + ".mp4")), {}});
+                            }
+                            return items;
+                        }});
+    }
+    bakery.Run("shows", jobs);
 }

@@ -86,8 +86,9 @@ def bus(places):
 
 
 def pieces():
-    save("panel", 1000, 300, group(rect(0, 0, 1000, 300, dark(CREAM, 0.12), 60), rect(0, 0, 1000, 286, CREAM, 60),
-                                   rect(40, 24, 920, 14, WHITE, 7, opacity=0.6)), detail=1)
+    # Tall enough for three answer cards with the medals at their feet.
+    save("panel", 1000, 345, group(rect(0, 0, 1000, 345, dark(CREAM, 0.12), 56), rect(0, 0, 1000, 332, CREAM, 56),
+                                   rect(40, 22, 920, 13, WHITE, 7, opacity=0.6)), detail=1)
     save("overlay", 64, 64, rect(0, 0, 64, 64, INK), detail=1)
     save("shadow", 120, 40, blur(6, ellipse(60, 20, 48, 12, INK, opacity=0.35)), detail=1)
 

@@ -12,7 +12,8 @@ from kit import write
 CAMERA_Z, HOME_Z, DRAG_DEPTH = -30, 40, -32
 HELD_Z = DRAG_DEPTH + (HOME_Z - CAMERA_Z)
 BOX_NEAR, BOX_FAR = HELD_Z - 8, HOME_Z + 5
-# Where targets and groups may lie, world units, so that nothing is cut off at 4:3 or under a corner button.
+# Where the templates put targets and groups, world units, fitting a 4:3 screen; in play the scene's CountingLayout
+# lays them out again for the screen's own shape.
 TARGETS_CENTRE, TARGETS_SIZE = (0, 2.05), (9.2, 4.1)
 GROUPS_CENTRE, GROUPS_SIZE = (0, -2.45), (12.2, 3.6)
 GAP = 0.35
@@ -200,13 +201,19 @@ def scene(family):
       components: {{SpriteRenderer: {{sprite: common/button/green, sortingOrder: 20}}}}
     - name: Icon
       components: {{SpriteRenderer: {{sprite: common/icon/tick, sortingOrder: 21}}}}
+- name: Layout
+  components:
+    CountingLayout: {{m_edge: 0.25, m_cornerSize: [1.9, 1.9], m_gap: 0.15, m_biggestBlob: 1.0, m_continueWidth: 1.9}}
 - name: RevealStage
   layer: Characters
   position: [0, 0, {HOME_Z - 25}]
   children:
+    # Drawn after the beds and buses, so that a tall character's number stays in front of them.
     - name: TallycubeContainer
       layer: Characters
       active: false
+      components:
+        SortingGroup: {{sortingOrder: 50}}
 - name: Popover
   layer: Characters
   position: [0, 0, 12]
@@ -219,13 +226,14 @@ def scene(family):
       components: {{SpriteRenderer: {{sprite: activities/counting/overlay, sortingOrder: 6, color: "#ffffff00"}}}}
     - name: Panel
       position: [0, -7.8, 0]
+      scale: 1.1
       children:
         - name: Board
           position: [0, -0.1, 0.5]
           components: {{SpriteRenderer: {{sprite: activities/counting/panel, sortingOrder: 7}}}}
-        - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3, -0.35, -0.5]}}
-        - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, -0.35, -0.5]}}
-        - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3, -0.35, -0.5]}}
+        - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3.1, 0, -0.5]}}
+        - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, 0, -0.5]}}
+        - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3.1, 0, -0.5]}}
 - name: HelpHand
   template: hub/help/HelpHand
   layer: Characters
@@ -255,6 +263,7 @@ def scene(family):
           m_objectsFolder: activities/counting/objects/
           m_addressSuffix: ''
           m_megaphoneButton: /Screen/Repeat
+          m_layout: /Layout
           m_voTryAgain: vo/counting_try_again
           m_voSuccess: vo/counting_success
           m_sfxDotlingPickup: audio/boing
@@ -279,6 +288,7 @@ def scene(family):
           m_objectsFolder: activities/counting/objects/
           m_addressSuffix: ''
           m_megaphoneButton: /Screen/Repeat
+          m_layout: /Layout
           m_continueButton: /Tick
           m_voTryAgain: vo/counting_try_again
           m_voSuccess: vo/counting_success

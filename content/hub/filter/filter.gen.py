@@ -26,10 +26,13 @@ COUNTING = {1: ["activities/counting/records/counting_beds_1", "activities/count
                 "activities/counting/records/counting_bus_tens_5"]}
 FRIENDS = {1: range(1, 6), 2: range(6, 11), 3: range(11, 21), 4: [*range(21, 33), 35, 36, 40, 45, 49, 50],
            5: [55, 60, 64, 70, 80, 81, 90, 100]}
-SONGS = {1: ["hub/pathway/level_01/song_counting_1"]}
-VIDEOS = {1: ["hub/pathway/level_01/video_meadow_1"]}
-GAMES = {level: COUNTING[level] + QUIZZES[level] + [f"activities/tracing/meet_{n}" for n in FRIENDS[level]]
-         for level in range(1, 6)}
+SONGS = {level: [f"hub/media/song_{level}"] for level in range(1, 6)}
+VIDEOS = {level: [f"hub/media/video_{level}"] for level in range(1, 6)}
+RIDES = {1: ["car_dice_1", "boat_dotlings_1", "saucer_fingers_1"], 2: ["boat_domino_2", "saucer_buttons_2", "car_ladybirds_2"],
+         3: ["saucer_tenframes_3", "car_dice_3", "boat_fingers_3"], 4: ["car_tenframes_4", "boat_buttons_4", "saucer_domino_4"],
+         5: ["boat_ladybirds_5", "saucer_dotlings_5", "car_fingers_5"]}
+GAMES = {level: COUNTING[level] + QUIZZES[level] + [f"activities/rides/records/ride_{ride}" for ride in RIDES[level]]
+         + [f"activities/tracing/meet_{n}" for n in FRIENDS[level]] for level in range(1, 6)}
 NEW = {level: SONGS.get(level, []) + VIDEOS.get(level, []) + COUNTING[level][-1:] + QUIZZES[level][-1:]
        for level in range(1, 6)}
 MENUS = dict(games=GAMES, songs=SONGS, videos=VIDEOS, new=NEW)
@@ -115,6 +118,8 @@ def scene():
 - name: AudioManager
   components:
     AudioManager: {{_audioBus: hub/filter/bus}}
+- name: Media
+  template: hub/media/VideoPlayer
 - name: FilterMenu
   components:
     StateMachine: {{}}
@@ -122,7 +127,7 @@ def scene():
                         _groupVerticalLayout: /Screen/Scroll/Content, _loadingPopup: /Screen/Loading,
                         _stateVideo: Videos, _stateSongs: Songs, _stateGames: Games, _stateNew: New,
                         _group_Specials: /Screen/Scroll/Content/Specials, {group_refs},
-                        _music: audio/music_menu}}
+                        _music: audio/music_menu, _videoPlayer: /Media}}
   children:
 {states}- name: Screen
   layer: UI

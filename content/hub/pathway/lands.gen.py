@@ -6,16 +6,26 @@ from kit import *
 from scenery import *
 
 TILE, H = 1800, 720          # pixels of one stretch of scenery; 100 pixels are a world unit
-LEFT, RIGHT = -9.0, 45.0     # world units the land covers
+LEFT = -9.0                  # world units where every land starts
+# The meetings of each land, and the other stops that every land has: three quizzes, three counting games, three
+# rides, a song and a video. A land is as long as its stops need.
+MEETINGS = [5, 5, 10, 18, 8]
+OTHER_STOPS = 11
+PATH_OFFSET, PATH_SPACING = 4.2, 2.7
+
+
+def right_edge(number):
+    stops = MEETINGS[number - 1] + OTHER_STOPS
+    return max(45.0, LEFT + 2 + PATH_OFFSET + PATH_SPACING * stops + 6)
 PATH_TOP, PATH_BOTTOM = 0.9, -3.6
 
 
-def route():
+def route(right):
     """The path's points, world units: it wanders up and down as it goes right."""
     points = []
     x = LEFT + 2
     i = 0
-    while x <= RIGHT - 2:
+    while x <= right - 2:
         points.append((round(x, 2), round(-1.7 + 0.6 * math.sin(i * 1.1), 2)))
         x += 2.2
         i += 1
@@ -55,8 +65,8 @@ LANDS = [
 ]
 
 
-def path_picture(land, folder, points):
-    width = int((RIGHT - LEFT) * 100)
+def path_picture(land, folder, points, right):
+    width = int((right - LEFT) * 100)
     height = int((PATH_TOP - PATH_BOTTOM) * 100)
     line = catmull(points)
     d = "M" + "L".join(f"{(x - LEFT) * 100:.1f} {(PATH_TOP - y) * 100:.1f}" for x, y in line)
@@ -115,22 +125,6 @@ def medallion(land):
                   stroke(f"M{-r} 54Q-10 30 {r} 48", land["path"][1], 16))
     return [blur(4, circle(0, 6, r + 8, INK), opacity=0.2), circle(0, 0, r + 8, WHITE), inside,
             circle(0, 0, r, "none", stroke=light(land["sky"][0], 0.4), stroke_width=4)]
-
-
-def thumbnails():
-    frame = lambda colour, *inside: [rect(0, 0, 264, 194, colour, 26), clip(rect(0, 0, 264, 194, None, 26), *inside)]
-    save("level_01/thumb_song", 264, 194, frame("#9b6bf2", at(80, 120, toy_cube(80, ORANGE, smiling=True)),
-                                       at(180, 112, toy_cube(70, TEAL, smiling=True)),
-                                       at(132, 48, glyph_note(), scale=1)), detail=1.5)
-    save("level_01/thumb_video", 264, 194, frame("#3aa0f0", sky(264, 194, "#4fb3f6", "#8fd3ff", "#d9f3ff"),
-                                        at(0, 150, hills(264, 44, skyline(264, 10, 6, seed=2, waves=1), "#5fcb5c", "#3fae4f")),
-                                        at(200, 46, sun(28, smiling=True)), at(96, 126, toy_cube(76, CORAL, smiling=True))),
-         detail=1.5)
-
-
-def glyph_note():
-    return [circle(-18, 20, 12, WHITE), circle(22, 12, 12, WHITE), rect(-8, -30, 6, 50, WHITE), rect(32, -38, 6, 50, WHITE),
-            path("M-8 -30L38 -38L38 -26L-8 -18Z", WHITE)]
 
 
 def map_ui(number):
@@ -203,15 +197,16 @@ def map_ui(number):
 # Each land's stops, in the order the path meets them: its new friends first, then the step lists that each kind of
 # activity writes for the land.
 STEPS = {n: ["activities/tracing/step_meet_{n}"] for n in range(1, 6)}
-STEPS[1] += ["hub/pathway/level_01/step_1", "hub/pathway/level_01/step_quiz"]
+STEPS[1] += ["hub/media/step_media_1", "hub/pathway/level_01/step_quiz"]
 for n in range(2, 6):
-    STEPS[n] += ["activities/quiz/records/step_quiz_{n}"]
+    STEPS[n] += ["hub/media/step_media_{n}", "activities/quiz/records/step_quiz_{n}"]
 STEPS = {n: steps + ["activities/counting/records/step_counting_{n}"] for n, steps in STEPS.items()}
+STEPS = {n: steps + ["activities/rides/records/step_rides_{n}"] for n, steps in STEPS.items()}
 
 
-def scene(number, land, points):
+def scene(number, land, points, right):
     folder = f"level_{number:02}"
-    tiles = range(int(LEFT * 100 // TILE) - 1, int(RIGHT * 100 // TILE) + 2)
+    tiles = range(int(LEFT * 100 // TILE) - 1, int(right * 100 // TILE) + 2)
 
     def layer(name, picture, y, order, follow):
         copies = "".join(f"""        - name: {name}{i}
@@ -281,8 +276,8 @@ def scene(number, land, points):
     LevelZone:
       _activitySteps: {steps}
       _path: /Route
-      _pathOffset: 4.2
-      _pathSpacing: 2.7
+      _pathOffset: {PATH_OFFSET}
+      _pathSpacing: {PATH_SPACING}
       _pathwayButtonManager:
         _activityButtonPrefab: hub/pathway/ActivityButton
         _activityLCButtonPrefab: hub/pathway/ActivityButtonCharacter
@@ -325,7 +320,9 @@ def scene(number, land, points):
       components: {{PathwayState_UserControl: {{}}}}
     - name: Video_Player
       active: false
-      components: {{PathwayState_VideoPlayer: {{}}}}
+      components: {{PathwayState_VideoPlayer: {{_videoPlayer: /Media}}}}
+- name: Media
+  template: hub/media/VideoPlayer
 - name: UI
   rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
   components:
@@ -360,13 +357,13 @@ def scene(number, land, points):
 """)
 
 
-points = route()
 for number, land in enumerate(LANDS, start=1):
     folder = f"level_{number:02}"
+    right = right_edge(number)
+    points = route(right)
     scenery(land, folder)
-    path_picture(land, folder, points)
-    scene(number, land, points)
-thumbnails()
+    path_picture(land, folder, points, right)
+    scene(number, land, points, right)
 for number, land in enumerate(LANDS, start=1):
     save_centred(f"map_{number}", 170, 170, medallion(land))
 save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),

@@ -15,6 +15,7 @@ constexpr int kStreamBlock = 1024;                // frames decoded at a time fr
 struct Mixer::Voice {
     std::shared_ptr<const AudioClip> clip;
     std::unique_ptr<OpusReader> stream;
+    std::shared_ptr<AudioFeed> feed;
     std::vector<float> block;  // stereo, decoded from the stream
     int blockAt = 0, blockFrames = 0;
     double position = 0;  // frames into the clip
@@ -43,6 +44,7 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::SeekVoice(Voice& voice, double seconds) {
+    if (voice.feed) return;
     const int64_t frames = voice.clip->frames();
     double frame = std::max(0.0, seconds * AudioClip::kRate);
     if (voice.loop && frames > 0) frame = std::fmod(frame, double(frames));
@@ -75,6 +77,19 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const Start& s
     voice->paused = start.paused;
     if (start.from > 0) SeekVoice(*voice, start.from);
     if (voice->ended) return 0;
+    const std::lock_guard lock(m_mutex);
+    const VoiceId id = m_nextId++;
+    m_voices.emplace(id, std::move(voice));
+    return id;
+}
+
+Mixer::VoiceId Mixer::PlayFeed(std::shared_ptr<AudioFeed> feed, const Start& start) {
+    if (!feed) return 0;
+    auto voice = std::make_unique<Voice>();
+    voice->feed = std::move(feed);
+    voice->block.resize(kStreamBlock * 2);
+    voice->gain = voice->target = std::max(0.0f, start.volume);
+    voice->paused = start.paused;
     const std::lock_guard lock(m_mutex);
     const VoiceId id = m_nextId++;
     m_voices.emplace(id, std::move(voice));
@@ -125,7 +140,7 @@ void Mixer::SetVolume(VoiceId id, float volume, float seconds) {
 
 void Mixer::SetPitch(VoiceId id, float pitch) {
     const std::lock_guard lock(m_mutex);
-    if (Voice* voice = Find(id); voice && !voice->stream) voice->pitch = std::clamp(pitch, 0.25f, 4.0f);
+    if (Voice* voice = Find(id); voice && !voice->stream && !voice->feed) voice->pitch = std::clamp(pitch, 0.25f, 4.0f);
 }
 
 void Mixer::SetLoop(VoiceId id, bool loop) {
@@ -191,6 +206,30 @@ void Mixer::Mix(float* out, int frames) {
 }
 
 void Mixer::MixVoice(Voice& voice, float* out, int frames) {
+    if (voice.feed) {
+        // A gap in the feed is silence; the voice ends only when the feed says so and has nothing left.
+        for (int done = 0; done < frames;) {
+            const int want = std::min(frames - done, kStreamBlock);
+            const int got = voice.feed->ReadStereo(voice.block.data(), want);
+            for (int i = 0; i < got; ++i) {
+                out[(done + i) * 2] += voice.block[i * 2] * voice.gain;
+                out[(done + i) * 2 + 1] += voice.block[i * 2 + 1] * voice.gain;
+                voice.Ramp();
+                if (voice.stopping && voice.gain <= 0) {
+                    voice.ended = true;
+                    return;
+                }
+            }
+            voice.position += got;
+            if (got < want) {
+                if (voice.feed->ended()) voice.ended = true;
+                if (voice.stopping) voice.ended = true;
+                return;
+            }
+            done += got;
+        }
+        return;
+    }
     const AudioClip& clip = *voice.clip;
     const int64_t length = clip.frames();
     for (int i = 0; i < frames; ++i) {

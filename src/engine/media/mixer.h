@@ -10,6 +10,17 @@
 class AudioClip;
 class OpusReader;
 
+/// Sound that arrives as it plays, such as a video's. Read on the mixer's thread.
+class AudioFeed {
+public:
+    virtual ~AudioFeed() = default;
+    /// Writes up to `frames` 48 kHz stereo frames, interleaved, and returns how many; fewer than asked leaves a gap of
+    /// silence (the sound has not arrived yet).
+    virtual int ReadStereo(float* out, int frames) = 0;
+    /// No more will come; the voice ends once it has read everything.
+    virtual bool ended() const = 0;
+};
+
 /// Sums the voices that are sounding into one 48 kHz stereo stream, through a soft limiter. Calls may come from any
 /// thread; the mix runs on the audio device's thread, or on the main one in step with game time.
 class Mixer {
@@ -33,6 +44,8 @@ public:
     ~Mixer();
 
     VoiceId Play(std::shared_ptr<const AudioClip> clip, const Start& start);
+    /// Plays what the feed gives until it ends; pitch, loop and start time do not apply.
+    VoiceId PlayFeed(std::shared_ptr<AudioFeed> feed, const Start& start);
     /// Ends the voice at once, with a few milliseconds of fade so that it does not click.
     void Stop(VoiceId voice);
     void StopAll();

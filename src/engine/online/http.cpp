@@ -94,7 +94,9 @@ struct HttpClient::Worker {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
         }
-        if (request.method != "GET" && request.method != "POST") {
+        if (request.method == "HEAD") {
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);  // a HEAD answer has no body to wait for
+        } else if (request.method != "GET" && request.method != "POST") {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
         curl_multi_add_handle(multi, easy);

@@ -5,7 +5,17 @@
 
 namespace Network {
 
+namespace {
+std::optional<bool>& Pretended() {
+    static std::optional<bool> pretended;
+    return pretended;
+}
+}  // namespace
+
+void Pretend(std::optional<bool> reachable) { Pretended() = reachable; }
+
 bool Reachable() {
+    if (Pretended()) return *Pretended();
     ifaddrs* all = nullptr;
     if (getifaddrs(&all) != 0) return true;
     bool found = false;

@@ -71,6 +71,7 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
           {"batch_size", number(settings.batchSize, 1)},
           {"queue_limit", number(settings.queueLimit, 1)},
           {"flush_seconds", number(settings.flushSeconds, 1)}}},
+        {"videos", {{"address", text(settings.videoAddress)}, {"token", text(settings.videoToken)}}},
         {"mailing_list",
          {{"address", text(settings.mailingList.address)},
           {"email_field", text(settings.mailingList.emailField)},
@@ -101,7 +102,13 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
         Fail(file, root["services"]["address"].Mark(),
              "the address must begin with https:// (plain http is only for this machine)");
     }
+    if (const std::string& videos = settings.videoAddress;
+        !videos.empty() && videos.rfind("https://", 0) != 0 && !LocalAddress(videos)) {
+        Fail(file, root["videos"]["address"].Mark(),
+             "the video address must begin with https:// (plain http is only for this machine)");
+    }
     while (!settings.address.empty() && settings.address.back() == '/') settings.address.pop_back();
+    while (!settings.videoAddress.empty() && settings.videoAddress.back() == '/') settings.videoAddress.pop_back();
     const std::pair<const char*, const std::string*> pages[] = {{"mailing_list", &settings.mailingList.address},
                                                                 {"links", &settings.links.website},
                                                                 {"links", &settings.links.moreApps},

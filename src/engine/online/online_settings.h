@@ -17,6 +17,10 @@ struct OnlineSettings {
     int batchSize = 20;
     int queueLimit = 200;
     float flushSeconds = 15;
+    /// The video-hosting service: its API's address (the same rule as `address`) and the bearer token that it is
+    /// given. Sent only to that address and never logged. With no address, videos come from the game itself.
+    std::string videoAddress;
+    std::string videoToken;
 
     /// The grown-ups' newsletter: where its sign-up form is posted. Empty for none.
     struct MailingList {

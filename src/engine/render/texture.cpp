@@ -188,6 +188,25 @@ Decoded DecodeWebp(std::string_view bytes) {
     return {width, height, std::move(pixels)};
 }
 
+/// A picture file's size in texels, from its header. Throws `std::runtime_error` when it is no picture.
+Vec2i Measure(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") {
+        int width = 0, height = 0;
+        if (!WebPGetInfo(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &width, &height)) {
+            throw std::runtime_error("[Texture] not a WebP picture");
+        }
+        return {width, height};
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        throw std::runtime_error(std::string("[Texture] not a PNG: ") + image.message);
+    }
+    const Vec2i size{int(image.width), int(image.height)};
+    png_image_free(&image);
+    return size;
+}
+
 Decoded Decode(std::string_view bytes) {
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") return DecodeWebp(bytes);
     return DecodePng(bytes);
@@ -196,8 +215,12 @@ Decoded Decode(std::string_view bytes) {
 }  // namespace
 
 Shared<Texture> Texture::FromImage(std::string_view bytes) {
-    Decoded decoded = Decode(bytes);
-    auto texture = FromPixels(decoded.width, decoded.height, std::move(decoded.pixels));
+    // Only the size is read now: the pixels are decoded when the picture is first drawn or read, so that a scene
+    // holds in memory only what it shows.
+    const Vec2i size = Measure(bytes);
+    auto texture = std::make_shared<Texture>();
+    texture->m_width = size.x;
+    texture->m_height = size.y;
     texture->m_encoded = std::string(bytes);
     return texture;
 }

@@ -16,6 +16,21 @@ namespace ActivityData {
 
 bool IsGame(ActivityType type) { return type != ActivityType::Song && type != ActivityType::Video; }
 
+int HighestNumber(int level) {
+    switch (level) {
+        case 1:
+            return 5;
+        case 2:
+            return 10;
+        case 3:
+            return 20;
+        case 4:
+            return 50;
+        default:
+            return 100;
+    }
+}
+
 void ActivityConfigBase::Bind(Fields& fields) { FIELDS(m_id, m_level, m_label, m_sceneName, m_thumbnail); }
 
 bool ActivityConfigBase::IsReservedKey(const std::string& label) {
@@ -176,6 +191,11 @@ std::vector<int> ActivityConfigQuiz::FeaturedNumbers() const {
 void ActivityConfigSideScroller::Bind(Fields& fields) {
     ActivityConfigBase::Bind(fields);
     FIELDS(m_theme, m_totalRounds, m_maxDistractor, m_questions);
+}
+
+void ActivityConfigSideScroller::Validate(std::vector<std::string>& problems) const {
+    ActivityConfigBase::Validate(problems);
+    if (s_checkQuestions) s_checkQuestions(*this, problems);
 }
 
 std::vector<int> ActivityConfigSideScroller::GetDistractors(int total, bool includeZivavevuvi) const {

@@ -14,6 +14,9 @@ enum class ActivityType { Counting, MeetTheTC, Quiz, SideScroller, FruitSalad, S
 /// Kinds that open a scene of their own through the launcher; songs and videos play in place.
 bool IsGame(ActivityType type);
 
+/// The highest character a child has met by the end of a pathway level (1 to 5): the most a game of that level asks.
+int HighestNumber(int level);
+
 /// One playable entry of the hub (a game, a song or a video), as its authors wrote it. The game never changes it,
 /// except for the viewed flag that the save store keeps under its label.
 class ActivityConfigBase : public DataAsset {
@@ -210,8 +213,13 @@ private:
 
 class ActivityConfigSideScroller : public ActivityConfigBase, public QuestionList<ActivitySideScrollingQuestion> {
 public:
+    using QuestionCheck = std::function<void(const ActivityConfigSideScroller&, std::vector<std::string>&)>;
+
     ActivityConfigSideScroller() : ActivityConfigBase(ActivityType::SideScroller) {}
     void Bind(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) const override;
+    /// The ride's own check of its questions, which knows its pictures and star bar; set where the ride registers.
+    static inline QuestionCheck s_checkQuestions;
     ActivitySideScrollingTheme Theme() const { return m_theme; }
     /// Up to `total` wrong numbers below the record's bound, shuffled; with `includeZivavevuvi` every question's
     /// target follows, in question order.

@@ -18,6 +18,7 @@
 #include "engine/ui/layout_group.h"
 #include "hub/activity_data/activity_lists.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/video_player_vimeo_manager.h"
 #include "hub/pathway/activity_button.h"
 
 namespace Hub {
@@ -176,7 +177,7 @@ void FilterMenuGroup::OnDestroy() {
 
 void FilterMenuManager::Bind(Fields& fields) {
     FIELDS(_thumbnailPrefab, _rootTransform, _groupVerticalLayout, _loadingPopup, _stateVideo, _stateSongs, _stateGames,
-           _stateNew, _group_Specials, _group01, _group02, _group03, _group04, _group05, _music);
+           _stateNew, _group_Specials, _group01, _group02, _group03, _group04, _group05, _music, _videoPlayer);
     ACTIONS(OnBackClick, StopMusic);
 }
 
@@ -234,15 +235,34 @@ void FilterMenuManager::OpenGames(Shared<ActivityConfigBase> record) {
 
 void FilterMenuManager::OpenSongs(Shared<ActivityConfigBase> record) {
     StopMusic();
-    // The in-scene player of songs and videos comes with the streaming service; until this scene carries one, a
-    // song or video counts as left at once, as on the pathway, and the menu comes back to life.
-    Log::Warning("[FilterMenu] No video player in this scene for {}", record ? record->label() : "");
-    OnVideoExit();
+    if (!_videoPlayer) {
+        // A scene without a player: the song counts as left at once, and the menu comes back to life.
+        Log::Warning("[FilterMenu] No video player in this scene for {}", record ? record->label() : "");
+        OnVideoExit();
+        return;
+    }
+    _videoPlayer->Event_VideoFinished.Add(this, &FilterMenuManager::OnVideoFinished);
+    _videoPlayer->Event_VideoExit.Add(this, &FilterMenuManager::OnVideoExit);
+    _videoPlayer->OpenSong(record);
 }
 
-void FilterMenuManager::OpenVideo(Shared<ActivityConfigBase> record) { OpenSongs(std::move(record)); }
+void FilterMenuManager::OpenVideo(Shared<ActivityConfigBase> record) {
+    StopMusic();
+    if (!_videoPlayer) {
+        Log::Warning("[FilterMenu] No video player in this scene for {}", record ? record->label() : "");
+        OnVideoExit();
+        return;
+    }
+    _videoPlayer->Event_VideoFinished.Add(this, &FilterMenuManager::OnVideoFinished);
+    _videoPlayer->Event_VideoExit.Add(this, &FilterMenuManager::OnVideoExit);
+    _videoPlayer->OpenVideo(record);
+}
 
-void FilterMenuManager::RemoveVideoListeners() {}
+void FilterMenuManager::RemoveVideoListeners() {
+    if (!_videoPlayer) return;
+    _videoPlayer->Event_VideoFinished.RemoveAll(this);
+    _videoPlayer->Event_VideoExit.RemoveAll(this);
+}
 
 void FilterMenuManager::OnVideoFinished() {
     RemoveVideoListeners();

@@ -82,6 +82,8 @@ private:
     std::vector<Ref<FilterMenuContentButton>> _activityButtons;
 };
 
+class VideoPlayerVimeoManager;
+
 /// The filter menu: one scrolling page of thumbnails in six level groups, for games, songs, videos or what is new.
 /// A game opens through the launcher; a song or video plays in this scene.
 class FilterMenuManager : public Component {
@@ -123,6 +125,7 @@ private:
     Ref<StateFilterMenu> _stateVideo, _stateSongs, _stateGames, _stateNew;
     Ref<FilterMenuGroup> _group_Specials, _group01, _group02, _group03, _group04, _group05;
     AssetReference _music;
+    Ref<VideoPlayerVimeoManager> _videoPlayer;
     std::vector<Ref<FilterMenuGroup>> m_menuGroups;
 };
 

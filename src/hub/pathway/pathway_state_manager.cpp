@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/online/analytics_helper.h"
+#include "hub/media/video_player_vimeo_manager.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
@@ -363,12 +364,30 @@ void PathwayState_UserControl::OpenActivity(Shared<ActivityData::ActivityConfigB
     }
 }
 
+void PathwayState_VideoPlayer::Bind(Fields& fields) { FIELDS(_videoPlayer); }
+
 void PathwayState_VideoPlayer::OnEnable() {
     Manager().TurnMusicVolumeOn(false);
-    // The in-scene player of songs and videos comes with the streaming service; until a scene carries one, a song
-    // or video counts as left at once, so the route still moves on.
-    Log::Warning("[PathwayState_VideoPlayer] No video player in this scene");
-    Exited();
+    if (!_videoPlayer) {
+        // A scene without a player still moves the child on, as if the song had been left.
+        Log::Warning("[PathwayState_VideoPlayer] No video player in this scene");
+        Exited();
+        return;
+    }
+    _videoPlayer->Event_VideoFinished.Add(this, &PathwayState_VideoPlayer::Finished);
+    _videoPlayer->Event_VideoExit.Add(this, &PathwayState_VideoPlayer::Exited);
+    const auto& record = Manager().CurrentActivityConfig();
+    if (record && record->type() == ActivityData::ActivityType::Song) {
+        _videoPlayer->OpenSong(record);
+    } else {
+        _videoPlayer->OpenVideo(record);
+    }
+}
+
+void PathwayState_VideoPlayer::OnDisable() {
+    if (!_videoPlayer) return;
+    _videoPlayer->Event_VideoFinished.RemoveAll(this);
+    _videoPlayer->Event_VideoExit.RemoveAll(this);
 }
 
 void PathwayState_VideoPlayer::Finished() {

@@ -16,6 +16,7 @@ class PathwayArrowBtn;
 class LevelZone;
 class PathwayMiniMap;
 class PathwayPanAndZoom;
+class VideoPlayerVimeoManager;
 
 /// One pathway level's scene: it starts the level's music, builds its buttons, moves the child on after an activity
 /// and opens what the child chooses.
@@ -123,11 +124,17 @@ private:
 
 /// A song or a video plays in the pathway; when it ends or is left, the child moves on.
 class PathwayState_VideoPlayer : public PathwayState {
+public:
+    void Bind(Fields& fields) override;
+
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Finished();
     void Exited();
     void End();
+
+    Ref<VideoPlayerVimeoManager> _videoPlayer;
 };
 
 }  // namespace Hub

@@ -4,15 +4,18 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "core/hub_globals/hub_globals.h"
+#include "engine/content/content.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
-#include "support/paths.h"
+#include "support/playtest_fixture.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -39,23 +42,10 @@ TEST_F(FilterMenuThumbnail, EveryTapPassesItsRecordOnHalfASecondLater) {
 }
 
 /// The menu as the main menu's buttons open it.
-class FilterMenuScene : public ::testing::Test {
+class FilterMenuScene : public ::testing::Test, protected PlaytestGame {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-filter-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 2;
-        options.runtime.dataDir = m_folder;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 12");
-    }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { StartGame("filter", 2, 12); }
+    void TearDown() override { EndGame(); }
     nlohmann::json Open(const std::string& button) {
         const auto before = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& target : before["targets"]) {
@@ -75,16 +65,14 @@ protected:
         return shown;
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 TEST_F(FilterMenuScene, EachButtonOpensItsOwnMenuAndAnEmptyLevelHidesItsBand) {
     auto state = Open("Songs");
     EXPECT_EQ(state["scene"], "hub_filter_menu");
     EXPECT_EQ(state["states"], nlohmann::json::array({"Songs"}));
-    // One song, on the first level; the other bands and the specials stand aside.
-    EXPECT_EQ(GroupsShown(), (std::vector<bool>{true, false, false, false, false, false}));
+    // A song on each level; the specials have none and stand aside.
+    EXPECT_EQ(GroupsShown(), (std::vector<bool>{true, true, true, true, true, false}));
     EXPECT_EQ(World::Find<FilterMenuManager>()->MenuGroups()[0]->ActivityCount(), 1);
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
@@ -108,6 +96,41 @@ TEST_F(FilterMenuScene, AGameTappedInTheGamesMenuOpensAndComesBackToTheMenuWithI
     ASSERT_TRUE(again);
     EXPECT_EQ(again->MenuGroups()[0]->buttons().front()->record()->label(), label);
     EXPECT_TRUE(again->MenuGroups()[0]->buttons().front()->_viewed->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilterMenuScene, ASongTappedPlaysToItsEndOverTheMenuAndComesBackWithItsTick) {
+    auto state = Open("Songs");
+    const auto menu = World::Find<FilterMenuManager>();
+    ASSERT_TRUE(menu);
+    nlohmann::json box;
+    for (const auto& target : state["targets"]) {
+        if (target["path"].get<std::string>().find("Group01/Holder/Thumbnail") != std::string::npos) box = target["rect"];
+    }
+    ASSERT_FALSE(box.is_null());
+    m_game->Handle(fmt::format("tap {} {}", box[0].get<float>() + box[2].get<float>() / 2,
+                               box[1].get<float>() + box[3].get<float>() / 2));
+    const auto playing = [&] { return m_game->Handle("state").find("Media/Panel/Close") != std::string::npos; };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    bool opened = false;
+    while (std::chrono::steady_clock::now() < until) {
+        m_game->Handle("step 0.1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (playing()) {
+            opened = true;
+        } else if (opened) {
+            break;
+        }
+    }
+    EXPECT_TRUE(opened) << "the song played over the menu";
+    EXPECT_FALSE(playing()) << "and came to its end";
+    state = nlohmann::json::parse(m_game->Handle("state"));
+    EXPECT_EQ(state["scene"], "hub_filter_menu");
+    EXPECT_NE(m_game->Handle("state").find("music_menu"), std::string::npos) << "the menu's music is back";
+    EXPECT_TRUE(Content::LoadNow<ActivityData::ActivityConfigBase>("hub/media/song_1")->Viewed());
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ namespace {
 
 /// The shipped game from a fresh profile, driven by touch to the first land; the way back from an activity is
 /// played by setting the flags that an activity leaves and opening the land again, as the launcher does.
-/// The first land's stops: five meetings with new friends, a song and a video, three quizzes and three counting games.
-constexpr int kFirstSong = 5, kLastStopOfFirstLand = 12;
+/// The first land's stops: five meetings with new friends, a song and a video, three quizzes, three counting games
+/// and three rides.
+constexpr int kFirstSong = 5, kLastStopOfFirstLand = 15;
 
 class PathwayRouteTest : public ::testing::Test {
 protected:
@@ -115,6 +116,9 @@ TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
     HubGlobals::BackToMenu(false);
     Do("step 4");
     Do("tap 640 200");  // the open preview of the current stop, a song
+    Do("step 3");
+    EXPECT_NE(Do("state").find("\"Video_Player\""), std::string::npos) << "the song plays in the pathway";
+    Do("tap 1206 74");  // the player's close button
     Do("step 4");
     EXPECT_EQ(Players().GetPathwayIndex(0), kFirstSong + 1) << "the song was left, so the route moved on";
     EXPECT_FALSE(AudioManager::Instance()->musicOn());

@@ -148,6 +148,33 @@ Sound DrumRoll(uint32_t seed) {
     });
 }
 
+/// A motor's steady note for a vehicle: harmonics of `hz` whose loudness throbs `throb` times a second and whose
+/// pitch wavers `waver` times a second. Every rate is a whole number of hertz, so one second loops without a seam.
+Sound Motor(int hz, int throb, int waver, float depth, const std::vector<float>& partials) {
+    return Make(1.0f, [=](float t) {
+        const float bend = depth * std::sin(kTau * float(waver) * t);
+        float sum = 0;
+        for (size_t k = 0; k < partials.size(); ++k) {
+            sum += partials[k] * std::sin(kTau * float(hz) * float(k + 1) * t + bend * float(k + 1));
+        }
+        return sum * (0.7f + 0.3f * std::sin(kTau * float(throb) * t));
+    });
+}
+
+/// A motor turning over: its note climbs (or falls) between two pitches, throbbing faster as it goes.
+Sound Revving(float from, float to, float length, const std::vector<float>& partials) {
+    float phase = 0, beat = 0;
+    return Make(length, [=](float t) mutable {
+        const float u = t / length;
+        const float hz = from + (to - from) * (1 - (1 - u) * (1 - u));
+        phase += kTau * hz / kRate;
+        beat += kTau * (4 + 8 * u) / kRate;
+        float sum = 0;
+        for (size_t k = 0; k < partials.size(); ++k) sum += partials[k] * std::sin(phase * float(k + 1));
+        return sum * (0.7f + 0.3f * std::sin(beat)) * Envelope(t, 0.05f, length * 0.6f);
+    });
+}
+
 void Soften(Sound& sound, float peakDb) {
     // A gentle low pass takes the edge off every effect; children's ears are sharp.
     float state = 0;
@@ -182,9 +209,21 @@ std::vector<Effect> SynthesiseEffects() {
         {"drum_roll", DrumRoll(31)},
         {"pick_up", Pop(500, 1400, 0.09f)},
         {"put_down", Pop(700, 260, 0.12f)},
+        {"bump", Pop(180, 70, 0.22f)},
+        {"swish", Whoosh(700, 1500, 0.25f, 24)},
+        {"engine_car", Motor(55, 9, 3, 0.15f, {1, 0.6f, 0.35f, 0.2f})},
+        {"engine_car_start", Revving(35, 60, 1.4f, {1, 0.6f, 0.35f, 0.2f})},
+        {"engine_car_stop", Revving(58, 30, 1.0f, {1, 0.6f, 0.35f, 0.2f})},
+        {"engine_boat", Motor(48, 6, 1, 0.1f, {1, 0.45f, 0.25f})},
+        {"engine_boat_start", Revving(30, 50, 1.2f, {1, 0.45f, 0.25f})},
+        {"engine_boat_stop", Revving(50, 26, 1.0f, {1, 0.45f, 0.25f})},
+        {"engine_saucer", Motor(220, 2, 4, 2.5f, {1, 0.25f})},
+        {"engine_saucer_start", Revving(110, 230, 1.2f, {1, 0.25f})},
+        {"engine_saucer_stop", Revving(230, 90, 1.0f, {1, 0.25f})},
     };
     for (auto& effect : effects) {
-        const bool quiet = effect.name.starts_with("tap") || effect.name.starts_with("whoosh");
+        const bool quiet = effect.name.starts_with("tap") || effect.name.starts_with("whoosh") ||
+                           effect.name.starts_with("engine") || effect.name == "swish";
         Soften(effect.sound, quiet ? -12.0f : -8.0f);
     }
     return effects;

@@ -12,7 +12,7 @@ namespace {
 
 // Part of every job's inputs: raise it when the rendering changes.
 constexpr const char* kMusicVersion = "music-5";
-constexpr const char* kEffectsVersion = "effects-3";
+constexpr const char* kEffectsVersion = "effects-4";
 
 }  // namespace
 

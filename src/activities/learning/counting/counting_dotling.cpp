@@ -27,6 +27,13 @@ void CountingDotling::Setup() {
     m_defaultLocalPosition = transform().localPosition();
 }
 
+void CountingDotling::Place(Vec3 localPosition, float scale) {
+    Setup();
+    m_defaultLocalPosition = localPosition;
+    transform().SetLocalPosition(localPosition);
+    transform().SetLocalScale(scale);
+}
+
 void CountingDotling::FindDotlings() { m_dotlings = gameObject().GetAllInChildren<Dotling>(true); }
 
 void CountingDotling::Show(int, float delay) { CountingDotling::Show(delay); }

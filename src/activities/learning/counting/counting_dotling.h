@@ -15,6 +15,8 @@ public:
 
     /// Records the home position, once.
     void Setup();
+    /// A new home and size for the group, taken at once.
+    void Place(Vec3 localPosition, float scale);
     virtual void Show(int value, float delay);
     virtual void Show(float delay);
     virtual void Hide();

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "activities/learning/counting/counting_question_states.h"
-#include "activities/learning/quiz/quiz_question_check.h"
 #include "engine/content/content.h"
 
 using ActivityData::ActivityCountingQuestion;
@@ -30,7 +29,7 @@ void Check(const ActivityCountingQuestion& question, int level, const std::funct
     if (blobs < count) refuse(fmt::format("{} blobs are too few to count to {}", blobs, count));
     if (blobs % groups != 0) refuse(fmt::format("{} blobs do not make whole groups of {}", blobs, groups));
     if (Places(blobs) < count) refuse(fmt::format("{} places are too few to count to {}", Places(blobs), count));
-    const int highest = QuizQuestionCheck::HighestNumber(level);
+    const int highest = ActivityData::HighestNumber(level);
     if (count > highest) {
         refuse(fmt::format("{} is beyond the characters met by level {} (up to {})", count, level, highest));
     }

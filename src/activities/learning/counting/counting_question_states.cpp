@@ -6,11 +6,12 @@
 
 #include "activities/learning/counting/counting_activity.h"
 #include "activities/learning/counting/counting_dotling.h"
+#include "activities/learning/counting/counting_layout.h"
 #include "activities/learning/counting/counting_sound.h"
 #include "activities/learning/counting/counting_target.h"
 #include "activities/learning/counting/counting_widgets.h"
-#include "activities/learning/quiz/general_ui_question_button.h"
 #include "core/extensions/list_extensions.h"
+#include "core/widgets/general_ui_question_button.h"
 #include "core/widgets/intro_badge.h"
 #include "engine/input/input.h"
 #include "hub/help/help_controller.h"
@@ -62,7 +63,7 @@ void CountingVOGroup::Bind(Fields& fields) { FIELDS(vo); }
 
 void CountingStateQuestion::Bind(Fields& fields) {
     FIELDS(m_activity, m_helpController, m_targetType, m_draggableObjectsContainer, m_draggableTargetsContainer,
-           m_megaphoneButton, m_voTryAgain, m_voSuccess, m_sfxDotlingPickup, m_sfxDotlingDrop, m_sfxDotlingReaction,
+           m_megaphoneButton, m_layout, m_voTryAgain, m_voSuccess, m_sfxDotlingPickup, m_sfxDotlingDrop, m_sfxDotlingReaction,
            m_targetsFolder, m_objectsFolder, m_addressSuffix);
 }
 
@@ -162,6 +163,7 @@ void CountingStateQuestion::HandleObjectsLoaded(Ref<GameObject> instance) {
 void CountingStateQuestion::Ready() {
     if (m_activeDraggableTargets.empty() || m_activeDraggableObjects.empty()) return;
     Invoke(&CountingStateQuestion::SetupHelp, 2);
+    if (m_layout) m_layout->Arrange(m_activeDraggableTargets, m_activeDraggableObjects, ButtonBesideGroups());
     ShowAll();
 }
 
@@ -519,4 +521,8 @@ void CountingStateQuestionGameB::HandleHelpStarted() {
     if (m_megaphoneButton) m_megaphoneButton->Playing();
     const int limit = m_currentCount >= count ? 2 : (count / 2 < m_currentCount ? 1 : 0);
     m_helpIndex = m_helpIndex + 1 <= limit ? m_helpIndex + 1 : a;
+}
+
+Ref<GameObject> CountingStateQuestionGameB::ButtonBesideGroups() const {
+    return m_continueButton ? Ref<GameObject>(m_continueButton->gameObject()) : nullptr;
 }

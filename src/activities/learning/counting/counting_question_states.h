@@ -11,6 +11,7 @@ class CountingActivity;
 class CountingButtonContinue;
 class CountingDraggableObject;
 class CountingDraggableTarget;
+class CountingLayout;
 class GeneralUIQuestionButton;
 class IntroBadge;
 namespace Hub {
@@ -69,6 +70,8 @@ public:
     TargetType m_targetType = TargetType::Bed;
     Ref<GameObject> m_draggableObjectsContainer, m_draggableTargetsContainer;
     Ref<GeneralUIQuestionButton> m_megaphoneButton;
+    /// Fits the question's targets and groups to the screen; without it they stay where their templates put them.
+    Ref<CountingLayout> m_layout;
     AssetReference m_voTryAgain, m_voSuccess, m_sfxDotlingPickup, m_sfxDotlingDrop, m_sfxDotlingReaction;
     /// Where the templates stand: the key of a question goes between the folder and the suffix.
     std::string m_targetsFolder = "Assets/_App/App Sections/Games/CountingActivity/Prefabs/Draggable Targets/";
@@ -87,6 +90,8 @@ protected:
     virtual void CheckIfComplete();
     virtual void DoContinue();
     virtual void HandleHelpStarted();
+    /// The button that the layout finds a place for beside the groups, if the form has one.
+    virtual Ref<GameObject> ButtonBesideGroups() const { return nullptr; }
 
     void VOComplete();
     void ShowHelp();
@@ -161,6 +166,7 @@ private:
     void CheckIfComplete() override {}
     void DoContinue() override;
     void HandleHelpStarted() override;
+    Ref<GameObject> ButtonBesideGroups() const override;
     void PlayVO();
     void ContinueClicked();
     void PointHandAt(Vec3 world);

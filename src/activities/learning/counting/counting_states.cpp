@@ -6,12 +6,12 @@
 #include "activities/learning/counting/counting_sound.h"
 #include "activities/learning/counting/counting_target.h"
 #include "activities/learning/counting/counting_widgets.h"
-#include "activities/learning/quiz/general_ui_question_button.h"
-#include "activities/learning/quiz/quiz_answer_button.h"
 #include "characters/figure/tallycube2.h"
+#include "core/widgets/general_ui_question_button.h"
 #include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
 #include "hub/reward/rainbow_well_done.h"
+#include "hub/widgets/quiz_answer_button.h"
 
 using namespace CountingSound;
 using Gesture = Hub::HelpController::AnimationStates;

@@ -62,7 +62,21 @@ void CountingDraggableTarget::OnWake() {
     if (m_children.empty()) m_children = gameObject().GetAllInChildren<CountingTargetDotling>(true);
     m_boxCollider = Get<BoxCollider>();
     m_defaultScale = transform().localScale();
+    if (m_boxCollider) {
+        m_boxDepthCentre = m_boxCollider->center.z * m_defaultScale.z;
+        m_boxDepth = m_boxCollider->size.z * m_defaultScale.z;
+    }
     transform().SetLocalScale(0);
+}
+
+void CountingDraggableTarget::Place(Vec3 localPosition, float scale) {
+    if (scale <= 0) return;
+    transform().SetLocalPosition(localPosition);
+    m_defaultScale = Vec3(scale);
+    if (m_boxCollider) {
+        m_boxCollider->center.z = m_boxDepthCentre / scale;
+        m_boxCollider->size.z = m_boxDepth / scale;
+    }
 }
 
 void CountingDraggableTarget::OnEnable() { ForceHideDotlings(); }

@@ -43,6 +43,9 @@ public:
     void Release(int value);
     bool IsPositionInTarget(Vec3 position) const;
     void ForceHideDotlings();
+    /// Moves the target and sets the size it shows at; its drop box keeps its reach in depth, so that a group let go
+    /// over it still lands inside whatever its size.
+    void Place(Vec3 localPosition, float scale);
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -64,4 +67,6 @@ private:
     bool m_isFull = false;
     Ref<BoxCollider> m_boxCollider;
     Vec3 m_defaultScale{1};
+    /// The drop box's centre and length along z in the world, from the target's own place.
+    float m_boxDepthCentre = 0, m_boxDepth = 1;
 };

@@ -2,6 +2,7 @@
 
 #include "activities/learning/counting/counting_activity.h"
 #include "activities/learning/counting/counting_dotling.h"
+#include "activities/learning/counting/counting_layout.h"
 #include "activities/learning/counting/counting_question_check.h"
 #include "activities/learning/counting/counting_question_states.h"
 #include "activities/learning/counting/counting_states.h"
@@ -11,7 +12,7 @@
 
 void RegisterCountingTypes() {
     REGISTER_TYPES(CountingDotling, CountingDraggableObject, CountingTargetDotling, CountingDraggableTarget,
-                   CountingButtonContinue, CountingQuizPopover, CountingDotlingsLayoutTool, CountingActivity,
+                   CountingButtonContinue, CountingQuizPopover, CountingDotlingsLayoutTool, CountingLayout, CountingActivity,
                    CountingStateIntro, CountingStateQuestionGameA, CountingStateQuestionGameB, CountingStateQuiz,
                    CountingStateCount, CountingStateReveal, CountingStateReset, CountingStateComplete);
     ActivityData::ActivityConfigCounting::s_checkQuestions = &CountingQuestionCheck::CheckRecord;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "activities/learning/quiz/quiz_question_object.h"
 #include "characters/assets/character_game_asset.h"
 #include "characters/figure/tallycube2.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_manager.h"
 #include "hub/launch/load_game_manager.h"
 #include "hub/reward/rainbow_well_done.h"
+#include "hub/widgets/quiz_question_object.h"
 
 using ActivityData::ActivityConfigQuiz;
 using ActivityData::ActivityQuizQuestionVisualType;

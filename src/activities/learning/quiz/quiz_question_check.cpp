@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "activities/learning/quiz/quiz_equation.h"
-#include "activities/learning/quiz/quiz_question_object.h"
 #include "engine/content/content.h"
+#include "hub/widgets/quiz_question_object.h"
 
 using ActivityData::ActivityQuizQuestion;
 using ActivityData::ActivityQuizQuestionVisualType;
@@ -62,21 +62,6 @@ std::optional<int> Term(const Card& card, int gap) {
 }
 
 }  // namespace
-
-int HighestNumber(int level) {
-    switch (level) {
-        case 1:
-            return 5;
-        case 2:
-            return 10;
-        case 3:
-            return 20;
-        case 4:
-            return 50;
-        default:
-            return 100;
-    }
-}
 
 bool Holds(const std::string& equation, int value) {
     const auto cards = QuizEquation::Parse(equation);
@@ -135,7 +120,7 @@ void Check(const ActivityQuizQuestion& question, int level, const std::vector<in
         problems.push_back(
             fmt::format("{}: '{}' does not show the answer {}", where, question.m_equation, question.m_answer));
     }
-    const int highest = HighestNumber(level);
+    const int highest = ActivityData::HighestNumber(level);
     std::vector<int> numbers = options;
     numbers.push_back(question.m_answer);
     for (const auto& card : QuizEquation::Parse(question.m_equation)) {

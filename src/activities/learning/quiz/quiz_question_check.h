@@ -10,9 +10,6 @@
 /// numbers stay within the characters met by the record's level, and a picture question has a picture of each count.
 namespace QuizQuestionCheck {
 
-/// The highest character met by the end of a level.
-int HighestNumber(int level);
-
 /// Whether the equation holds when its gap is `value`; false when it cannot be read as a sum, a comparison, a
 /// counting row or a single number.
 bool Holds(const std::string& equation, int value);

@@ -1,20 +1,20 @@
 #include "activities/learning/quiz/quiz_states.h"
 
-#include "activities/learning/quiz/general_ui_question_button.h"
 #include "activities/learning/quiz/quiz_activity.h"
-#include "activities/learning/quiz/quiz_answer_button.h"
-#include "activities/learning/quiz/quiz_question_object.h"
 #include "activities/learning/quiz/quiz_ui_equation_panel.h"
 #include "activities/learning/quiz/quiz_ui_star_board.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/extensions/list_extensions.h"
+#include "core/widgets/general_ui_question_button.h"
 #include "engine/input/input.h"
 #include "engine/render/text_renderer.h"
 #include "engine/video/video_clip_player.h"
 #include "hub/launch/load_game_manager.h"
 #include "hub/reward/rainbow_well_done.h"
+#include "hub/widgets/quiz_answer_button.h"
+#include "hub/widgets/quiz_question_object.h"
 
 using ActivityData::ActivityQuizQuestionVisualType;
 using Trigger = Tallycube2::AnimationTrigger;

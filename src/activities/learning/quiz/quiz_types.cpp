@@ -1,10 +1,7 @@
 #include "activities/learning/quiz/quiz_types.h"
 
-#include "activities/learning/quiz/general_ui_question_button.h"
 #include "activities/learning/quiz/quiz_activity.h"
-#include "activities/learning/quiz/quiz_answer_button.h"
 #include "activities/learning/quiz/quiz_question_check.h"
-#include "activities/learning/quiz/quiz_question_object.h"
 #include "activities/learning/quiz/quiz_states.h"
 #include "activities/learning/quiz/quiz_ui_equation_card.h"
 #include "activities/learning/quiz/quiz_ui_equation_panel.h"
@@ -12,9 +9,9 @@
 #include "engine/content/registry.h"
 
 void RegisterQuizTypes() {
-    REGISTER_TYPES(QuizQuestionObject, QuizAnswerButton, GeneralUIQuestionButton, QuizUIStar, QuizUIStarBoard,
-                   QuizUIEquationCard, QuizUIEquationCardTallycube, QuizUIEquationCardPipling, QuizUIEquationCardSprite,
-                   QuizUIEquationCardSymbol, QuizUIEquationPanel, QuizActivity, QuizStateVideoIntro, QuizStateIntro,
-                   QuizStateInstructions, QuizStateQuestion, QuizStateAnswer, QuizStateComplete);
+    REGISTER_TYPES(QuizUIStar, QuizUIStarBoard, QuizUIEquationCard, QuizUIEquationCardTallycube,
+                   QuizUIEquationCardPipling, QuizUIEquationCardSprite, QuizUIEquationCardSymbol, QuizUIEquationPanel,
+                   QuizActivity, QuizStateVideoIntro, QuizStateIntro, QuizStateInstructions, QuizStateQuestion,
+                   QuizStateAnswer, QuizStateComplete);
     ActivityData::ActivityConfigQuiz::s_checkQuestions = &QuizQuestionCheck::CheckRecord;
 }

@@ -13,7 +13,7 @@
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
-#include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
@@ -26,30 +26,11 @@ std::string Centre(const Rect& rect) {
 /// Each counting game played by touch from the launch to the reward, by a child who drops groups beside the beds,
 /// puts too many in and takes some out, presses the tick too early, picks wrong answers and taps the loudspeaker
 /// while lines play.
-class CountingRobot : public ::testing::TestWithParam<const char*> {
+class CountingRobot : public ::testing::TestWithParam<const char*>, protected PlaytestGame {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-counting-robot-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 17;
-        options.runtime.dataDir = m_folder;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 4");
-    }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-
-    std::string State() const {
-        const auto activity = World::Find<CountingActivity>();
-        const auto machine = activity ? activity->gameObject().Get<StateMachine>() : nullptr;
-        const auto current = machine ? machine->currentState() : nullptr;
-        return current ? current->name : "";
-    }
+    void SetUp() override { StartGame("counting-robot", 17); }
+    void TearDown() override { EndGame(); }
+    std::string State() const { return StateOf<CountingActivity>(); }
 
     /// The question state in play, if any.
     CountingStateQuestion* Question() const {
@@ -66,9 +47,6 @@ protected:
         m_game->Handle("step 0.05");
         m_game->Handle("up 1");
     }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 TEST_P(CountingRobot, FinishesEveryQuestionByTouchWithMistakesOnTheWay) {

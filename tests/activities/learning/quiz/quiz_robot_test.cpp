@@ -8,43 +8,21 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/learning/quiz/quiz_activity.h"
-#include "activities/learning/quiz/quiz_answer_button.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "hub/widgets/quiz_answer_button.h"
 #include "playtest/playtest.h"
-#include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
 /// Each quiz played by touch from the menu's launch to the reward, by a child who taps wrong
 /// answers, the stage and the repeat button on the way.
-class QuizRobot : public ::testing::TestWithParam<const char*> {
+class QuizRobot : public ::testing::TestWithParam<const char*>, protected PlaytestGame {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-quiz-robot-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 11;
-        options.runtime.dataDir = m_folder;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 4");
-    }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-
-    std::string State() const {
-        const auto activity = World::Find<QuizActivity>();
-        const auto machine = activity ? activity->gameObject().Get<StateMachine>() : nullptr;
-        const auto current = machine ? machine->currentState() : nullptr;
-        return current ? current->name : "";
-    }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
+    void SetUp() override { StartGame("quiz-robot", 11); }
+    void TearDown() override { EndGame(); }
+    std::string State() const { return StateOf<QuizActivity>(); }
 };
 
 TEST_P(QuizRobot, FinishesTheQuizByTouchWithWrongAnswersAndStrayTapsOnTheWay) {

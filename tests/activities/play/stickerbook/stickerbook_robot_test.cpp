@@ -18,7 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "playtest/playtest.h"
-#include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
@@ -26,23 +26,10 @@ using Box = std::array<float, 4>;
 
 /// A child who wins a sticker in a quiz, goes from the reward to the sticker book, finds the sticker starred on its
 /// friend's page (and not starred the second time), and takes it to painting to stick it on the paper.
-class StickerbookRobot : public ::testing::Test {
+class StickerbookRobot : public ::testing::Test, protected PlaytestGame {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-album-robot-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 11;
-        options.runtime.dataDir = m_folder;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 4");
-    }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { StartGame("album-robot", 11); }
+    void TearDown() override { EndGame(); }
 
     nlohmann::json State() {
         auto state = nlohmann::json::parse(m_game->Handle("state"));
@@ -79,8 +66,6 @@ protected:
     }
     static std::string Scene() { return Scenes::activeName(); }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
     std::vector<std::string> m_errors;
 };
 

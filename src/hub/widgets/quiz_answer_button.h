@@ -26,7 +26,7 @@ public:
     void SetupPipling(const Shared<CharacterGameAsset>& characterAsset);
     /// The numeral look for a number whose character is not loaded.
     void SetupPipling(int value);
-    void SetupImage(int value, const Shared<QuizQuestionObject>& object);
+    void SetupImage(int value, const Shared<QuizQuestionObject>& obj);
 
     void Show(float delay);
     void Hide();
@@ -55,6 +55,8 @@ public:
     Ref<TextRenderer> m_piplingText;
     Ref<TextRenderer> m_tallyncubeValueText;
     Ref<SpriteRenderer> m_tallycubeImage;
+    /// The box a pose picture is fitted into, standing on its pivot; zero keeps the picture at its authored size.
+    Vec2 m_tallycubeImageSize{0};
     Ref<GameObject> m_tallycubeContainer;
     /// World units below the resting place, where the button rises from and sinks to.
     float m_targetYPos = -1.5f;

@@ -1,4 +1,4 @@
-#include "activities/learning/quiz/general_ui_question_button.h"
+#include "core/widgets/general_ui_question_button.h"
 
 #include "engine/ui/image.h"
 

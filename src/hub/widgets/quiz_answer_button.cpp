@@ -1,10 +1,13 @@
-#include "activities/learning/quiz/quiz_answer_button.h"
+#include "hub/widgets/quiz_answer_button.h"
 
-#include "activities/learning/quiz/quiz_question_object.h"
+#include <algorithm>
+
 #include "characters/assets/character_game_asset.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/texture.h"
+#include "hub/widgets/quiz_question_object.h"
 
 namespace {
 constexpr float kPopSeconds = 0.25f;
@@ -15,7 +18,7 @@ constexpr float kPressSeconds = 0.1f;
 void QuizAnswerButton::Bind(Fields& fields) {
     FIELDS(m_enabledColor, m_disabledColor, m_selectedColor, m_correctColor, m_stateMachine, m_stateImage,
            m_statePipling, m_stateTallycube, m_background, m_valueBackground, m_imageImage, m_piplingText,
-           m_tallyncubeValueText, m_tallycubeImage, m_tallycubeContainer, m_targetYPos);
+           m_tallyncubeValueText, m_tallycubeImage, m_tallycubeImageSize, m_tallycubeContainer, m_targetYPos);
 }
 
 void QuizAnswerButton::OnWake() {
@@ -64,7 +67,16 @@ void QuizAnswerButton::SetupTallycube(const Shared<CharacterGameAsset>& characte
 }
 
 void QuizAnswerButton::HandleZivavevuvIpriteLoaded(Shared<Sprite> sprite) {
-    if (m_tallycubeImage) m_tallycubeImage->sprite = std::move(sprite);
+    if (!m_tallycubeImage) return;
+    // Characters differ a great deal in size; each is fitted to its card so that none stands out of it.
+    if (sprite && m_tallycubeImageSize.x > 0 && m_tallycubeImageSize.y > 0) {
+        const Vec2 size = sprite->size();
+        if (size.x > 0 && size.y > 0) {
+            m_tallycubeImage->transform().SetLocalScale(
+                std::min(m_tallycubeImageSize.x / size.x, m_tallycubeImageSize.y / size.y));
+        }
+    }
+    m_tallycubeImage->sprite = std::move(sprite);
 }
 
 void QuizAnswerButton::SetupPipling(const Shared<CharacterGameAsset>& characterAsset) {
@@ -79,11 +91,11 @@ void QuizAnswerButton::SetupPipling(int value) {
     ShowLook(m_statePipling);
 }
 
-void QuizAnswerButton::SetupImage(int value, const Shared<QuizQuestionObject>& object) {
+void QuizAnswerButton::SetupImage(int value, const Shared<QuizQuestionObject>& obj) {
     m_forceHide = false;
     ++m_setupCount;
     m_value = value;
-    if (m_imageImage) m_imageImage->sprite = object ? object->GetSprite(value) : nullptr;
+    if (m_imageImage) m_imageImage->sprite = obj ? obj->GetSprite(value) : nullptr;
     ShowLook(m_stateImage);
 }
 

@@ -1,4 +1,4 @@
-#include "activities/learning/quiz/quiz_question_object.h"
+#include "hub/widgets/quiz_question_object.h"
 
 #include <fmt/format.h>
 

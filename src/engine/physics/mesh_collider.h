@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/physics/collider.h"
+
+class Mesh;
+
+/// A closed convex mesh in the object's own space, such as the solid that a camera sees.
+class MeshCollider : public Collider {
+public:
+    void Bind(Fields& fields) override;
+    Bounds bounds() const override;
+    std::optional<float> Cast(const Ray& ray) const override;
+
+    const Shared<Mesh>& sharedMesh() const { return m_mesh; }
+    void SetMesh(Shared<Mesh> mesh);
+    /// Whether the box shares any point with the solid; a box outside one face's plane does not.
+    bool Overlaps(const Bounds& box) const;
+    using Collider::Overlaps;
+
+private:
+    struct Face {
+        Vec3 point, normal;
+    };
+    /// The outward faces in the world.
+    std::vector<Face> WorldFaces() const;
+
+    Shared<Mesh> m_mesh;
+};

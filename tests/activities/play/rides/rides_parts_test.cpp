@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "activities/play/rides/side_scrolling_camera.h"
+#include "activities/play/rides/side_scrolling_player.h"
+#include "activities/play/rides/side_scrolling_spawner.h"
+#include "engine/content/content.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/transform.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class RidePartsTest : public WorldFixture {
+protected:
+    /// A camera tagged as the rides' cameras are, with its frustum as a trigger on a body.
+    static GameObject& Eye(Vec3 at) {
+        Screen::SetSize({1280, 720});
+        GameObject& eye = GameObject::Create("Eye");
+        eye.tag = "MainCamera";
+        eye.transform().SetPosition(at);
+        auto& camera = eye.Add<Camera>();
+        camera.SetFieldOfView(40);
+        auto& frustum = eye.Add<MeshCollider>();
+        frustum.isTrigger = true;
+        frustum.SetMesh(SideScrollingCamera::GenerateFrustumMesh(camera));
+        eye.Add<Rigidbody>();
+        return eye;
+    }
+};
+
+TEST_F(RidePartsTest, TheFrustumSolidTouchesWhatTheCameraSeesAndMovesWithIt) {
+    GameObject& eye = Eye({0, 0, -10});
+    const auto& frustum = *eye.Get<MeshCollider>();
+    struct Case {
+        Vec3 at;
+        bool seen;
+    };
+    for (const Case& each : {Case{{0, 0, 0}, true}, Case{{0, 0, -20}, false}, Case{{40, 0, 0}, false},
+                             Case{{5, 0, 0}, true}, Case{{0, 0, 500}, true}, Case{{0, 30, 5}, false}}) {
+        EXPECT_EQ(frustum.Overlaps(Bounds::Around(each.at, Vec3(1))), each.seen) << each.at.x << ", " << each.at.z;
+    }
+    eye.transform().SetPosition({40, 0, -10});
+    EXPECT_TRUE(frustum.Overlaps(Bounds::Around({40, 0, 0}, Vec3(1))));
+    EXPECT_FALSE(frustum.Overlaps(Bounds::Around({0, 0, 0}, Vec3(1))));
+}
+
+TEST_F(RidePartsTest, ABlockThatFallsOutOfViewBehindJumpsToTheFrontOfTheRow) {
+    // The camera sees 6.5 to each side at the row's depth; from x -19 it sees blocks 1 and 2 but not block 0.
+    GameObject& eye = Eye({-19, 0, -10});
+    GameObject& row = GameObject::Create("Row");
+    row.SetActive(false);
+    std::vector<GameObject*> blocks;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& block = GameObject::Create("Block" + std::to_string(i), row);
+        block.transform().SetLocalPosition({8.0f * float(i), 0, 0});
+        block.Add<SideScrollingScenicBlockObject>();
+        GameObject& trigger = GameObject::Create("Eye", block);
+        auto& box = trigger.Add<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {8, 2, 1};
+        trigger.Add<SideScrollingScenicBlockTrigger>();
+        blocks.push_back(&block);
+    }
+    row.transform().SetPosition({-30, 0, 0});
+    row.Add<SideScrollingScenicBlockController>();
+    row.SetActive(true);
+    Step(0.1f);
+    // Moving on past blocks 1 and 2, which fall out of view behind: they go to 32, then 40.
+    for (float x = -19; x <= -2; x += 0.5f) {
+        eye.transform().SetPosition({x, 0, -10});
+        Step(0.02f);
+    }
+    EXPECT_EQ(blocks[1]->transform().localPosition().x, 32);
+    EXPECT_EQ(blocks[2]->transform().localPosition().x, 40);
+    EXPECT_EQ(blocks[0]->transform().localPosition().x, 0) << "a block never seen stays where it is";
+}
+
+TEST_F(RidePartsTest, TheCameraClosesAnEighthOfTheGapEachStepAndNoMoreThanAllOfIt) {
+    for (const float ease : {0.125f, 3.0f}) {
+        GameObject& player = GameObject::Create("Player");
+        player.transform().SetPosition({8, 0, 0});
+        GameObject& eye = Eye({0, 0, -10});
+        auto& follow = eye.Add<SideScrollingCamera>();
+        follow.m_player = &player;
+        follow.m_easeSpeed = ease;
+        World::Step(0.02f);
+        const float expected = std::min(ease, 1.0f) * 8;
+        EXPECT_NEAR(eye.transform().position().x, expected, 1e-3f) << ease;
+        EXPECT_NEAR(eye.transform().position().z, -25, 1e-4f) << "stands at its own depth";
+        DestroyNow(eye);
+        DestroyNow(player);
+    }
+}
+
+TEST_F(RidePartsTest, ARiderSitsSmallerTheTallerItIs) {
+    struct Case {
+        float height, scale;
+    };
+    for (const Case& each : {Case{2, 0.5f}, Case{5, 0.5f}, Case{5.5f, 0.4f}, Case{7, 0.35f}, Case{7.5f, 0.3f},
+                             Case{9, 0.25f}, Case{10, 0.2f}, Case{12, 0.15f}}) {
+        EXPECT_FLOAT_EQ(SideScrollingPlayer::ScaleForHeight(each.height), each.scale) << each.height;
+    }
+}
+
+TEST_F(RidePartsTest, TheTargetPictureIsTheOneOfItsFormationAndNumber) {
+    auto named = [](const char* address) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->SetAddress(address);
+        return sprite;
+    };
+    const std::vector<Shared<Sprite>> sprites = {named("rides/formations/domino_007"),
+                                                 named("rides/formations/dice_017"), named("rides/formations/dice_007"),
+                                                 named("rides/formations/buttons_005")};
+    EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "dice", "007"), sprites[2]);
+    // Without one in the formation, any picture of the number does.
+    EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "tenframes", "005"), sprites[3]);
+    EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "dice", "009"), nullptr);
+}
+
+}  // namespace
