@@ -408,6 +408,9 @@ const char* const kScenes[] = {"hub_boot",
                                "quiz",
                                "counting_bed",
                                "counting_bus",
+                               "rides_car",
+                               "rides_boat",
+                               "rides_saucer",
                                "Debug_ActivityMenu",
                                "Debug_Help",
                                "Debug_Reward"};
@@ -415,7 +418,8 @@ const char* const kScenes[] = {"hub_boot",
 std::vector<MonkeyCase> Cases() {
     std::vector<MonkeyCase> all;
     for (const char* scene : kScenes) all.push_back({scene});
-    for (const char* scene : {"tracing", "quiz", "counting_bed", "hub_pathway_menu_01", "PaintingActivity"}) {
+    for (const char* scene :
+         {"tracing", "quiz", "counting_bed", "rides_saucer", "hub_pathway_menu_01", "PaintingActivity"}) {
         all.push_back({scene, 1.0f / 120});
         all.push_back({scene, 0.2f});
     }
@@ -460,12 +464,21 @@ INSTANTIATE_TEST_SUITE_P(Toddler, MonkeyInEveryScene, ::testing::ValuesIn(Cases(
 
 TEST(Monkey, EverySceneOfThePackHasAToddlerOfItsOwn) {
     Robot robot(fs::temp_directory_path() / ("tallycubes-monkey-scenes-" + std::to_string(getpid())));
-    std::set<std::string> known(std::begin(kScenes), std::end(kScenes)), missing;
-    for (const auto& address : Content::pack().Under("scene")) {
-        const std::string name = address.substr(address.rfind('/') + 1);
+    const auto lower = [](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return name;
+    };
+    std::set<std::string> known, missing;
+    for (const char* scene : kScenes) known.insert(lower(scene));
+    int scenes = 0;
+    for (const auto& [address, entry] : Content::pack().entries()) {
+        if (entry.kind != "scene") continue;
+        ++scenes;
+        const std::string name = lower(address.substr(address.rfind('/') + 1));
         if (!known.contains(name)) missing.insert(name);
     }
-    EXPECT_TRUE(missing.empty()) << "no toddler plays " << *missing.begin();
+    EXPECT_GT(scenes, 10);
+    for (const auto& name : missing) ADD_FAILURE() << "no toddler plays the scene " << name;
 }
 
 }  // namespace
