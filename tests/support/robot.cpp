@@ -301,7 +301,8 @@ std::string FinishTracing(Robot& robot) {
                 Hub::LoadGameManager::Instance()->Config());
             const size_t numerals = record ? record->configs().size() : 1;
             for (size_t i = 0; i < numerals && TracingState() == "StateTraceInteraction"; ++i) WriteNumeral(robot);
-            if (!waitFor("StateReward", 10)) return "the numerals were written and no reward came: " + TracingState();
+            if (!waitFor("StateReward", 10))
+                return "the numerals were written and no reward came: " + TracingState() + " in " + Robot::Scene();
         } else {
             robot.Step(0.25f);
         }

@@ -248,7 +248,7 @@ std::string LabelFor(const std::string& scene) {
 /// The robot child gets to a scene from the start of the game, by touch where a child could.
 std::string Reach(Robot& robot, const std::string& scene) {
     if (scene == "hub_boot") return "";
-    if (!robot.Until(AtMenu, 20)) return "the menu never came";
+    if (!robot.Until(AtMenu, 20)) return "the menu never came, in " + Robot::Scene() + " " + robot.State().dump();
     robot.Step(1);
     if (scene == "hub_main_menu" || scene == "events_menu") return "";
     if (scene.starts_with("hub_pathway_menu_0")) {
