@@ -306,7 +306,9 @@ std::string CarryOn(Robot& robot) {
             return "the pathway kept the child waiting";
         robot.Tap("UI/Dimmer", true);  // a big map left open
         robot.Step(0.5f);
-        const auto button = World::Find<Hub::PathwayStateManager>()->GetCurrentButton();
+        const auto manager = World::Find<Hub::PathwayStateManager>();
+        if (!manager || Robot::Scene() != scene) return "";  // the dimmer's tap chose another land
+        const auto button = manager->GetCurrentButton();
         if (!button) return "no current stop";
         const std::string holder = "Zone/Buttons/" + button->gameObject().name + "/Holder";
         // The toddler may have dragged the land far along: it is dragged back until the stop shows.
