@@ -35,8 +35,8 @@ std::string Usage(Program program) {
     if (program == Program::Playtest) {
         return "Usage: playtest [--data-dir DIR] [--config FILE] [--size WxH] [--seed N] [--locale CODE] [--wav FILE]\n"
                "Plays the game with no window at a fixed step, reading one command a line from standard input\n"
-               "(step SECONDS, down ID X Y, move ID X Y, up ID, tap X Y, shot FILE, records, launch LABEL, state, "
-               "quit)\n"
+               "(step SECONDS, down ID X Y, move ID X Y, up ID, tap X Y, shot FILE, size W H, frame SECONDS, records,\n"
+               "launch LABEL, state, quit)\n"
                "and answering each with one line of JSON.\n";
     }
     return "Usage: tallycubes [options]\n"

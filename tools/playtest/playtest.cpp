@@ -7,6 +7,7 @@
 #include "app/types.h"
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "engine/runtime.h"
 #include "engine/scene/log.h"
 #include "engine/scene/state_machine.h"
@@ -16,8 +17,6 @@
 #include "probe.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;  // seconds of game time a frame
 
 std::map<std::string, Playtest::Command>& commands() {
     static std::map<std::string, Playtest::Command> all;
@@ -46,8 +45,8 @@ Playtest::Playtest(const Options& options) : m_size(options.runtime.size) {
 Playtest::~Playtest() = default;
 
 void Playtest::Frames(float seconds) {
-    const int frames = std::max(1, int(std::ceil(seconds / kFrame - 1e-4f)));
-    for (int i = 0; i < frames; ++i) m_runtime->Frame(kFrame, false);
+    const int frames = std::max(1, int(std::ceil(seconds / m_frame - 1e-4f)));
+    for (int i = 0; i < frames; ++i) m_runtime->Frame(m_frame, false);
 }
 
 std::string Playtest::Handle(const std::string& line) {
@@ -68,6 +67,21 @@ std::string Playtest::Handle(const std::string& line) {
             Frames(seconds);
             return Answer({{"time", Time::now()}});
         }
+        if (command == "frame") {
+            float seconds = -1;
+            if (!(words >> seconds) || seconds < 0.001f || seconds > 1)
+                return Refusal("frame wants SECONDS from 0.001 to 1");
+            m_frame = seconds;
+            return Answer({});
+        }
+        if (command == "size") {
+            Vec2i size{0};
+            if (!(words >> size.x >> size.y) || size.x < 64 || size.y < 64 || size.x > 8192 || size.y > 8192)
+                return Refusal("size wants WIDTH HEIGHT from 64 to 8192");
+            if (Window* window = Window::current()) window->SetSize(size);
+            m_size = size;
+            return Answer({});
+        }
         if (command == "down" || command == "move") {
             int id = 0;
             float x = 0, y = 0;
@@ -85,9 +99,9 @@ std::string Playtest::Handle(const std::string& line) {
             float x = 0, y = 0;
             if (!(words >> x >> y)) return Refusal("tap wants X Y");
             Input::InjectDown(0, pixel(x, y));
-            m_runtime->Frame(kFrame, false);
+            m_runtime->Frame(m_frame, false);
             Input::InjectUp(0);
-            m_runtime->Frame(kFrame, false);
+            m_runtime->Frame(m_frame, false);
             return Answer({});
         }
         if (command == "shot") {

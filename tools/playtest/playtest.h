@@ -30,5 +30,7 @@ private:
 
     std::unique_ptr<Runtime> m_runtime;
     Vec2i m_size;
+    /// Seconds of game time a frame; `frame` changes it.
+    float m_frame = 1.0f / 60;
     bool m_finished = false;
 };

@@ -161,8 +161,8 @@ void LevelZone::PositionButtons() {
     }
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
-        Vec3 at = _path ? _path->PointAt(_pathOffset + _pathSpacing * float(i))
-                        : Vec3(_pathOffset + _pathSpacing * float(i), 0, 0);
+        Vec3 at =
+            _path ? _path->PointAt(_pathOffset + Spacing() * float(i)) : Vec3(_pathOffset + Spacing() * float(i), 0, 0);
         at.z = 0;
         if (at.x <= previous) Log::Warning("NOT ENOUGH PATH");
         previous = at.x;
@@ -170,9 +170,17 @@ void LevelZone::PositionButtons() {
     }
 }
 
+float LevelZone::Spacing() const {
+    // A land with more stops than its path holds at the authored spacing draws them closer together, sign and all,
+    // so that none is left piled on the path's end where a finger cannot reach it.
+    const float room = _path ? _path->length() - _pathOffset : 0;
+    const float needed = float(ActivityCount()) + 0.75f;
+    return room > 0 ? std::min(_pathSpacing, room / needed) : _pathSpacing;
+}
+
 Vec3 LevelZone::PointAfterLast() const {
     // A little further than a button would stand, since the sign is taller than a button.
-    const float distance = _pathOffset + _pathSpacing * (float(ActivityCount()) + 0.75f);
+    const float distance = _pathOffset + Spacing() * (float(ActivityCount()) + 0.75f);
     return _path ? _path->PointAt(distance) : Vec3(distance, 0, 0);
 }
 

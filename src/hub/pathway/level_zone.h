@@ -68,6 +68,8 @@ public:
     Ref<PathwayPath> path() const { return _path; }
     /// Where a button after the last would stand: the place for the sign to the next land.
     Vec3 PointAfterLast() const;
+    /// The distance between stops along the path: the authored one, or less when the path would not hold them all.
+    float Spacing() const;
 
     /// For levels built in code.
     void SetSteps(std::vector<Shared<ActivityStepList>> steps, Ref<PathwayPath> path) {

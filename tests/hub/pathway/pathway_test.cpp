@@ -118,6 +118,43 @@ TEST_F(PathwayTest, ButtonsBeforeTheFurthestAreDoneTheFurthestOpenAndLaterOnesLo
     HubGlobals::IS_UNLOCKED_ALL = false;
 }
 
+TEST_F(PathwayTest, ALandWithMoreStopsThanItsPathHoldsSetsThemCloserSoThatEachStandsApartBeforeTheSign) {
+    auto prefab = std::make_shared<Template>();
+    prefab->data = Data::ParseYaml("name: B\nrect: {}\ncomponents: {ActivityButton: {}}\n", "test.template.yaml");
+    for (const auto& [stops, spacing] : {std::pair{4, 2.0f}, std::pair{24, 20.0f / 24.75f}}) {
+        std::vector<Shared<ActivityConfigBase>> records;
+        for (int i = 0; i < stops; ++i) {
+            auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
+            Fields::Fill(*record, Data::ParseYaml(fmt::format("{{m_label: q{}, m_level: 1}}", i), "test.assets.yaml"));
+            records.push_back(record);
+        }
+        auto step = std::make_shared<ActivityStepList>();
+        step->SetList(records);
+        GameObject& route = GameObject::Create("Route");
+        auto& path = route.Add<PathwayPath>();
+        path.SetPoints({Vec2(0, 0), Vec2(10, 0), Vec2(20, 0)});
+        GameObject& zoneObject = GameObject::Create("Zone");
+        GameObject& holder = GameObject::Create("Buttons", zoneObject);
+        auto& zone = zoneObject.Add<LevelZone>();
+        Fields::Fill(zone, Data::ParseYaml("{_pathOffset: 0, _pathSpacing: 2}", "test.scene.yaml"));
+        zone.SetSteps({step}, path);
+        zone.ButtonManager().SetParts(prefab, holder);
+        zone.Init();
+        EXPECT_NEAR(zone.Spacing(), spacing, 1e-3f) << stops;
+        for (int i = 1; i < stops; ++i) {
+            EXPECT_NEAR(zone.GetButtonForActivity(i)->transform().position().x -
+                            zone.GetButtonForActivity(i - 1)->transform().position().x,
+                        spacing, 1e-2f);
+        }
+        EXPECT_LE(zone.PointAfterLast().x, 20.0f);
+        EXPECT_GT(zone.PointAfterLast().x, zone.GetButtonForActivity(stops - 1)->transform().position().x);
+        for (const auto& line : Log::TakeLines()) EXPECT_EQ(line.find("NOT ENOUGH PATH"), std::string::npos);
+        Destroy(zoneObject);
+        Destroy(route);
+        Step();
+    }
+}
+
 TEST_F(PathwayTest, TheFirstTapOpensThePreviewAndStoresThePlaceAndTheSecondLaunches) {
     auto prefab = std::make_shared<Template>();
     prefab->data = Data::ParseYaml(
