@@ -368,7 +368,8 @@ std::string CarryOn(Robot& robot) {
     }
     if (scene == "hub_parents") {
         // Whatever the toddler opened is closed first, as a grown-up would.
-        for (int i = 0; i < 5 && robot.Tap("/Close", true); ++i) robot.Step(0.5f);
+        for (int i = 0; i < 5 && (robot.Tap("/Close", true) || robot.Tap("Confirm/Panel/No", true)); ++i)
+            robot.Step(0.5f);
         if (robot.Until(AtMenu, 15, "Screen/Back")) return "";
         return "no way home from " + scene + " among " + robot.State()["targets"].dump();
     }
