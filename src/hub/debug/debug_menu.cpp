@@ -115,8 +115,13 @@ void DebugActivityButton::Setup(const std::string& label, const Shared<ActivityC
 
 void DebugActivityButton::OnClick() {
     if (!m_enabled || !m_config) return;
-    if (!ActivityData::IsGame(m_config->type()) || !Scenes::Exists(m_config->scene())) {
-        // Songs and videos play in the hub's own player; a game whose scene is not in the pack would strand the list.
+    if (!ActivityData::IsGame(m_config->type())) {
+        // Songs and videos play in the pathway's and the filter menu's own player, not from a scene of their own.
+        Log::Info("[DebugActivityButton] {} plays in the hub's player, not from this list", m_config->label());
+        return;
+    }
+    if (!Scenes::Exists(m_config->scene())) {
+        // A game whose scene is not in the pack would strand the list.
         Log::Error("[DebugActivityButton] There is no scene to open for {}", m_config->label());
         return;
     }
