@@ -416,6 +416,37 @@ std::vector<uint8_t> Draw(const Clip& clip, const TitlePicture& title, int width
     return rgb;
 }
 
+/// RGB rows to the video frame's YUV 4:2:0, with the chroma of each 2x2 block averaged.
+void ToYuv(const std::vector<uint8_t>& rgb, int width, int height, AVFrame& frame) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+            frame.data[0][y * frame.linesize[0] + x] =
+                uint8_t(std::clamp(16 + (66 * p[0] + 129 * p[1] + 25 * p[2] + 128) / 256, 0, 255));
+        }
+    }
+    for (int y = 0; y < height / 2; ++y) {
+        for (int x = 0; x < width / 2; ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const uint8_t* p = &rgb[(size_t(2 * y + dy) * size_t(width) + size_t(2 * x + dx)) * 3];
+                    r += p[0];
+                    g += p[1];
+                    b += p[2];
+                }
+            }
+            r /= 4;
+            g /= 4;
+            b /= 4;
+            frame.data[1][y * frame.linesize[1] + x] =
+                uint8_t(std::clamp(128 + (-38 * r - 74 * g + 112 * b + 128) / 256, 0, 255));
+            frame.data[2][y * frame.linesize[2] + x] =
+                uint8_t(std::clamp(128 + (112 * r - 94 * g - 18 * b + 128) / 256, 0, 255));
+        }
+    }
+}
+
 std::string Encode(const Clip& clip, const TitlePicture& title, const std::filesystem::path& file) {
     const int width = std::clamp(int(clip.size.x) / 2 * 2, 16, 1920);  // pixels
     const int height = std::clamp(int(clip.size.y) / 2 * 2, 16, 1080);
@@ -471,34 +502,7 @@ std::string Encode(const Clip& clip, const TitlePicture& title, const std::files
     for (int n = 0; n < frames; ++n) {
         av_frame_make_writable(frame);
         const auto rgb = Draw(clip, title, width, height, float(n) / float(fps));
-        // RGB to the video's YUV, with the chroma of each 2x2 block averaged.
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-                frame->data[0][y * frame->linesize[0] + x] =
-                    uint8_t(std::clamp(16 + (66 * p[0] + 129 * p[1] + 25 * p[2] + 128) / 256, 0, 255));
-            }
-        }
-        for (int y = 0; y < height / 2; ++y) {
-            for (int x = 0; x < width / 2; ++x) {
-                int r = 0, g = 0, b = 0;
-                for (int dy = 0; dy < 2; ++dy) {
-                    for (int dx = 0; dx < 2; ++dx) {
-                        const uint8_t* p = &rgb[(size_t(2 * y + dy) * size_t(width) + size_t(2 * x + dx)) * 3];
-                        r += p[0];
-                        g += p[1];
-                        b += p[2];
-                    }
-                }
-                r /= 4;
-                g /= 4;
-                b /= 4;
-                frame->data[1][y * frame->linesize[1] + x] =
-                    uint8_t(std::clamp(128 + (-38 * r - 74 * g + 112 * b + 128) / 256, 0, 255));
-                frame->data[2][y * frame->linesize[2] + x] =
-                    uint8_t(std::clamp(128 + (112 * r - 94 * g - 18 * b + 128) / 256, 0, 255));
-            }
-        }
+        ToYuv(rgb, width, height, *frame);
         frame->pts = n;
         avcodec_send_frame(encoder, frame);
         drain();
@@ -892,33 +896,7 @@ void EncodeShowPicture(const Show& show, EncodedPicture& out) {
     for (int n = 0; n < frames; ++n) {
         av_frame_make_writable(frame);
         const auto rgb = DrawShow(show, look, width, height, float(n) / float(fps));
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-                frame->data[0][y * frame->linesize[0] + x] =
-                    uint8_t(std::clamp(16 + (66 * p[0] + 129 * p[1] + 25 * p[2] + 128) / 256, 0, 255));
-            }
-        }
-        for (int y = 0; y < height / 2; ++y) {
-            for (int x = 0; x < width / 2; ++x) {
-                int r = 0, g = 0, b = 0;
-                for (int dy = 0; dy < 2; ++dy) {
-                    for (int dx = 0; dx < 2; ++dx) {
-                        const uint8_t* p = &rgb[(size_t(2 * y + dy) * size_t(width) + size_t(2 * x + dx)) * 3];
-                        r += p[0];
-                        g += p[1];
-                        b += p[2];
-                    }
-                }
-                r /= 4;
-                g /= 4;
-                b /= 4;
-                frame->data[1][y * frame->linesize[1] + x] =
-                    uint8_t(std::clamp(128 + (-38 * r - 74 * g + 112 * b + 128) / 256, 0, 255));
-                frame->data[2][y * frame->linesize[2] + x] =
-                    uint8_t(std::clamp(128 + (112 * r - 94 * g - 18 * b + 128) / 256, 0, 255));
-            }
-        }
+        ToYuv(rgb, width, height, *frame);
         frame->pts = n;
         avcodec_send_frame(encoder, frame);
         drain();

@@ -16,14 +16,7 @@ void RewardPreview::OnStart() {
 
 void RewardPreview::Loaded(const std::vector<Shared<CharacterGameAsset>>& assets) {
     if (!m_reward) return;
-    std::vector<Tc::RewardItem> items;
-    for (const auto& asset : assets) {
-        if (!asset) continue;
-        for (const auto& reward : asset->rewardAssets()) {
-            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), reward.sound()});
-        }
-    }
-    m_reward->Setup(items);
+    m_reward->SetupFromCharacters(assets);
     m_reward->Event_Continue.Add(this, &RewardPreview::Again);
     m_reward->Event_Replay.Add(this, &RewardPreview::Again);
     m_reward->Show(m_delay, true);

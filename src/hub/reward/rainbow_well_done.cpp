@@ -1,5 +1,6 @@
 #include "hub/reward/rainbow_well_done.h"
 
+#include "characters/assets/character_game_asset.h"
 #include "core/audio/audio_manager.h"
 #include "core/extensions/list_extensions.h"
 #include "core/hub_globals/hub_globals.h"
@@ -93,6 +94,17 @@ void RainbowWellDone::Setup(const std::vector<RewardItem>& items) {
     ListExtensions::Shuffle(m_rewardPool);
     for (size_t i = 0; i < std::min<size_t>(3, m_rewardPool.size()); ++i) _rewards.push_back(m_rewardPool[i]);
     GiveStickers();
+}
+
+void RainbowWellDone::SetupFromCharacters(const std::vector<Shared<CharacterGameAsset>>& characters) {
+    std::vector<RewardItem> items;
+    for (const auto& asset : characters) {
+        if (!asset) continue;
+        for (const auto& reward : asset->rewardAssets()) {
+            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), reward.sound()});
+        }
+    }
+    Setup(items);
 }
 
 void RainbowWellDone::GiveStickers() {

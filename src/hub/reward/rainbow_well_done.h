@@ -8,6 +8,7 @@
 #include "hub/reward/reward_sticker.h"
 
 class Button;
+class CharacterGameAsset;
 class CanvasGroup;
 class HorizontalLayoutGroup;
 class Image;
@@ -27,6 +28,8 @@ public:
 
     /// Adds the stickers among `items` that the profile lacks to the pool, and draws up to three candidates.
     void Setup(const std::vector<RewardItem>& items);
+    /// The same with every sticker of these characters.
+    void SetupFromCharacters(const std::vector<Shared<CharacterGameAsset>>& characters);
     void Show(float delay, bool playNarrationVO);
     /// Returns how long hiding takes, in seconds.
     float Hide();

@@ -102,14 +102,7 @@ void CountingActivity::Ready() {
     m_started = true;
     StartLevel();
     if (!m_reward) return;
-    std::vector<Tc::RewardItem> items;
-    for (const auto& asset : m_tallycubeGameAssets) {
-        if (!asset) continue;
-        for (const auto& reward : asset->rewardAssets()) {
-            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), reward.sound()});
-        }
-    }
-    m_reward->Setup(items);
+    m_reward->SetupFromCharacters(m_tallycubeGameAssets);
 }
 
 Shared<CharacterGameAsset> CountingActivity::GetTallycube(int id) const {

@@ -233,14 +233,7 @@ void QuizActivity::Ready() {
     m_started = true;
     StartLevel();
     if (m_reward) {
-        std::vector<Tc::RewardItem> items;
-        for (const auto& asset : m_characterGameAssets) {
-            if (!asset) continue;
-            for (const auto& reward : asset->rewardAssets()) {
-                items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), reward.sound()});
-            }
-        }
-        m_reward->Setup(items);
+        m_reward->SetupFromCharacters(m_characterGameAssets);
     }
 }
 

@@ -173,14 +173,7 @@ void SideScrollingActivity::Ready() {
     StartLevel();
     if (m_hasSetupRewards || !m_reward) return;
     m_hasSetupRewards = true;
-    std::vector<Tc::RewardItem> items;
-    for (const auto& asset : m_characterGameAssets) {
-        if (!asset) continue;
-        for (const auto& reward : asset->rewardAssets()) {
-            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), reward.sound()});
-        }
-    }
-    m_reward->Setup(items);
+    m_reward->SetupFromCharacters(m_characterGameAssets);
 }
 
 Shared<CharacterGameAsset> SideScrollingActivity::currentCharacter() const {
