@@ -114,7 +114,13 @@ unsigned Texture::Bind() {
             for (int c = 0; c < 3; ++c) premultiplied[i + c] = uint8_t((m_pixels[i + c] * a + 127) / 255);
             premultiplied[i + 3] = uint8_t(a);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+        // A picture that changes in place, such as a video's, keeps its storage.
+        if (m_uploadedWidth == m_width && m_uploadedHeight == m_height) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         premultiplied.data());
+        }
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }

@@ -43,6 +43,8 @@ public:
 
     /// The GL name, uploading first when needed. Main thread, with a context.
     unsigned Bind();
+    /// Whether it has gone to the GPU.
+    bool uploaded() const { return m_uploadedWidth > 0; }
 
 private:
     /// Decodes the file again when its pixels were let go.

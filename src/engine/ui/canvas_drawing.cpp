@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 
 namespace UiDrawing {
 namespace {
@@ -13,7 +14,20 @@ namespace {
 struct Walk {
     Batcher& batcher;
     int depth = 0;
+    /// On a screen canvas, the part of the window that the masks above leave open; a picture wholly outside it is
+    /// not drawn, so that a menu parked off screen costs nothing and its pictures never go to the GPU.
+    bool culls = false;
+    Rect open;
 };
+
+/// Whether a picture on this rectangle may show. Generous, for pictures that reach a little past their rectangle.
+bool MayShow(const Walk& walk, const RectTransform& rectangle) {
+    const Bounds bounds = rectangle.worldBounds();
+    const Vec2 margin = glm::max(Vec2(bounds.size()) * 0.25f, Vec2(8));
+    const Rect reach{Vec2(bounds.min) - margin, Vec2(bounds.max) + margin};
+    return reach.max.x > walk.open.min.x && reach.min.x < walk.open.max.x && reach.max.y > walk.open.min.y &&
+           reach.min.y < walk.open.max.y;
+}
 
 StencilState Inside(int depth) { return depth > 0 ? StencilState{StencilState::Op::Test, depth} : StencilState{}; }
 
@@ -47,14 +61,22 @@ void Visit(Walk& walk, GameObject& object, float alpha) {
 
     const Mask* mask = object.FindComponent<Mask>();
     const bool clips = (mask && mask->enabled()) || object.FindComponent<RectMask2D>();
+    // Text may spill past its rectangle, so only other pictures are left out.
+    const bool hidden = walk.culls && rectangle && !MayShow(walk, *rectangle);
     for (const auto& component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->enabled()) continue;
         if (clips && mask && !mask->showMaskGraphic) continue;
+        if (hidden && !dynamic_cast<Text*>(graphic)) continue;
         walk.batcher.SetStencil(Inside(walk.depth));
         graphic->Emit(walk.batcher, alpha);
     }
+    const Rect open = walk.open;
     if (clips) {
+        if (walk.culls && rectangle) {
+            const Bounds bounds = rectangle->worldBounds();
+            walk.open = walk.open.Intersection({Vec2(bounds.min), Vec2(bounds.max)});
+        }
         Shape(walk, object, {StencilState::Op::Push, walk.depth});
         ++walk.depth;
     }
@@ -62,6 +84,7 @@ void Visit(Walk& walk, GameObject& object, float alpha) {
     if (clips) {
         Shape(walk, object, {StencilState::Op::Pop, walk.depth});
         --walk.depth;
+        walk.open = open;
     }
 }
 
@@ -85,6 +108,8 @@ void DrawCanvases(Batcher& batcher, Vec2i screen) {
         }
         batcher.Begin(viewProjection);
         Walk walk{batcher};
+        walk.culls = canvas->mode() == Canvas::Mode::Screen;
+        walk.open = {Vec2(0), Vec2(screen)};
         Visit(walk, canvas->gameObject(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f);
         batcher.Flush();
     }

@@ -130,4 +130,22 @@ TEST_F(CanvasDrawing, WorldCanvasStandsWhereItsCameraSeesIt) {
     EXPECT_FALSE(box.Hit({640, 360}));
 }
 
+TEST_F(CanvasDrawing, PicturesOffScreenOrOutsideTheirMaskNeverReachTheGpu) {
+    const auto pictured = [](Image& image) {
+        image.sprite = Sprite::Create(Texture::FromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)), {Vec2(0), Vec2(8)});
+        return image.sprite->texture();
+    };
+    // A menu parked beyond the right edge, a list item scrolled out of its window, and one just showing at an edge.
+    const auto parked = pictured(Box(*canvas, {1200, 0}, {200, 200}, Color{1, 1, 1, 1}));
+    Image& window = Box(*canvas, {0, 0}, {100, 100}, Color{0, 0, 1, 1});
+    window.gameObject().Add<RectMask2D>();
+    const auto scrolledAway = pictured(Box(window.gameObject(), {0, 300}, {80, 80}, Color{1, 1, 1, 1}));
+    const auto atTheEdge = pictured(Box(*canvas, {-680, 0}, {100, 100}, Color{1, 1, 1, 1}));
+    const auto frame = Draw();
+    EXPECT_FALSE(parked->uploaded());
+    EXPECT_FALSE(scrolledAway->uploaded());
+    EXPECT_TRUE(atTheEdge->uploaded());
+    EXPECT_TRUE(Near(frame.Pixel(2, 360), Color{1, 1, 1, 1}));
+}
+
 }  // namespace
