@@ -1,5 +1,6 @@
 #include "engine/render/batch.h"
 
+#include "engine/render/gl.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
 
@@ -19,8 +20,16 @@ SpriteLook SpriteLook::Of(const Material* material) {
     return look;
 }
 
+namespace {
+/// A scale that keeps any texture whole on the GPU.
+constexpr float kWhole = 1e9f;
+}  // namespace
+
 void Batcher::Begin(const Mat4& viewProjection) {
     m_viewProjection = viewProjection;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    m_halfViewport = Vec2(float(viewport[2]), float(viewport[3])) * 0.5f;
     m_vertices.clear();
     m_indices.clear();
     m_texture = nullptr;
@@ -57,12 +66,19 @@ void Batcher::SetVariant(SpriteVariant variant) {
 }
 
 void Batcher::Quad(const SpriteVertex (&corners)[4]) {
+    // Drawn some other way than as a picture: kept whole.
+    if (m_texture) m_texture->NoteDrawnScale(kWhole);
+    Push(corners);
+}
+
+void Batcher::Push(const SpriteVertex (&corners)[4]) {
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
 }
 
 void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
+    if (m_texture) m_texture->NoteDrawnScale(kWhole);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
     for (uint32_t i = 0; i < count; ++i) m_indices.push_back(base + i);
@@ -78,7 +94,27 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
         const Vec2 at = glm::mix(local.min, local.max, corners[i]);
         quad[i] = {Vec3(matrix * Vec4(at, 0, 1)), glm::mix(uv.min, uv.max, corners[i]), packed, outline, params};
     }
-    Quad(quad);
+    // An outline reaches a number of the GPU's texels, so an outlined picture stays whole.
+    if (look.outlineThickness > 0 && m_texture) {
+        m_texture->NoteDrawnScale(kWhole);
+    } else {
+        NoteScale(quad, uv);
+    }
+    Push(quad);
+}
+
+void Batcher::NoteScale(const SpriteVertex (&quad)[4], Rect uv) {
+    if (!m_texture || m_halfViewport.x <= 0) return;
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 clip = m_viewProjection * Vec4(quad[i].position, 1);
+        if (clip.w <= 1e-6f) return;
+        screen[i] = Vec2(clip) / clip.w * m_halfViewport;
+    }
+    const Vec2 texels = glm::abs(uv.max - uv.min) * m_texture->size();
+    if (texels.x <= 0 || texels.y <= 0) return;
+    const float across = glm::length(screen[1] - screen[0]) / texels.x, up = glm::length(screen[3] - screen[0]) / texels.y;
+    m_texture->NoteDrawnScale(std::max(across, up));
 }
 
 Texture* Batcher::White() {

@@ -64,7 +64,13 @@ public:
     static Texture* White();
 
 private:
+    void Push(const SpriteVertex (&corners)[4]);
+    /// Tells the texture how large this quad shows it.
+    void NoteScale(const SpriteVertex (&quad)[4], Rect uv);
+
     Mat4 m_viewProjection{1};
+    /// Half the viewport, in pixels: from clip space to the screen.
+    Vec2 m_halfViewport{0};
     Texture* m_texture = nullptr;
     StencilState m_stencil;
     SpriteVariant m_variant = SpriteVariant::Picture;

@@ -86,6 +86,46 @@ void Texture::SetPixel(int x, int y, Color color) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(std::lround(Clamp01(channels[i]) * 255));
 }
 
+namespace {
+
+/// Averages each two by two texels of premultiplied RGBA into one; an odd last row or column is taken as it is.
+void Halve(std::vector<uint8_t>& rgba, int& width, int& height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> half(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            for (int c = 0; c < 4; ++c) {
+                const auto at = [&](int tx, int ty) { return unsigned(rgba[(size_t(ty) * width + tx) * 4 + c]); };
+                half[(size_t(y) * w + x) * 4 + c] = uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+    }
+    rgba = std::move(half);
+    width = w;
+    height = h;
+}
+
+}  // namespace
+
+void Texture::NoteDrawnScale(float pixelsPerTexel) {
+    if (!(pixelsPerTexel > m_drawnScale)) return;
+    m_drawnScale = pixelsPerTexel;
+    // Up at a fraction, and now drawn larger than that fraction shows well: up again, at the size it now needs.
+    if (m_halvings > 0 && Halvings() < m_halvings) m_dirty = true;
+}
+
+int Texture::Halvings() const {
+    if (m_encoded.empty() || m_single || m_drawnScale <= 0) return 0;
+    int halvings = 0;
+    while (halvings < 2 && m_drawnScale * float(2 << halvings) <= 1.0f && (m_width >> (halvings + 1)) >= 8 &&
+           (m_height >> (halvings + 1)) >= 8) {
+        ++halvings;
+    }
+    return halvings;
+}
+
 unsigned Texture::Bind() {
     if (m_generation != Gpu::Generation()) {
         m_name = 0;
@@ -106,26 +146,34 @@ unsigned Texture::Bind() {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_width, m_height, 0, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        m_uploadedWidth = m_width;
+        m_uploadedHeight = m_height;
     } else {
-        // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges.
-        std::vector<uint8_t> premultiplied(m_pixels.size());
+        // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges. A
+        // picture from a file is premultiplied where it lies, since its pixels are let go once it is up.
+        std::vector<uint8_t> copy;
+        if (m_encoded.empty()) copy.resize(m_pixels.size());
+        std::vector<uint8_t>& premultiplied = m_encoded.empty() ? copy : m_pixels;
         for (size_t i = 0; i + 3 < m_pixels.size(); i += 4) {
             const unsigned a = m_pixels[i + 3];
             for (int c = 0; c < 3; ++c) premultiplied[i + c] = uint8_t((m_pixels[i + c] * a + 127) / 255);
             premultiplied[i + 3] = uint8_t(a);
         }
+        // Only ever drawn at half its size or less: its larger texels would never be seen.
+        m_halvings = Halvings();
+        int width = m_width, height = m_height;
+        for (int i = 0; i < m_halvings; ++i) Halve(premultiplied, width, height);
         // A picture that changes in place, such as a video's, keeps its storage.
-        if (m_uploadedWidth == m_width && m_uploadedHeight == m_height) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+        if (m_uploadedWidth == width && m_uploadedHeight == height) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         premultiplied.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
         }
+        m_uploadedWidth = width;
+        m_uploadedHeight = height;
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
-    m_uploadedWidth = m_width;
-    m_uploadedHeight = m_height;
     // A picture from a file lives on the GPU from now on; the file can make the pixels again.
     if (!m_encoded.empty()) std::vector<uint8_t>().swap(m_pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

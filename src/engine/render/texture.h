@@ -45,8 +45,16 @@ public:
     unsigned Bind();
     /// Whether it has gone to the GPU.
     bool uploaded() const { return m_uploadedWidth > 0; }
+    /// The texels it holds on the GPU across, which may be fewer than its own for a picture only ever drawn small.
+    int uploadedWidth() const { return m_uploadedWidth; }
+    /// Tells it that it was just drawn at `pixelsPerTexel` screen pixels a texel. A picture from a file that is only
+    /// ever drawn at half its size or less goes to the GPU at half (or a quarter), and goes again whole once it is
+    /// drawn larger.
+    void NoteDrawnScale(float pixelsPerTexel);
 
 private:
+    /// How many times to halve it on the way up, for the largest scale it was drawn at.
+    int Halvings() const;
     /// Decodes the file again when its pixels were let go.
     void Restore() const;
     /// From here on the pixels are the texture's own, not the file's.
@@ -58,6 +66,9 @@ private:
     Wrap m_wrap = Wrap::Clamp;
     unsigned m_name = 0, m_generation = 0;
     int m_uploadedWidth = 0, m_uploadedHeight = 0;
+    /// The largest scale it was drawn at, 0 when nothing said; and how many times it was halved on the way up.
+    float m_drawnScale = 0;
+    int m_halvings = 0;
     bool m_dirty = true, m_single = false;
 };
 

@@ -60,7 +60,7 @@ struct MemoryReader {
 
 /// Decodes on a thread of its own, a few frames ahead of the clock.
 struct VideoClipPlayer::Decoder {
-    static constexpr size_t kAhead = 6;
+    static constexpr size_t kAhead = 3;
 
     Shared<VideoAsset> clip;
     std::mutex lock;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
@@ -146,6 +150,32 @@ TEST_F(CanvasDrawing, PicturesOffScreenOrOutsideTheirMaskNeverReachTheGpu) {
     EXPECT_FALSE(scrolledAway->uploaded());
     EXPECT_TRUE(atTheEdge->uploaded());
     EXPECT_TRUE(Near(frame.Pixel(2, 360), Color{1, 1, 1, 1}));
+}
+
+TEST_F(CanvasDrawing, APictureDrawnSmallGoesUpSmallAndGrowsWhenDrawnLarger) {
+    // A 64 by 64 picture file, as the pack holds them.
+    const auto file = std::filesystem::temp_directory_path() / ("tallycubes-small-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(WritePng(file.string(), 64, 64, std::vector<uint8_t>(64 * 64 * 4, 200)));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(file);
+    Image& icon = Box(*canvas, {0, 0}, {14, 14}, Color{1, 1, 1, 1});
+    icon.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(64)});
+    const auto texture = icon.sprite->texture();
+    Draw();
+    EXPECT_EQ(texture->uploadedWidth(), 16) << "a quarter of its size on screen: a quarter up";
+    icon.rect()->SetSizeDelta({40, 40});
+    Draw();
+    EXPECT_EQ(texture->uploadedWidth(), 64) << "drawn larger than half: whole again";
+    EXPECT_EQ(texture->width(), 64);
+
+    // A picture that something else (here a filled timer) draws stays whole however small it is.
+    Image& timer = Box(*canvas, {100, 0}, {8, 8}, Color{1, 1, 1, 1});
+    timer.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(64)});
+    timer.type = Image::Type::Filled;
+    timer.fillMethod = Image::FillMethod::Radial360;
+    Draw();
+    EXPECT_EQ(timer.sprite->texture()->uploadedWidth(), 64);
 }
 
 }  // namespace
