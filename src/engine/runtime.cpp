@@ -1,6 +1,9 @@
 #include "engine/runtime.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <random>
@@ -57,6 +60,12 @@ std::shared_ptr<const Pack> OpenPack(const std::filesystem::path& file) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Systems>()) {
+#ifdef __GLIBC__
+    // Pictures, video frames and sounds of a megabyte or more get pages of their own, which go back to the system
+    // when they are freed; left to itself the allocator raises this bar as big blocks come and go, and then keeps
+    // what a scene decoded on its threads long after the scene has gone.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     m_systems->headless = options.headless;
     Paths::SetDataDir(options.dataDir);
     PrepareFolders();
