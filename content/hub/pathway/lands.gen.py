@@ -111,6 +111,17 @@ def medallion(land):
             circle(0, 0, r, "none", stroke=light(land["sky"][0], 0.4), stroke_width=4)]
 
 
+# What flits over each land: butterflies by day among flowers and trees, a bird by the sea and in the snow, and a
+# firefly at night.
+FLIERS = dict(trees="common/prop/butterfly", shells="hub/pathway/gull", pines="common/prop/butterfly",
+              snowy="hub/pathway/bird", stars="hub/pathway/firefly")
+
+
+def firefly():
+    return [glow(0, 0, 30, "#fff3b0", strength=0.9), circle(0, 0, 7, "#fff3b0"), circle(-2, -2, 3, WHITE),
+            ellipse(-8, -7, 7, 4, WHITE, opacity=0.5), ellipse(8, -7, 7, 4, WHITE, opacity=0.5)]
+
+
 MAP = (980, 380)
 
 
@@ -289,7 +300,7 @@ def scene(number, land, points, right):
       position: [2.5, 1.0, 0]
       scale: 0.6
       components:
-        SpriteRenderer: {{sprite: common/prop/butterfly, sortingOrder: -40}}
+        SpriteRenderer: {{sprite: {FLIERS[land["props"]]}, sortingOrder: -40}}
         Sway: {{m_bob: [0.6, 0.25], m_rock: 12, m_period: 5}}
 - name: Arrow
   template: hub/pathway/ArrowSign
@@ -392,5 +403,8 @@ for number, land in enumerate(LANDS, start=1):
 for number, land in enumerate(LANDS, start=1):
     save_centred(f"map_{number}", 170, 170, medallion(land))
 save("map", *MAP, map_panel(), detail=1)
+save_centred("gull", 90, 76, at(0, 4, bird(WHITE)))
+save_centred("bird", 90, 76, at(0, 4, bird("#f2545f")))
+save_centred("firefly", 70, 70, firefly())
 save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),
              circle(16, -10, 40, "#3c3380"), sparkle(-40, -40, 10))
