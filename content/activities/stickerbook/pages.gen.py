@@ -1,6 +1,6 @@
-"""The album's pages: one for each level's friends, scrolling sideways in two rows read like a line of text, the first with the seasonal
-stickers beneath; and a friend's own page, with their numeral in a balloon and a place for each of their three
-stickers. The names the book asks for them by are written beside them."""
+"""The album's pages: one for each level's friends, scrolling sideways in two rows read like a line of text, the
+first with the seasonal stickers beneath; and a friend's own page, with their numeral in a balloon and a place for
+each of their three stickers. The names the book asks for them by are written beside them."""
 from kit import write
 
 PAGES = "Assets/_App/App Sections/Games/StickerbookActivity/Prefabs/"

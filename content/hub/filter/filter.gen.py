@@ -1,6 +1,6 @@
 """The filter menu: the meadow of the main menu behind one scrolling page of thumbnails, in a band for each level that
-shows a glimpse of its pathway land in paler colours (with its level's dots) and one for specials; the four menus' lists of records; the
-band and thumbnail templates; and the scene."""
+shows a glimpse of its pathway land in paler colours (with its level's dots) and one for specials; the four menus'
+lists of records; the band and thumbnail templates; and the scene."""
 from kit import *
 from lands import LANDS as SETTINGS
 from scenery import *
