@@ -1,6 +1,6 @@
-"""The album's pages: one for each level's friends, scrolling sideways in two rows, the first with the seasonal
-stickers beneath; and a friend's own page, with their numeral in a balloon and a place for each of their three
-stickers. The names the book asks for them by are written beside them."""
+"""The album's pages: one for each level's friends, scrolling sideways in two rows read like a line of text, the
+first with the seasonal stickers beneath; and a friend's own page, with their numeral in a balloon and a place for
+each of their three stickers. The names the book asks for them by are written beside them."""
 from kit import write
 
 PAGES = "Assets/_App/App Sections/Games/StickerbookActivity/Prefabs/"
@@ -68,7 +68,7 @@ children:
         rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], size: [0, 352]}}
         components:
           GridLayoutGroup: {{cellSize: [168, 168], spacing: [16, 16], constraint: FixedRowCount, constraintCount: 2,
-                            startAxis: Vertical, childAlignment: MiddleCenter}}
+                            startAxis: Horizontal, childAlignment: MiddleCenter}}
           ContentSizeFitter: {{horizontalFit: PreferredSize}}
 """
     text += ARROW.format(name="Left", x=0, dx=-2, dy=(bottom - 20) / 2, direction="Left", icon="previous")

@@ -1,15 +1,16 @@
 """A meet-and-trace record for each of the 46 characters that the child meets, in the order of the pathway, and a
-thumbnail for each: the number written in its numerals' colours on a round tile.
+thumbnail for each: the number written in its numerals' colours on a round tile in the tracing garden.
 
 Every character but 1 is put together from two that the child has met before it: an even one from two equal halves
 where the half has been met (doubles), any other from the one just before it and one.
 """
-from kit import BLUE, CORAL, INK, SUN, WHITE, at, circle, dark, light, tag, write
-from scenery import gleam, group
+from kit import BLUE, CORAL, INK, SUN, WHITE, at, circle, dark, light, rect, tag, write
+from scenery import bloom, clip, gleam, group, hills, skyline, sky, sun
 
 LEVELS = [list(range(1, 6)), list(range(6, 11)), list(range(11, 21)),
           list(range(21, 33)) + [35, 36, 40, 45, 49, 50], [55, 60, 64, 70, 80, 81, 90, 100]]
 PLACE_COLOURS = [SUN, CORAL, BLUE]
+W, H = 264, 194  # a thumbnail, as wide as the other activities' pictures
 
 
 def parts(number, met):
@@ -33,7 +34,13 @@ def thumbnail(number):
                 for i, digit in enumerate(digits)]
     tile = group(circle(0, 6, 92, INK, opacity=0.16), circle(0, 0, 92, WHITE), circle(0, 0, 82, light("#e7e2fa", 0.2)),
                  gleam(-36, -46, 26, 12))
-    return at(100, 100, tile, numerals)
+    garden = [sky(W, H, "#5cbcf7", "#9ad8fb", "#e3f6ff"), at(222, 34, sun(14)),
+              hills(W, H, skyline(W, 120, 8, seed=number, waves=1), "#b9e7ad", "#d3f0c6", rim=3),
+              hills(W, H, skyline(W, 150, 6, seed=number + 1, waves=2), "#62cc5e", "#41b152", rim=4),
+              [at(x, y, bloom(c), scale=0.7) for x, y, c in ((28, 170, WHITE), (52, 184, "#ffd1e0"), (214, 176, "#fff3b0"),
+                                                            (240, 164, WHITE))]]
+    return [rect(0, 0, W, H, "#9ad8fb", 26), clip(rect(0, 0, W, H, None, 26), garden),
+            at(W / 2, H / 2 + 4, at(0, 0, tile, numerals, scale=0.84))]
 
 
 def records():
@@ -47,8 +54,8 @@ def records():
                   f"  m_tallycubeID: {number}", f"  m_tallycube: characters/game/character_{number:03}",
                   f"  m_initialTallycubeID: {initial}", f"  m_configs: [{digits}]"]
         met.add(number)
-        write(f"thumb/meet_{number}.svg", tag("svg", thumbnail(number), xmlns="http://www.w3.org/2000/svg", width=200,
-                                             height=200, viewBox="0 0 200 200", data_detail=1.5))
+        write(f"thumb/meet_{number}.svg", tag("svg", thumbnail(number), xmlns="http://www.w3.org/2000/svg", width=W,
+                                             height=H, viewBox=f"0 0 {W} {H}", data_detail=1.5))
     for level, numbers in enumerate(LEVELS, 1):
         listed = ", ".join(f"activities/tracing/meet_{number}" for number in numbers)
         lines += [f"step_meet_{level}:", "  type: ActivityStepList", f"  _stepNumber: {level}",

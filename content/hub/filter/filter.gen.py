@@ -1,7 +1,8 @@
-"""The filter menu: the meadow of the main menu behind one scrolling page of thumbnails, in a band for each level in
-the colours of its pathway land (with its level's dots) and one for specials; the four menus' lists of records; the
-band and thumbnail templates; and the scene."""
+"""The filter menu: the meadow of the main menu behind one scrolling page of thumbnails, in a band for each level that
+shows a glimpse of its pathway land in paler colours (with its level's dots) and one for specials; the four menus'
+lists of records; the band and thumbnail templates; and the scene."""
 from kit import *
+from lands import LANDS as SETTINGS
 from scenery import *
 
 LANDS = [ORANGE, BLUE, GREEN, TEAL, VIOLET]
@@ -58,9 +59,35 @@ def pictures():
     save("band/fill", 160, 160, blur(3, rect(8, 14, 144, 140, INK, 40), opacity=0.18), rect(8, 8, 144, 144, CREAM, 40),
          border=(56, 56, 56, 56))
     save("band/rim", 160, 160, rect(10, 10, 140, 140, "none", 36, stroke=WHITE, stroke_width=10), border=(56, 56, 56, 56))
+    for level, land in enumerate(SETTINGS, start=1):
+        save(f"band/land_{level}", *BAND, band(land), border=BAND_BORDER, detail=1)
     save_centred("badge/disc", 128, 128, circle(0, 4, 56, INK, opacity=0.2), circle(0, 0, 56, WHITE))
     save("thumb/frame", 120, 120, blur(2, rect(6, 10, 108, 104, INK, 26), opacity=0.2), rect(6, 6, 108, 108, WHITE, 26),
          border=(40, 40, 40, 40))
+
+
+BAND = (400, 300)
+BAND_BORDER = (56, 110, 88, 48)  # the hills and ground stay at the bottom whatever the band's height
+
+
+def band(land):
+    """A level's band: its land's sky over far hills, middle hills and ground, paler than the thumbnails on it. Only
+    the corners keep their shape when the band stretches, so the props stand there."""
+    w, h = BAND
+    night = land["props"] == "stars"
+    pale = (lambda c: mix(c, WHITE, 0.12)) if night else (lambda c: mix(c, WHITE, 0.4))
+    far, middle, near = skyline(w, 200, 8, seed=3, waves=1), skyline(w, 226, 8, seed=7, waves=1), skyline(w, 252, 5, seed=2)
+    props = {"trees": at(354, 262, tree(PINK), scale=0.32), "pines": at(356, 262, pine(), scale=0.34),
+             "snowy": at(356, 262, pine(snow=True), scale=0.34),
+             "shells": at(354, 262, bush("#7cc46b", blossom=PINK), scale=0.36),
+             "stars": group(sparkle(352, 34, 9), sparkle(374, 66, 6), sparkle(28, 40, 6))}[land["props"]]
+    scene = [sky(w, h, *map(pale, land["sky"])),
+             hills(w, h, far, *map(pale, land["far"]), rim=3),
+             hills(w, h, middle, *map(pale, land["middle"]), rim=3),
+             hills(w, h, near, *map(pale, land["ground"]), rim=4),
+             props]
+    return [blur(3, rect(8, 14, w - 16, h - 20, INK, 40), opacity=0.18),
+            clip(rect(8, 8, w - 16, h - 16, None, 40), scene)]
 
 
 GROUP = """  - name: {name}
@@ -69,6 +96,8 @@ GROUP = """  - name: {name}
       FilterMenuGroup: {{_color: {colour}}}
     children:
       - {{name: Badge, children: [{{name: Dots, components: {{Image: {{sprite: hub/filter/badge/{badge}}}}}}}]}}
+{fill}"""
+FILL = """      - {{name: Fill, components: {{Image: {{sprite: hub/filter/band/land_{level}}}}}}}
 """
 
 STATE = """  - name: {name}
@@ -91,7 +120,9 @@ def scene():
     colours = [c for c in LANDS] + [CORAL]
     names = [f"Group0{level}" for level in range(1, 6)] + ["Specials"]
     badges = [f"level_{level}" for level in range(1, 6)] + ["special"]
-    groups = "".join(GROUP.format(name=n, colour=f'"{c}"', badge=b) for n, c, b in zip(names, colours, badges))
+    fills = [FILL.format(level=level) for level in range(1, 6)] + [""]
+    groups = "".join(GROUP.format(name=n, colour=f'"{c}"', badge=b, fill=f)
+                     for n, c, b, f in zip(names, colours, badges, fills))
     groups = "\n".join("        " + line for line in groups.rstrip("\n").split("\n"))
     states = "".join(STATE.format(name=n, lists=l) for n, l in (("Videos", "videos"), ("Songs", "songs"), ("Games", "games"), ("New", "new")))
     icons = "".join(ICON.format(name=n, icon=i) for n, i in (("Videos", "video"), ("Songs", "music"), ("Games", "dice"), ("New", "new")))

@@ -3,6 +3,7 @@ written here so that the path the buttons follow is the path that is drawn."""
 import math
 
 from kit import *
+from lands import LANDS
 from scenery import *
 
 TILE, H = 1800, 720          # pixels of one stretch of scenery; 100 pixels are a world unit
@@ -46,23 +47,6 @@ def catmull(points, steps=16):
     return out
 
 
-LANDS = [
-    dict(name="meadow", sky=("#4fb3f6", "#8fd3ff", "#d9f3ff"), far=("#b4e6a8", "#cdeec0"), middle=("#86d676", "#62c262"),
-         ground=("#5fcb5c", "#3fae4f"), path=("#d9a860", "#f6dca4", "#fbe9c2"), stones="#e9c98f", colour="orange",
-         props="trees", light="sun", tune="audio/music_pathway"),
-    dict(name="seaside", sky=("#3fb0e8", "#7fd0f5", "#e3f7ff"), far=("#3aa0f0", "#5fb8f5"), middle=("#f3d9a0", "#e8c888"),
-         ground=("#f6e2b3", "#ecd096"), path=("#9c6a3f", "#c98a4b", "#dba36a"), stones="#b47b48", colour="blue",
-         props="shells", light="sun", tune="audio/music_pathway"),
-    dict(name="forest", sky=("#58b6e0", "#9fd8ee", "#e0f4e8"), far=("#5aa873", "#6dbb84"), middle=("#3f9a5e", "#2f8450"),
-         ground=("#4aa85a", "#37914a"), path=("#8a5a36", "#a8744a", "#c08d60"), stones="#94653f", colour="green",
-         props="pines", light="sun", tune="audio/music_pathway"),
-    dict(name="snow", sky=("#8fc8f0", "#bfe3ff", "#f2f9ff"), far=("#dbe9f7", "#c6dcf2"), middle=("#eef6ff", "#d4e6f7"),
-         ground=("#ffffff", "#e4f0fb"), path=("#8fc2ea", "#b5dbf7", "#dcefff"), stones="#9fcdf0", colour="teal",
-         props="snowy", light="sun", tune="audio/music_pathway"),
-    dict(name="night", sky=("#241d4a", "#3c3380", "#6a5bb5"), far=("#4b3f8f", "#3e3478"), middle=("#5a4aa8", "#4a3d92"),
-         ground=("#3f7a5c", "#2f6249"), path=("#d9a84a", "#f2cf6e", "#fde7a4"), stones="#e6bb5c", colour="violet",
-         props="stars", light="moon", tune="audio/music_pathway"),
-]
 
 
 def path_picture(land, folder, points, right):
@@ -127,13 +111,68 @@ def medallion(land):
             circle(0, 0, r, "none", stroke=light(land["sky"][0], 0.4), stroke_width=4)]
 
 
+# What flits over each land: butterflies by day among flowers and trees, a bird by the sea and in the snow, and a
+# firefly at night.
+FLIERS = dict(trees="common/prop/butterfly", shells="hub/pathway/gull", pines="common/prop/butterfly",
+              snowy="hub/pathway/bird", stars="hub/pathway/firefly")
+
+
+def firefly():
+    return [glow(0, 0, 30, "#fff3b0", strength=0.9), circle(0, 0, 7, "#fff3b0"), circle(-2, -2, 3, WHITE),
+            ellipse(-8, -7, 7, 4, WHITE, opacity=0.5), ellipse(8, -7, 7, 4, WHITE, opacity=0.5)]
+
+
+MAP = (980, 380)
+
+
+def map_stop(i):
+    """Where the big map's stop of land i (1 to 5) stands, from its centre, in the map's own pixels (y down)."""
+    return (i - 3) * 170, 16 if i % 2 else -16
+
+
+def map_panel():
+    """The big map: the five lands side by side, day turning to night from left to right, with the road that joins
+    their stops winding through them."""
+    w, h = MAP
+    across = lambda key, i=0: [land[key][i] for land in LANDS]
+    far, middle, near = skyline(w, 138, 12, seed=4, waves=3), skyline(w, 168, 10, seed=9, waves=4), skyline(w, 214, 6, seed=1, waves=5)
+    stops = [(w / 2 + x, h / 2 + y) for x, y in (map_stop(i) for i in range(1, 6))]
+    road = [(-30, stops[0][1] + 40)] + stops + [(w + 30, stops[-1][1] - 40)]
+    d = "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in catmull(road))
+    props = [at(70, 170, tree(LEAF), scale=0.3), at(236, 150, tree(PINK), scale=0.26),
+             at(400, 312, bush("#7cc46b", blossom=PINK), scale=0.36),
+             at(570, 160, pine(), scale=0.3), at(604, 166, pine(), scale=0.22),
+             at(745, 156, pine(snow=True), scale=0.3), at(775, 162, pine(snow=True), scale=0.22),
+             at(930, 316, bush("#4a8f6a", blossom=SUN), scale=0.32),
+             [at(x, y, bloom(c), scale=0.8) for x, y, c in ((40, 300, WHITE), (120, 330, "#ffd1e0"), (200, 296, "#fff3b0"),
+                                                             (90, 270, WHITE), (170, 350, WHITE))],
+             at(300, 330, rock("#e0c07e"), scale=0.35), at(250, 280, rock("#f0d9a8"), scale=0.25),
+             at(520, 320, mushroom(), scale=0.45), at(640, 340, mushroom(), scale=0.35),
+             at(690, 300, rock(), scale=0.3), at(840, 330, rock("#d4e6f7"), scale=0.35),
+             [sparkle(x, y, r, "#fff3b0") for x, y, r in ((880, 280, 6), (960, 350, 5), (860, 350, 4))]]
+    scene = [fade(across("sky", 1), rect(0, 0, w, h, None), across=True),
+             at(80, 60, sun(22)), at(150, 110, cloud(1), scale=0.35), at(520, 70, cloud(2), scale=0.3),
+             at(880, 60, circle(0, 0, 22, "#fff3b0"), circle(9, -6, 20, LANDS[4]["sky"][1])),
+             [sparkle(x, y, r) for x, y, r in ((820, 110, 7), (930, 130, 6), (960, 40, 8), (760, 40, 5))],
+             fade(across("far"), under(far, w, h), across=True),
+             fade(across("middle"), under(middle, w, h), across=True),
+             fade(across("ground"), under(near, w, h), across=True),
+             props,
+             stroke(d, INK, 40, opacity=0.12, transform="translate(0 5)"),
+             stroke(d, "#d9a860", 34), stroke(d, "#f6dca4", 26),
+             stroke(d, WHITE, 5, stroke_dasharray="2 16", opacity=0.9)]
+    return [blur(6, rect(6, 14, w - 12, h - 16, INK, 44), opacity=0.22),
+            rect(0, 0, w, h - 6, WHITE, 44),
+            clip(rect(10, 10, w - 20, h - 26, None, 36), scene)]
+
+
 def map_ui(number):
     small = "".join(f"""            - name: Land{i}
               rect: {{size: [96, 96]}}
               components: {{Image: {{sprite: hub/pathway/map_{i}, preserveAspect: true, raycastTarget: false}}}}
 """ for i in range(1, 6))
     stops = "".join(f"""            - name: Stop{i}
-              rect: {{anchoredPosition: [{(i - 3) * 170}, {-16 if i % 2 else 16}], size: [150, 150]}}
+              rect: {{anchoredPosition: [{map_stop(i)[0]}, {-map_stop(i)[1]}], size: [150, 150]}}
               components:
                 Image: {{sprite: hub/pathway/map_{i}, preserveAspect: true}}
                 Button: {{onClick: [{{target: /UI/Map, action: UE_OnIndicatorClick, value: {i - 1}}}]}}
@@ -156,14 +195,11 @@ def map_ui(number):
         Button: {{onClick: [{{target: /UI/Map, action: UE_OnModalClick}}]}}
     - name: BigMap
       active: false
-      rect: {{size: [980, 380]}}
+      rect: {{size: [{MAP[0]}, {MAP[1]}]}}
       components:
-        Image: {{sprite: common/panel/cream, type: Sliced}}
+        Image: {{sprite: hub/pathway/map}}
         CanvasGroup: {{}}
       children:
-        - name: Road
-          rect: {{size: [720, 24]}}
-          components: {{Image: {{sprite: common/panel/pill, type: Sliced, color: "#e9c98f", raycastTarget: false}}}}
         - name: Stops
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           children:
@@ -264,7 +300,7 @@ def scene(number, land, points, right):
       position: [2.5, 1.0, 0]
       scale: 0.6
       components:
-        SpriteRenderer: {{sprite: common/prop/butterfly, sortingOrder: -40}}
+        SpriteRenderer: {{sprite: {FLIERS[land["props"]]}, sortingOrder: -40}}
         Sway: {{m_bob: [0.6, 0.25], m_rock: 12, m_period: 5}}
 - name: Arrow
   template: hub/pathway/ArrowSign
@@ -338,7 +374,7 @@ def scene(number, land, points, right):
         - name: Icon
           rect: {{size: [88, 88]}}
           components: {{Image: {{sprite: common/icon/back}}}}
-{map_ui(number)}    - name: StickerBook
+    - name: StickerBook
       template: common/round_button
       rect: {{anchorMin: [1, 1], anchorMax: [1, 1], anchoredPosition: [-204, -78], size: [112, 112]}}
       components:
@@ -354,7 +390,7 @@ def scene(number, land, points, right):
           components:
             RewardBurst: {{m_sprites: [common/particle/star, common/particle/sparkle], m_colors: [sun, white],
                           m_burst: 20, m_rate: 6, m_distance: [60, 150], m_spread: 180}}
-""")
+{map_ui(number)}""")
 
 
 for number, land in enumerate(LANDS, start=1):
@@ -366,5 +402,9 @@ for number, land in enumerate(LANDS, start=1):
     scene(number, land, points, right)
 for number, land in enumerate(LANDS, start=1):
     save_centred(f"map_{number}", 170, 170, medallion(land))
+save("map", *MAP, map_panel(), detail=1)
+save_centred("gull", 90, 76, at(0, 4, bird(WHITE)))
+save_centred("bird", 90, 76, at(0, 4, bird("#f2545f")))
+save_centred("firefly", 70, 70, firefly())
 save_centred("moon", 140, 140, glow(0, 0, 66, "#fff3b0", strength=0.6), circle(0, 0, 44, "#fff3b0"),
              circle(16, -10, 40, "#3c3380"), sparkle(-40, -40, 10))

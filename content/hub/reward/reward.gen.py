@@ -42,3 +42,14 @@ def badge():
 save_centred("rainbow", 1000, 1000, at(-500, -500, rainbow()), detail=1)
 save_centred("present", 300, 300, at(0, 10, present()), detail=2)
 save_centred("badge", 230, 230, badge())
+
+
+def collected():
+    """Shown in the badge when every sticker is already won: a golden star that says the set is full."""
+    return [blur(4, soft(star_path(0, 0, 76, 0.5), INK, radius=12), opacity=0.18),
+            stroke(star_path(0, -8, 76, 0.5), dark(SUN, 0.18), 12, fill=SUN),
+            path(star_path(-6, -16, 40, 0.5), light(SUN, 0.5), opacity=0.85),
+            sparkle(-70, -64, 14, ORANGE), sparkle(70, -56, 11, CORAL), sparkle(60, 66, 9, ORANGE)]
+
+
+save_centred("collected", 200, 200, collected())

@@ -206,6 +206,11 @@ void ActivityButton::ShowInactive() {
     for (const auto& icon : _icons) {
         if (icon) icon->SetColor(kInactiveIcon);
     }
+    GreyItems();
+    if (_lock) _lock->SetActive(true);
+}
+
+void ActivityButton::GreyItems() {
     const bool quiz = _activity && _activity->type() == ActivityType::Quiz;
     for (const auto& item : _coloredItems) {
         if (!item) continue;
@@ -215,7 +220,6 @@ void ActivityButton::ShowInactive() {
             item->SetColor(kLocked);
         }
     }
-    if (_lock) _lock->SetActive(true);
 }
 
 void ActivityButton::ShowCompleted() {
@@ -353,6 +357,8 @@ void ActivityButtonCharacter::ShowColour(bool colour) {
 void ActivityButtonCharacter::ShowInactive() {
     _isInteractive = false;
     ShowColour(false);
+    // Grey like every other stop not reached yet, so a locked friend never looks ready to play.
+    GreyItems();
     if (_lock) _lock->SetActive(true);
 }
 

@@ -68,6 +68,7 @@ protected:
     /// Hides the preview and the tick, and gathers the icons and their borders, all hidden.
     void SetUp();
     void ColoriseItem();
+    void GreyItems();
     virtual void ShowInactive();
     void ShowCompleted();
     void LoadThumbnail();

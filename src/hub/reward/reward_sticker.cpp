@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 
 namespace Tc {
 namespace {
@@ -23,11 +24,12 @@ void PlaySfx(const AssetReference& sound, float delay = 0) {
 
 void RewardItem::Bind(Fields& fields) { FIELDS(character, key, picture, sound); }
 
-void RewardSticker::Bind(Fields& fields) { FIELDS(m_image, m_inner, m_sfxClick, m_sfxReveal, m_sfxTwinkle); }
+void RewardSticker::Bind(Fields& fields) { FIELDS(m_image, m_inner, m_empty, m_sfxClick, m_sfxReveal, m_sfxTwinkle); }
 
 void RewardSticker::OnWake() {
     transform().SetLocalScale(Vec3(0));
-    m_active = m_selected = false;
+    SetTappable(false);
+    m_selected = false;
     if (m_inner) m_innerPosition = m_inner->transform().localPosition();
 }
 
@@ -63,14 +65,14 @@ void RewardSticker::Pop(float delay, float scale) {
 void RewardSticker::Show(float delay, float scale) {
     Reset();
     m_selected = false;
-    m_active = m_characterRewardItem.has_value();
+    SetTappable(m_characterRewardItem.has_value());
     SetImageShown(m_characterRewardItem.has_value());
     Pop(delay, scale);
 }
 
 void RewardSticker::Select(float delay) {
     Reset();
-    m_active = false;
+    SetTappable(false);
     m_selected = true;
     SetImageShown(true);
     Pop(delay, kChosenScale);
@@ -78,7 +80,7 @@ void RewardSticker::Select(float delay) {
 
 void RewardSticker::OnPointerClick(const PointerEvent&) {
     if (!m_active) return;
-    m_active = false;
+    SetTappable(false);
     m_selected = true;
     PlaySfx(m_sfxClick);
     EventClick(this);
@@ -86,7 +88,7 @@ void RewardSticker::OnPointerClick(const PointerEvent&) {
 
 void RewardSticker::Hide(bool force) {
     if (!force && m_selected) return;
-    m_active = false;
+    SetTappable(false);
     CancelTweens(gameObject());
     TweenScale(gameObject(), 0.0f, 0.2f).Ease(Ease::InBack);
 }
@@ -106,6 +108,14 @@ void RewardSticker::ForceHide() { SetActive(false); }
 
 void RewardSticker::SetImageShown(bool shown) {
     if (m_image) m_image->gameObject().SetActive(shown);
+    // A place with nothing to win says so with its own picture, never as a bare circle.
+    if (m_empty) m_empty->SetActive(!shown);
+}
+
+void RewardSticker::SetTappable(bool tappable) {
+    m_active = tappable;
+    // Only a sticker that can still be chosen catches a finger; the rest let taps through to the end buttons.
+    if (const auto badge = Get<Image>()) badge->raycastTarget = tappable;
 }
 
 }  // namespace Tc

@@ -46,9 +46,11 @@ private:
     void Pop(float delay, float scale);
     void PictureLoaded(Shared<Sprite> sprite);
     void SetImageShown(bool shown);
+    void SetTappable(bool tappable);
 
     Ref<OutlineImage> m_image;
     Ref<GameObject> m_inner;
+    Ref<GameObject> m_empty;  // shown in place of the picture when there is nothing to win
     AssetReference m_sfxClick, m_sfxReveal, m_sfxTwinkle;
     std::optional<RewardItem> m_characterRewardItem;
     Vec3 m_innerPosition{0};

@@ -124,6 +124,27 @@ TEST_F(ActivityButtonTest, ItemsTakeTheLevelColourAQuizStarIsYellowAndALockedBut
     EXPECT_EQ(song->gameObject().Find("IconSongs/IconSongsBorder")->Get<Image>()->color().a, 1);
 }
 
+TEST_F(ActivityButtonTest, AFriendNotReachedYetIsGreyAndTakesItsColourWhenItOpens) {
+    const auto prefab = std::make_shared<Template>();
+    prefab->data = Data::ParseYaml(
+        "name: F\nrect: {}\ncomponents: {ActivityButtonCharacter: {_coloredItems: [Disc], _iconColour: Colour, "
+        "_iconDisabled: Silhouette}}\nchildren:\n"
+        "  - {name: Disc, rect: {}, components: {Image: {}}}\n"
+        "  - {name: Colour, rect: {}, components: {Image: {}}}\n"
+        "  - {name: Silhouette, rect: {}, components: {Image: {}}}\n",
+        "test.template.yaml");
+    const Color colour(0.2f, 0.4f, 0.6f, 1);
+    const auto button = Instantiate(prefab)->Get<ActivityButtonCharacter>();
+    button->Init(0, Make<ActivityData::ActivityConfigMeetTheTC>(", m_tallycubeID: 7"), colour);
+    const auto disc = button->gameObject().Find("Disc")->Get<Image>();
+    button->Show(true, false);
+    EXPECT_EQ(disc->color(), Color::Hex(0xc3c5d4));
+    EXPECT_TRUE(button->gameObject().Find("Silhouette")->activeSelf());
+    button->NewlySelectedWithParticles();
+    EXPECT_EQ(disc->color(), colour);
+    EXPECT_TRUE(button->gameObject().Find("Colour")->activeSelf());
+}
+
 TEST_F(ActivityButtonTest, SpecialsTakeTheScenesFixedButtonsAndShareThePreviewAndLaunch) {
     PathwayStateManager::CURRENT_LEVEL_INDEX = 0;
     // The fixed button stands in the scene before the zone runs.

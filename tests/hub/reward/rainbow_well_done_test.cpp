@@ -8,6 +8,7 @@
 #include "engine/platform/store.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -40,9 +41,12 @@ children:
   - name: Holder
     rect: {}
     children:
-      - {name: S0, rect: {}, components: {RewardSticker: {}}}
-      - {name: S1, rect: {}, components: {RewardSticker: {}}}
-      - {name: S2, rect: {}, components: {RewardSticker: {}}}
+      - name: S0
+        rect: {}
+        components: {Image: {}, RewardSticker: {m_empty: Full}}
+        children: [{name: Full, rect: {}}]
+      - {name: S1, rect: {}, components: {Image: {}, RewardSticker: {}}}
+      - {name: S2, rect: {}, components: {Image: {}, RewardSticker: {}}}
       - {name: Replay, rect: {}, components: {Button: {}}}
       - {name: Continue, rect: {}, components: {Button: {}}}
       - {name: Book, rect: {}, components: {Button: {}}}
@@ -82,6 +86,8 @@ protected:
         for (int i = 0; i < count; ++i) items.push_back({"7", "sticker_" + std::to_string(i), {}, {}});
         return items;
     }
+    /// Whether the sticker's badge would catch a finger.
+    static bool CatchesTouches(const RewardSticker* sticker) { return sticker->Get<Image>()->raycastTarget; }
     float Scale(const char* name) const {
         return m_panel->gameObject().Find(std::string("Holder/") + name)->transform().localScale().x;
     }
@@ -122,6 +128,26 @@ TEST_F(RainbowWellDoneTest, WithTwoTheEndButtonsWaitForAChoiceAndASecondChoiceDo
     EXPECT_EQ(Scale("Replay"), 0);
     Step(1);
     EXPECT_FLOAT_EQ(Scale("Replay"), 1);
+}
+
+TEST_F(RainbowWellDoneTest, OnlyAStickerThatCanStillBeChosenCatchesAFinger) {
+    m_panel->Setup(Items(3));
+    m_panel->Show(0, true);
+    Step(8);
+    for (const auto* sticker : m_stickers) EXPECT_TRUE(CatchesTouches(sticker));
+    m_stickers[1]->OnPointerClick({});
+    Step(2);
+    for (const auto* sticker : m_stickers) EXPECT_FALSE(CatchesTouches(sticker)) << sticker->name();
+
+    // Everything already won: the first place shows the full set's picture, and catches nothing.
+    SetUp();
+    for (int i = 0; i < 3; ++i) m_players->UnlockSticker("7", "sticker_" + std::to_string(i));
+    m_panel->Setup(Items(3));
+    m_panel->Show(0, true);
+    Step(3);
+    EXPECT_GE(Scale("S0"), 1.5f);
+    EXPECT_FALSE(CatchesTouches(m_stickers[0]));
+    EXPECT_TRUE(m_panel->gameObject().Find("Holder/S0/Full")->activeSelf());
 }
 
 TEST_F(RainbowWellDoneTest, StickersAlreadyCollectedAreNotOfferedAgain) {

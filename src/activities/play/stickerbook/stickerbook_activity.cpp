@@ -167,7 +167,10 @@ void StickerbookActivity::HandlePageLoaded(Ref<GameObject> page) {
 
 void StickerbookActivity::HandlePageReady() {
     if (!m_currentPage || m_showingSubPage || !m_helpController) return;
-    m_helpController->Setup(m_currentPage->GetButtonPositions(), 1, true);
+    // The hand points only at friends the child can open; with none met on this page it stays away.
+    const auto positions = m_currentPage->GetButtonPositions();
+    if (positions.empty()) return;
+    m_helpController->Setup(positions, 1, true);
     m_helpController->StartHelp();
 }
 

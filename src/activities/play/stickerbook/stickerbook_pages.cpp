@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "activities/play/stickerbook/stickerbook_activity.h"
 #include "activities/play/stickerbook/stickerbook_buttons.h"
 #include "characters/assets/character_game_asset.h"
 #include "core/assets/asset_manager.h"
@@ -125,6 +126,10 @@ void StickerbookPageZivavevuvi::CheckComplete() {
     std::erase_if(m_tallycubeButtons, [](const auto& tile) { return !tile; });
     std::ranges::stable_sort(m_tallycubeButtons, {}, [](const auto& tile) { return tile->Number(); });
     for (size_t i = 0; i < m_tallycubeButtons.size(); ++i) m_tallycubeButtons[i]->gameObject().SetSiblingIndex(int(i));
+    // Before the child has met anyone here, the grey tiles are all there is: no arrows to lead them along.
+    const bool anyMet = std::ranges::any_of(m_tallycubeButtons, [](const auto& tile) { return tile->isUnlocked(); });
+    for (const auto& arrow : gameObject().GetAllInChildren<StickerbookScrollViewButton>(true))
+        arrow->gameObject().SetActive(anyMet);
     // A page opens at its first friend, however many there are.
     if (const auto scroll = m_contentTransform ? m_contentTransform->GetInParent<ScrollRect>() : nullptr) {
         Layout::Rebuild();

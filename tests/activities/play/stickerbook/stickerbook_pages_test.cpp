@@ -107,6 +107,42 @@ TEST_F(StickerbookPages, TheFourthLevelsTilesStandInNumberOrderWhateverOrderThei
     }
 }
 
+TEST_F(StickerbookPages, FriendsStandInRowsThatReadLeftToRightThenDown) {
+    const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level1");
+    ASSERT_TRUE(Built(page));
+    ASSERT_EQ(page->tiles().size(), 5u);
+    Layout::Rebuild();
+    std::vector<Vec3> at;
+    for (const auto& tile : page->tiles()) at.push_back(tile->transform().position());
+    // 1 2 3 along the top, then 4 5 beneath 1 and 2.
+    EXPECT_FLOAT_EQ(at[1].y, at[0].y);
+    EXPECT_FLOAT_EQ(at[2].y, at[0].y);
+    EXPECT_LT(at[0].x, at[1].x);
+    EXPECT_LT(at[1].x, at[2].x);
+    EXPECT_LT(at[3].y, at[0].y);
+    EXPECT_FLOAT_EQ(at[3].x, at[0].x);
+    EXPECT_FLOAT_EQ(at[4].x, at[1].x);
+}
+
+TEST_F(StickerbookPages, APageWithNoFriendMetHasNoArrowsToScrollBy) {
+    const auto arrows = [](const Ref<StickerbookPageZivavevuvi>& page) {
+        int shown = 0;
+        for (const auto& arrow : page->gameObject().GetAllInChildren<StickerbookScrollViewButton>(true))
+            shown += arrow->gameObject().activeSelf();
+        return shown;
+    };
+    auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
+    ASSERT_TRUE(Built(page));
+    EXPECT_TRUE(page->GetButtonPositions().empty());
+    EXPECT_EQ(arrows(page), 0);
+    DestroyNow(page->gameObject());
+
+    m_players->UnlockTallycube("21");
+    page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
+    ASSERT_TRUE(Built(page));
+    EXPECT_EQ(arrows(page), 2);
+}
+
 TEST_F(StickerbookPages, ALockedFriendIsGreyAndDeafAndTheHintPointsOnlyAtFriendsMet) {
     m_players->UnlockTallycube("7");
     m_players->UnlockTallycube("9");

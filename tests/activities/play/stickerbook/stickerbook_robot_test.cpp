@@ -17,6 +17,7 @@
 #include "engine/content/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "hub/help/help_controller.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
 
@@ -142,6 +143,20 @@ TEST_F(StickerbookRobot, AStickerWonInAQuizIsStarredOnceInTheBookAndGoesOntoAPai
     m_game->Handle("step 1");
     Shot("album-painting.png");
     EXPECT_EQ(World::FindAll<PaintingSticker>().size(), 1u);
+    for (const auto& line : m_errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+TEST_F(StickerbookRobot, WithNoFriendMetTheHintHandNeverComes) {
+    ASSERT_TRUE(Until([] { return Scene() == "hub_main_menu"; }, 20));
+    m_game->Handle("step 2");
+    ASSERT_TRUE(Until([] { return Scene() == "StickerBookActivity"; }, 10, "Buttons/StickerBook"));
+    const auto book = [] { return World::Find<StickerbookActivity>(); };
+    ASSERT_TRUE(Until([&] { return book() && book()->currentPage() && !book()->loading(); }, 10));
+    // Well past the hand's idle wait, with nothing touched.
+    m_game->Handle("step 25");
+    const auto hand = World::Find<Hub::HelpController>();
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->state(), Hub::HelpController::HelpState::None);
     for (const auto& line : m_errors) ADD_FAILURE() << "error logged: " << line;
 }
 
