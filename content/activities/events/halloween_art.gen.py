@@ -139,6 +139,11 @@ def garden():
     save_standing("halloween/sweet", 90, 60, candy)
     save_centred("halloween/menu_icon", 128, 128, at(0, 14, pumpkin(40)), detail=3)
     save_centred("halloween/spot", 64, 64, circle(0, 0, 28, WHITE, opacity=0.35))
+    # The intro's veil: the garden stays in sight behind it, dimmer towards the corners. Its see-through is in the
+    # picture, since the intro fades the image itself all the way in.
+    veil = [radial("veil", (0, PLUM, 0.42), (0.7, PLUM, 0.62), (1, "#2a1650", 0.82)),
+            rect(0, 0, 160, 90, "url(#veil)")]
+    save("halloween/veil", 160, 90, tag("defs", veil[0]), veil[1], detail=0.5)
 
 
 def reveal():
