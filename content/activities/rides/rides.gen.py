@@ -69,8 +69,9 @@ def scenery(place):
     if place == "road":
         return (blocks("Mountains", 6, 90, 160, -200, sprite("Picture", "road/mountains", [0, 0, 0], [9.2, 5, 1], -100), ([0, 12, 0], [90, 26, 2]))
                 + blocks("Hills", 6, 40, 60, -100, sprite("Picture", "road/hills", [0, -0.5, 0], [4.1, 2.6, 1], -90), ([0, 5, 0], [40, 11, 2]))
-                + blocks("Field", 6, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0]),
-                         ([0, 0, 36], [40, 1, 52]))
+                + blocks("Field", 6, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0])
+                         + sprite("Meadow", "road/meadow", [0, 0, 16], [4.1, 3.4, 1], -84),
+                         ([0, 0, 36], [40, 6, 52]))
                 + blocks("Road", 10, 10, 0, -45, sprite("Picture", "road/road", [0, 0, 0], [1.02, 1.6, 1], -80, [90, 0, 0])
                          + sprite("Verge", "road/field", [0, -0.01, -14], [1.02, 0.9, 1], -82, [90, 0, 0]),
                          ([0, 0, -4], [10, 1, 28])))

@@ -6,7 +6,7 @@ import math
 
 from kit import (BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PINK, SUN, TEAL, VIOLET, WHITE, at, circle, dark, ellipse, light,
                  mix, path, rect, save, shadow, star_path, stroke)
-from scenery import (LEAF, STONE, bush, clip, cloud, fade, gleam, glow, group, hills, pine, polygon, rock, save_centred,
+from scenery import (LEAF, STONE, bush, clip, cloud, fade, fence, gleam, glow, group, hills, pine, polygon, rock, save_centred,
                      save_standing, skyline, solid, sparkle, sky, sun, tree, under)
 
 BLOCK = 1000  # pixels of one repeating stretch; the scene scales the far layers up
@@ -31,6 +31,13 @@ def road_places():
          rect(0, 200, BLOCK, 800, "#6b6f8f"), rect(0, 200, BLOCK, 30, "#585c7c"), rect(0, 970, BLOCK, 30, "#7b7fa0"),
          lanes, flowers, detail=0.5)
     save("road/field", BLOCK, 1000, fade(["#3fae53", "#5fc45a", "#7fd16a"], rect(0, 0, BLOCK, 1000, None)), detail=0.25)
+    # Stands across the field between the road and the hills, so that the middle of the view is a meadow, not a lawn.
+    hedge = [at(x, 150, bush(colour, blossom=bloom_colour), scale=s)
+             for x, colour, bloom_colour, s in ((90, LEAF, None, 1.0), (330, "#4fb866", WHITE, 0.85), (560, LEAF, PINK, 1.1),
+                                                (800, "#4fb866", None, 0.9), (960, LEAF, SUN, 0.8))]
+    pickets = [at(x, 152, fence(8, CREAM), scale=0.9) for x in (210, 445, 680, 880)]
+    groves = [at(x, 150, tree(PINK if i % 2 else LEAF), scale=0.62) for i, x in enumerate((30, 500, 740))]
+    save("road/meadow", BLOCK, 170, groves, pickets, hedge, pivot=(0.5, 0.1), detail=0.5)
     save_standing("road/cone", 120, 150, shadow(0, 0, 52, 10), polygon([(-44, 0), (44, 0), (12, -126), (-12, -126)], ORANGE, radius=8),
                   rect(-32, -62, 64, 18, WHITE, 6), rect(-50, -12, 100, 14, dark(ORANGE, 0.2), 6), gleam(-10, -96, 6, 18, 0))
     save_standing("road/rock", 160, 110, at(0, 0, rock(), scale=1.3))
