@@ -31,7 +31,7 @@ PICTURE_HEIGHT = 1.5              # how high a picture floats over its lane
 
 def blocks(name, count, distance, z, start, children, box):
     """A row of scenery: `count` blocks `distance` apart from x `start`, each drawn by `children` (yaml lines, indented
-    for a block's children) and seen through a box trigger (centre and size)."""
+    for a block's children, or a list of them, one a block) and seen through a box trigger (centre and size)."""
     centre, size = box
     # A block's eye reaches a little past its picture, so that it leaves the view only once it is well out of it,
     # even as drawn between two steps.
@@ -50,7 +50,7 @@ def blocks(name, count, distance, z, start, children, box):
               components:
                 BoxCollider: {{isTrigger: true, center: {centre}, size: {size}}}
                 SideScrollingScenicBlockTrigger: {{m_targetCamera: MainCamera}}
-{children}""")
+{children[i] if isinstance(children, list) else children}""")
     return "".join(out)
 
 
@@ -82,7 +82,8 @@ def scenery(place):
                 + blocks("Water", 10, 10, 0, -45, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
                          + sprite("Crest", "sea/crest", [0, 0, 7.5], [1.02, 1.2, 1], -79),
                          ([0, 0, -2], [10, 2, 24])))
-    return (blocks("Planets", 6, 90, 160, -200, sprite("Picture", "space/planets", [0, 34, 0], 9, -100), ([0, 53, 0], [90, 40, 2]))
+    return (blocks("Planets", 6, 90, 160, -200, [sprite("Picture", f"space/planets_{i % 3}", [0, 34, 0], 9, -100) for i in range(6)],
+                   ([0, 53, 0], [90, 40, 2]))
             + blocks("Moon", 7, 24, 6, -40, sprite("Picture", "space/moon", [0, -9, 0], [2.45, 2.6, 1], -80), ([0, -5, 0], [24, 9, 2])))
 
 

@@ -76,10 +76,17 @@ def space_places():
                                                                    (1200, 320, 5), (1420, 80, 7), (1530, 420, 6), (140, 520, 5), (660, 600, 7))]
     dots = [circle((i * 283) % 1600, (i * 157) % 900, 2 + i % 3, WHITE, opacity=0.6) for i in range(60)]
     save("space/sky", 1600, 900, sky(1600, 900, "#140f3a", "#2b2370", "#5a3f9e"), dots, stars, detail=0.5)
-    planets = [at(200, 170, glow(0, 0, 150, "#9b6bf2", 0.4), solid("#ff9d5c", circle(0, 0, 90, None), depth=10),
-                  ellipse(0, 0, 150, 26, "none", stroke="#ffd9a8", stroke_width=10, transform="rotate(-15)")),
-               at(720, 250, solid("#5fd0c0", circle(0, 0, 46, None), depth=6), gleam(-14, -18, 10, 5))]
-    save("space/planets", BLOCK, 420, planets, pivot=(0.5, 0), detail=0.5)
+    # Three stretches of sky, taken in turn, so that the planets do not march past in one repeating row.
+    ringed = lambda x, y, r, body, ring, tilt: at(x, y, glow(0, 0, r * 1.6, body, 0.35), solid(body, circle(0, 0, r, None), depth=r / 9),
+                                                  ellipse(0, 0, r * 1.65, r * 0.3, "none", stroke=ring, stroke_width=r / 9,
+                                                          transform=f"rotate({tilt})"))
+    ball = lambda x, y, r, body: at(x, y, solid(body, circle(0, 0, r, None), depth=r / 8), gleam(-r * 0.3, -r * 0.4, r * 0.22, r * 0.11))
+    skies = [[ringed(200, 170, 90, "#ff9d5c", "#ffd9a8", -15), ball(720, 250, 46, "#5fd0c0")],
+             [ball(160, 300, 30, "#ff7aa8"), ringed(620, 120, 60, "#9b6bf2", "#d6c2ff", 12), ball(900, 330, 18, SUN)],
+             [ball(330, 220, 70, "#3aa0f0"), at(330, 220, ellipse(-10, 10, 40, 16, "#37c26b", opacity=0.8), ellipse(24, -24, 20, 10, "#37c26b", opacity=0.8)),
+              ball(820, 110, 26, "#ffd23f"), ball(560, 360, 14, "#c3c5d4")]]
+    for i, planets in enumerate(skies):
+        save(f"space/planets_{i}", BLOCK, 420, planets, pivot=(0.5, 0), detail=0.5)
     line = skyline(BLOCK, 90, 30, seed=21, waves=2)
     craters = [ellipse(x, line(x) + 60, 36, 10, "#7d6fb8") for x in range(80, BLOCK, 230)]
     save("space/moon", BLOCK, 320, hills(BLOCK, 320, line, "#b9b0e8", "#8f82cf"), craters, pivot=(0.5, 0), detail=0.5)
