@@ -226,7 +226,7 @@ def dress_up():
       components: {{Image: {{sprite: common/shape/square, color: "#3a2466cc"}}}}
     - name: Panel
       rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-100, -10], size: [520, 560]}}
-      components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
+      components: {{Image: {{sprite: {ART}/dress_stage, raycastTarget: false}}}}
       children:
       - name: Friends
         rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
