@@ -77,8 +77,9 @@ def scenery(place):
                          ([0, 0, -4], [10, 1, 28])))
     if place == "sea":
         return (blocks("Islands", 6, 90, 160, -200, sprite("Picture", "sea/islands", [0, -1, 0], [9.2, 4, 1], -100), ([0, 8, 0], [90, 18, 2]))
-                + blocks("Deep", 6, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0]),
-                         ([0, 0, 44], [40, 1, 72]))
+                + blocks("Deep", 6, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0])
+                         + sprite("Middle", "sea/middle", [0, 0, 22], [4.1, 3.6, 1], -84),
+                         ([0, 0, 44], [40, 6, 72]))
                 + blocks("Water", 10, 10, 0, -45, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
                          + sprite("Crest", "sea/crest", [0, 0, 7.5], [1.02, 1.2, 1], -79),
                          ([0, 0, -2], [10, 2, 24])))

@@ -58,6 +58,23 @@ def sea_places():
     waves = [stroke(f"M{x} {y}q30 -16 60 0", WHITE, 8, opacity=0.55) for y in range(60, 1200, 130) for x in range((y * 7) % 160, BLOCK, 240)]
     save("sea/water", BLOCK, 1200, fade(["#3fb6f0", "#1f8fd8", "#1a74c4"], rect(0, 0, BLOCK, 1200, None)), waves, detail=0.4)
     save("sea/deep", BLOCK, 1000, fade(["#1a74c4", "#2a8fdc", "#55b8f0"], rect(0, 0, BLOCK, 1000, None)), detail=0.25)
+    # Out on the open water, between the lanes and the islands: a lighthouse on its rock, sailing boats and gulls.
+    sea = 230  # the waterline in the picture
+    foam = lambda x, w: ellipse(x, sea, w, 9, WHITE, opacity=0.75)
+    lighthouse = group(foam(170, 120), at(170, sea, rock("#8a90aa"), scale=1.2),
+                       at(170, sea - 30,
+                          solid(WHITE, polygon([(-24, 0), (24, 0), (16, -130), (-16, -130)], radius=4), depth=4,
+                                marks=[rect(-22, -44, 44, 18, CORAL), rect(-19, -92, 38, 16, CORAL)]),
+                          glow(0, -142, 34, "#fff3b0", 0.8), rect(-22, -152, 44, 22, INK, 5), circle(0, -141, 8, "#fff3b0"),
+                          path("M-26 -152L0 -176L26 -152Z", CORAL)))
+
+    def sailboat(x, sail):
+        return group(foam(x, 46), path(f"M{x - 40} {sea - 14}H{x + 40}L{x + 28} {sea}H{x - 28}Z", WHITE),
+                     rect(x - 2, sea - 80, 4, 66, "#8a6a4a"), path(f"M{x + 3} {sea - 78}L{x + 36} {sea - 20}H{x + 3}Z", sail),
+                     path(f"M{x - 3} {sea - 70}L{x - 28} {sea - 20}H{x - 3}Z", light(sail, 0.4)))
+    gulls = [stroke(f"M{x - 14} {y}q7 -8 14 0q7 -8 14 0", WHITE, 4) for x, y in ((420, 90), (455, 110), (780, 70))]
+    save("sea/middle", BLOCK, 260, lighthouse, sailboat(500, CORAL), sailboat(860, SUN), foam(680, 50),
+         at(680, sea, rock("#8a90aa"), scale=0.6), gulls, pivot=(0.5, 30 / 260), detail=0.5)
     crest = skyline(BLOCK, 40, 14, seed=4, waves=4)
     save("sea/crest", BLOCK, 120, under(crest, BLOCK, 120, "#6ccaf5"), [circle(x, crest(x) + 6, 10, WHITE, opacity=0.8) for x in range(0, BLOCK, 45)],
          pivot=(0.5, 0), detail=0.5)
