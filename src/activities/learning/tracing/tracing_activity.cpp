@@ -86,7 +86,13 @@ void TracingActivity::TakeLaunchRecord() {
 // The stickers on offer are the character's own, so the reward waits for its content asset.
 void TracingActivity::OfferStickers() {
     if (!m_reward) return;
-    if (!m_character && AssetManager::HasInstance()) {
+    if (!m_character) {
+        // Opened on its own, with no launch record and no catalogue of characters, it has no stickers to give.
+        if (!AssetManager::HasInstance()) {
+            Log::Warning("[TracingActivity] has no catalogue of characters, so no stickers to give");
+            m_reward->Setup({});
+            return;
+        }
         m_character = AssetManager::Instance()->GetCharacterAssetReference(m_tallycubeID);
     }
     if (!m_character) {
