@@ -218,7 +218,7 @@ def scene(family):
   layer: Characters
   position: [0, 0, 12]
   components:
-    CountingQuizPopover: {{m_overlay: Overlay, m_panel: Panel, m_hideYPos: -7.8, m_showYPos: -2.9}}
+    CountingQuizPopover: {{m_overlay: Overlay, m_panel: Panel, m_hideYPos: -7.8, m_showYPos: -2.55}}
   children:
     - name: Overlay
       position: [0, 0, 2]
