@@ -147,8 +147,11 @@ def garden():
 
 
 def reveal():
-    rays_part = [at(0, 0, path("M0 0L-60 -420L60 -420Z", "#ffd9a0", opacity=0.5), rotate=i * 30) for i in range(12)]
-    save_centred("halloween/swirl", 840, 840, circle(0, 0, 410, "#ffb37a", opacity=0.35), rays_part, detail=0.5)
+    # Soft rays that fade out towards their ends, so that the garden still glows through.
+    stops = [tag("stop", offset=o, stop_color=c, stop_opacity=a) for o, c, a in ((0, "#fff1c9", 0.55), (0.6, "#ffd9a0", 0.3), (1, "#ffd9a0", 0))]
+    rays_part = [tag("defs", tag("radialGradient", stops, id="ray", gradientUnits="userSpaceOnUse", cx=0, cy=0, r=420)),
+                 [at(0, 0, path("M0 0L-60 -420L60 -420Z", "url(#ray)"), rotate=i * 30) for i in range(12)]]
+    save_centred("halloween/swirl", 840, 840, glow(0, 0, 410, "#ffb37a", 0.5), rays_part, detail=0.5)
     web = [stroke(f"M0 0L{420 * math.cos(a):.0f} {420 * math.sin(a):.0f}", WHITE, 4, opacity=0.6) for a in [i * math.tau / 10 for i in range(10)]]
     rings = [stroke("M" + "L".join(f"{r * math.cos(a):.0f} {r * math.sin(a):.0f}" for a in [i * math.tau / 10 for i in range(11)]),
                     WHITE, 3, opacity=0.5) for r in (90, 170, 250, 330)]
