@@ -66,7 +66,7 @@ def sea_places():
                           solid(WHITE, polygon([(-24, 0), (24, 0), (16, -130), (-16, -130)], radius=4), depth=4,
                                 marks=[rect(-22, -44, 44, 18, CORAL), rect(-19, -92, 38, 16, CORAL)]),
                           glow(0, -142, 34, "#fff3b0", 0.8), rect(-22, -152, 44, 22, INK, 5), circle(0, -141, 8, "#fff3b0"),
-                          path("M-26 -152L0 -176L26 -152Z", CORAL)))
+                          path("M-26 -152L0 -176L26 -152Z", CORAL), scale=0.72))
 
     def sailboat(x, sail):
         return group(foam(x, 46), path(f"M{x - 40} {sea - 14}H{x + 40}L{x + 28} {sea}H{x - 28}Z", WHITE),
