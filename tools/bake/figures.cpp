@@ -25,7 +25,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 9\n";
+constexpr std::string_view kVersion = "figures 10\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// The characters a child meets on the levels: only they have stickers.
@@ -280,6 +280,8 @@ public:
         hero ? figure.BuildHero(m_number) : figure.BuildDefault(m_number);
         for (int frame = 0; frame < 600 && !figure.isReady(); ++frame) World::Step(1.0f / 30);
         if (!figure.isReady()) throw std::runtime_error(fmt::format("character {} never stood up", m_number));
+        // pictures, silhouettes and line art are of the figure alone, without the ground under it
+        if (const auto ground = figure.shadow()) ground->SetActive(false);
         Step(0.3f);
         if (trigger) figure.PlayAnimation(*trigger);
         Step(seconds);

@@ -218,7 +218,7 @@ def scene(family):
   layer: Characters
   position: [0, 0, 12]
   components:
-    CountingQuizPopover: {{m_overlay: Overlay, m_panel: Panel, m_hideYPos: -7.8, m_showYPos: -2.9}}
+    CountingQuizPopover: {{m_overlay: Overlay, m_panel: Panel, m_hideYPos: -7.8, m_showYPos: -2.55}}
   children:
     - name: Overlay
       position: [0, 0, 2]
@@ -364,7 +364,7 @@ def scene(family):
       components:
         Image: {{sprite: common/button/orange, preserveAspect: true}}
         GeneralUIQuestionButton: {{m_background: ., m_speakingIcon: Glow, m_enabledColor: "#ffffff",
-                                  m_disabledColor: "#9d97b8", m_playingColor: "#ffe27a"}}
+                                  m_disabledColor: "#ffffff8c", m_playingColor: "#ffe27a"}}
       children:
         - name: Glow
           rect: {{size: [150, 150]}}

@@ -139,11 +139,19 @@ def garden():
     save_standing("halloween/sweet", 90, 60, candy)
     save_centred("halloween/menu_icon", 128, 128, at(0, 14, pumpkin(40)), detail=3)
     save_centred("halloween/spot", 64, 64, circle(0, 0, 28, WHITE, opacity=0.35))
+    # The intro's veil: the garden stays in sight behind it, dimmer towards the corners. Its see-through is in the
+    # picture, since the intro fades the image itself all the way in.
+    veil = [radial("veil", (0, PLUM, 0.42), (0.7, PLUM, 0.62), (1, "#2a1650", 0.82)),
+            rect(0, 0, 160, 90, "url(#veil)")]
+    save("halloween/veil", 160, 90, tag("defs", veil[0]), veil[1], detail=0.5)
 
 
 def reveal():
-    rays_part = [at(0, 0, path("M0 0L-60 -420L60 -420Z", "#ffd9a0", opacity=0.5), rotate=i * 30) for i in range(12)]
-    save_centred("halloween/swirl", 840, 840, circle(0, 0, 410, "#ffb37a", opacity=0.35), rays_part, detail=0.5)
+    # Soft rays that fade out towards their ends, so that the garden still glows through.
+    stops = [tag("stop", offset=o, stop_color=c, stop_opacity=a) for o, c, a in ((0, "#fff1c9", 0.55), (0.6, "#ffd9a0", 0.3), (1, "#ffd9a0", 0))]
+    rays_part = [tag("defs", tag("radialGradient", stops, id="ray", gradientUnits="userSpaceOnUse", cx=0, cy=0, r=420)),
+                 [at(0, 0, path("M0 0L-60 -420L60 -420Z", "url(#ray)"), rotate=i * 30) for i in range(12)]]
+    save_centred("halloween/swirl", 840, 840, glow(0, 0, 410, "#ffb37a", 0.5), rays_part, detail=0.5)
     web = [stroke(f"M0 0L{420 * math.cos(a):.0f} {420 * math.sin(a):.0f}", WHITE, 4, opacity=0.6) for a in [i * math.tau / 10 for i in range(10)]]
     rings = [stroke("M" + "L".join(f"{r * math.cos(a):.0f} {r * math.sin(a):.0f}" for a in [i * math.tau / 10 for i in range(11)]),
                     WHITE, 3, opacity=0.5) for r in (90, 170, 250, 330)]
@@ -160,10 +168,29 @@ def panel_slot():
                                                                                               stroke_width=4, opacity=0.6))
 
 
+def dress_stage():
+    """The dress-up's little stage, 520 x 560: drapes either side, a spotlight from above and a round rug to stand on."""
+    w, h = 520, 560
+    card = clip(rect(6, 6, w - 12, h - 12, None, 40),
+                fade(["#f6efff", "#e6d7ff", "#cdb6f5"], rect(0, 0, w, h, None)),
+                path(f"M{w / 2 - 60} 0L{w / 2 + 60} 0L{w / 2 + 200} {h}L{w / 2 - 200} {h}Z", WHITE, opacity=0.35),
+                [at(x, y, star(r, "#ffffff"), opacity=0.7) for x, y, r in ((120, 150, 9), (400, 120, 7), (90, 300, 6), (440, 280, 8))],
+                ellipse(w / 2, 445, 210, 62, dark(LILAC, 0.18)), ellipse(w / 2, 438, 200, 56, LILAC),
+                ellipse(w / 2, 438, 150, 38, "none", stroke=WHITE, stroke_width=4, opacity=0.6),
+                solid(PURPLE, path(f"M6 40H76Q58 200 90 330Q60 360 40 420H6Z", None), depth=8),
+                solid(PURPLE, path(f"M{w - 6} 40H{w - 76}Q{w - 58} 200 {w - 90} 330Q{w - 60} 360 {w - 40} 420H{w - 6}Z", None), depth=8),
+                [circle(x, 330, 10, SUN) for x in (86, w - 86)],
+                solid(PURPLE, path(f"M0 0H{w}V52" + "".join(f"Q{w - 26 - 52 * i} 92 {w - 52 * (i + 1)} 52" for i in range(10)) + "Z", None), depth=6),
+                [circle(26 + 52 * i, 74, 6, SUN) for i in range(10)])
+    save("halloween/dress_stage", w, h, blur(6, rect(10, 14, w - 20, h - 16, INK, 40), opacity=0.22), card,
+         rect(6, 6, w - 12, h - 12, "none", 40, stroke=WHITE, stroke_width=10), detail=1)
+
+
 items()
 garden()
 reveal()
 panel_slot()
+dress_stage()
 
 
 # The three friends of the dress-up, drawn flat so that their costumes sit just so: cubes 140 pixels a side, legs 60

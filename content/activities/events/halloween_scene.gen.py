@@ -114,11 +114,11 @@ def intro_groups():
     out = []
     for g, (group, kinds) in enumerate(GROUPS):
         pics = "\n".join(f"""                - name: Pic{j}
-                  rect: {{anchoredPosition: [{(j - 0.5) * 74:.0f}, 0], size: [84, 84]}}
+                  rect: {{anchoredPosition: [{(j - 0.5) * 80:.0f}, 0], size: [104, 118]}}
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * 172:.0f}, 10], size: [164, 140]}}
+              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, 34], size: [172, 180]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -226,7 +226,7 @@ def dress_up():
       components: {{Image: {{sprite: common/shape/square, color: "#3a2466cc"}}}}
     - name: Panel
       rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-100, -10], size: [520, 560]}}
-      components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
+      components: {{Image: {{sprite: {ART}/dress_stage, raycastTarget: false}}}}
       children:
       - name: Friends
         rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
@@ -419,7 +419,7 @@ def scene():
       children:
         - name: Modal
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-          components: {{Image: {{sprite: common/shape/square, color: "#2a1650b0"}}}}
+          components: {{Image: {{sprite: {ART}/veil}}}}
         - name: Panel
           rect: {{anchoredPosition: [0, 0], size: [920, 320]}}
           components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}

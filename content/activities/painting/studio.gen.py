@@ -124,8 +124,23 @@ def pictures():
             line("M770 320H810"), line("M60 480H900"), line("M120 140Q160 100 210 130Q250 90 300 130"), ring(820, 120, 44))
 
 
+def saved():
+    """What the saved prompt shows, so that it needs no reading: a painting in its frame, with sparkles, going up."""
+    w, h = 320, 210
+    art = group(rect(52, 36, 216, 138, WHITE, 6),
+                clip(rect(52, 36, 216, 138, None, 6),
+                     [path(f"M60 {150 - 14 * i}Q160 {40 - 14 * i} 262 {150 - 14 * i}", "none", stroke=c, stroke_width=12, opacity=0.9)
+                      for i, c in enumerate(("#ff5d73", "#ff8a3d", "#ffd23f", "#37c26b", "#3aa0f0"))],
+                     ellipse(160, 196, 150, 40, "#37c26b"), at(226, 72, sun(18))))
+    frame = group(blur(5, rect(40, 30, 240, 162, INK, 14), opacity=0.25), rect(36, 22, 248, 162, WOOD, 14),
+                  rect(44, 30, 232, 146, WOOD_DARK, 8), gleam(70, 32, 26, 5, 0))
+    shine = [sparkle(x, y, r, c) for x, y, r, c in ((22, 40, 14, SUN), (300, 30, 12, "#ff5d73"), (298, 170, 10, "#3aa0f0"), (18, 166, 9, "#37c26b"))]
+    save("saved", w, h, frame, art, shine, detail=1.5)
+
+
 room()
 brushes()
 tool_icons()
 swatches()
 pictures()
+saved()

@@ -31,7 +31,7 @@ PICTURE_HEIGHT = 1.5              # how high a picture floats over its lane
 
 def blocks(name, count, distance, z, start, children, box):
     """A row of scenery: `count` blocks `distance` apart from x `start`, each drawn by `children` (yaml lines, indented
-    for a block's children) and seen through a box trigger (centre and size)."""
+    for a block's children, or a list of them, one a block) and seen through a box trigger (centre and size)."""
     centre, size = box
     # A block's eye reaches a little past its picture, so that it leaves the view only once it is well out of it,
     # even as drawn between two steps.
@@ -50,7 +50,7 @@ def blocks(name, count, distance, z, start, children, box):
               components:
                 BoxCollider: {{isTrigger: true, center: {centre}, size: {size}}}
                 SideScrollingScenicBlockTrigger: {{m_targetCamera: MainCamera}}
-{children}""")
+{children[i] if isinstance(children, list) else children}""")
     return "".join(out)
 
 
@@ -69,19 +69,22 @@ def scenery(place):
     if place == "road":
         return (blocks("Mountains", 6, 90, 160, -200, sprite("Picture", "road/mountains", [0, 0, 0], [9.2, 5, 1], -100), ([0, 12, 0], [90, 26, 2]))
                 + blocks("Hills", 6, 40, 60, -100, sprite("Picture", "road/hills", [0, -0.5, 0], [4.1, 2.6, 1], -90), ([0, 5, 0], [40, 11, 2]))
-                + blocks("Field", 6, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0]),
-                         ([0, 0, 36], [40, 1, 52]))
+                + blocks("Field", 6, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0])
+                         + sprite("Meadow", "road/meadow", [0, 0, 16], [4.1, 3.4, 1], -84),
+                         ([0, 0, 36], [40, 6, 52]))
                 + blocks("Road", 10, 10, 0, -45, sprite("Picture", "road/road", [0, 0, 0], [1.02, 1.6, 1], -80, [90, 0, 0])
                          + sprite("Verge", "road/field", [0, -0.01, -14], [1.02, 0.9, 1], -82, [90, 0, 0]),
                          ([0, 0, -4], [10, 1, 28])))
     if place == "sea":
         return (blocks("Islands", 6, 90, 160, -200, sprite("Picture", "sea/islands", [0, -1, 0], [9.2, 4, 1], -100), ([0, 8, 0], [90, 18, 2]))
-                + blocks("Deep", 6, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0]),
-                         ([0, 0, 44], [40, 1, 72]))
+                + blocks("Deep", 6, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0])
+                         + sprite("Middle", "sea/middle", [0, 0, 22], [4.1, 3.6, 1], -84),
+                         ([0, 0, 44], [40, 6, 72]))
                 + blocks("Water", 10, 10, 0, -45, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
                          + sprite("Crest", "sea/crest", [0, 0, 7.5], [1.02, 1.2, 1], -79),
                          ([0, 0, -2], [10, 2, 24])))
-    return (blocks("Planets", 6, 90, 160, -200, sprite("Picture", "space/planets", [0, 34, 0], 9, -100), ([0, 53, 0], [90, 40, 2]))
+    return (blocks("Planets", 6, 90, 160, -200, [sprite("Picture", f"space/planets_{i % 3}", [0, 34, 0], 9, -100) for i in range(6)],
+                   ([0, 53, 0], [90, 40, 2]))
             + blocks("Moon", 7, 24, 6, -40, sprite("Picture", "space/moon", [0, -9, 0], [2.45, 2.6, 1], -80), ([0, -5, 0], [24, 9, 2])))
 
 

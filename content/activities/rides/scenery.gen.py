@@ -6,7 +6,7 @@ import math
 
 from kit import (BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PINK, SUN, TEAL, VIOLET, WHITE, at, circle, dark, ellipse, light,
                  mix, path, rect, save, shadow, star_path, stroke)
-from scenery import (LEAF, STONE, bush, clip, cloud, fade, gleam, glow, group, hills, pine, polygon, rock, save_centred,
+from scenery import (LEAF, STONE, bush, clip, cloud, fade, fence, gleam, glow, group, hills, pine, polygon, rock, save_centred,
                      save_standing, skyline, solid, sparkle, sky, sun, tree, under)
 
 BLOCK = 1000  # pixels of one repeating stretch; the scene scales the far layers up
@@ -31,6 +31,13 @@ def road_places():
          rect(0, 200, BLOCK, 800, "#6b6f8f"), rect(0, 200, BLOCK, 30, "#585c7c"), rect(0, 970, BLOCK, 30, "#7b7fa0"),
          lanes, flowers, detail=0.5)
     save("road/field", BLOCK, 1000, fade(["#3fae53", "#5fc45a", "#7fd16a"], rect(0, 0, BLOCK, 1000, None)), detail=0.25)
+    # Stands across the field between the road and the hills, so that the middle of the view is a meadow, not a lawn.
+    hedge = [at(x, 150, bush(colour, blossom=bloom_colour), scale=s)
+             for x, colour, bloom_colour, s in ((90, LEAF, None, 1.0), (330, "#4fb866", WHITE, 0.85), (560, LEAF, PINK, 1.1),
+                                                (800, "#4fb866", None, 0.9), (960, LEAF, SUN, 0.8))]
+    pickets = [at(x, 152, fence(8, CREAM), scale=0.9) for x in (210, 445, 680, 880)]
+    groves = [at(x, 150, tree(PINK if i % 2 else LEAF), scale=0.62) for i, x in enumerate((30, 500, 740))]
+    save("road/meadow", BLOCK, 170, groves, pickets, hedge, pivot=(0.5, 0.1), detail=0.5)
     save_standing("road/cone", 120, 150, shadow(0, 0, 52, 10), polygon([(-44, 0), (44, 0), (12, -126), (-12, -126)], ORANGE, radius=8),
                   rect(-32, -62, 64, 18, WHITE, 6), rect(-50, -12, 100, 14, dark(ORANGE, 0.2), 6), gleam(-10, -96, 6, 18, 0))
     save_standing("road/rock", 160, 110, at(0, 0, rock(), scale=1.3))
@@ -51,6 +58,23 @@ def sea_places():
     waves = [stroke(f"M{x} {y}q30 -16 60 0", WHITE, 8, opacity=0.55) for y in range(60, 1200, 130) for x in range((y * 7) % 160, BLOCK, 240)]
     save("sea/water", BLOCK, 1200, fade(["#3fb6f0", "#1f8fd8", "#1a74c4"], rect(0, 0, BLOCK, 1200, None)), waves, detail=0.4)
     save("sea/deep", BLOCK, 1000, fade(["#1a74c4", "#2a8fdc", "#55b8f0"], rect(0, 0, BLOCK, 1000, None)), detail=0.25)
+    # Out on the open water, between the lanes and the islands: a lighthouse on its rock, sailing boats and gulls.
+    sea = 230  # the waterline in the picture
+    foam = lambda x, w: ellipse(x, sea, w, 9, WHITE, opacity=0.75)
+    lighthouse = group(foam(170, 120), at(170, sea, rock("#8a90aa"), scale=1.2),
+                       at(170, sea - 30,
+                          solid(WHITE, polygon([(-24, 0), (24, 0), (16, -130), (-16, -130)], radius=4), depth=4,
+                                marks=[rect(-22, -44, 44, 18, CORAL), rect(-19, -92, 38, 16, CORAL)]),
+                          glow(0, -142, 34, "#fff3b0", 0.8), rect(-22, -152, 44, 22, INK, 5), circle(0, -141, 8, "#fff3b0"),
+                          path("M-26 -152L0 -176L26 -152Z", CORAL), scale=0.72))
+
+    def sailboat(x, sail):
+        return group(foam(x, 46), path(f"M{x - 40} {sea - 14}H{x + 40}L{x + 28} {sea}H{x - 28}Z", WHITE),
+                     rect(x - 2, sea - 80, 4, 66, "#8a6a4a"), path(f"M{x + 3} {sea - 78}L{x + 36} {sea - 20}H{x + 3}Z", sail),
+                     path(f"M{x - 3} {sea - 70}L{x - 28} {sea - 20}H{x - 3}Z", light(sail, 0.4)))
+    gulls = [stroke(f"M{x - 14} {y}q7 -8 14 0q7 -8 14 0", WHITE, 4) for x, y in ((420, 90), (455, 110), (780, 70))]
+    save("sea/middle", BLOCK, 260, lighthouse, sailboat(500, CORAL), sailboat(860, SUN), foam(680, 50),
+         at(680, sea, rock("#8a90aa"), scale=0.6), gulls, pivot=(0.5, 30 / 260), detail=0.5)
     crest = skyline(BLOCK, 40, 14, seed=4, waves=4)
     save("sea/crest", BLOCK, 120, under(crest, BLOCK, 120, "#6ccaf5"), [circle(x, crest(x) + 6, 10, WHITE, opacity=0.8) for x in range(0, BLOCK, 45)],
          pivot=(0.5, 0), detail=0.5)
@@ -69,10 +93,17 @@ def space_places():
                                                                    (1200, 320, 5), (1420, 80, 7), (1530, 420, 6), (140, 520, 5), (660, 600, 7))]
     dots = [circle((i * 283) % 1600, (i * 157) % 900, 2 + i % 3, WHITE, opacity=0.6) for i in range(60)]
     save("space/sky", 1600, 900, sky(1600, 900, "#140f3a", "#2b2370", "#5a3f9e"), dots, stars, detail=0.5)
-    planets = [at(200, 170, glow(0, 0, 150, "#9b6bf2", 0.4), solid("#ff9d5c", circle(0, 0, 90, None), depth=10),
-                  ellipse(0, 0, 150, 26, "none", stroke="#ffd9a8", stroke_width=10, transform="rotate(-15)")),
-               at(720, 250, solid("#5fd0c0", circle(0, 0, 46, None), depth=6), gleam(-14, -18, 10, 5))]
-    save("space/planets", BLOCK, 420, planets, pivot=(0.5, 0), detail=0.5)
+    # Three stretches of sky, taken in turn, so that the planets do not march past in one repeating row.
+    ringed = lambda x, y, r, body, ring, tilt: at(x, y, glow(0, 0, r * 1.6, body, 0.35), solid(body, circle(0, 0, r, None), depth=r / 9),
+                                                  ellipse(0, 0, r * 1.65, r * 0.3, "none", stroke=ring, stroke_width=r / 9,
+                                                          transform=f"rotate({tilt})"))
+    ball = lambda x, y, r, body: at(x, y, solid(body, circle(0, 0, r, None), depth=r / 8), gleam(-r * 0.3, -r * 0.4, r * 0.22, r * 0.11))
+    skies = [[ringed(200, 170, 90, "#ff9d5c", "#ffd9a8", -15), ball(720, 250, 46, "#5fd0c0")],
+             [ball(160, 300, 30, "#ff7aa8"), ringed(620, 120, 60, "#9b6bf2", "#d6c2ff", 12), ball(900, 330, 18, SUN)],
+             [ball(330, 220, 70, "#3aa0f0"), at(330, 220, ellipse(-10, 10, 40, 16, "#37c26b", opacity=0.8), ellipse(24, -24, 20, 10, "#37c26b", opacity=0.8)),
+              ball(820, 110, 26, "#ffd23f"), ball(560, 360, 14, "#c3c5d4")]]
+    for i, planets in enumerate(skies):
+        save(f"space/planets_{i}", BLOCK, 420, planets, pivot=(0.5, 0), detail=0.5)
     line = skyline(BLOCK, 90, 30, seed=21, waves=2)
     craters = [ellipse(x, line(x) + 60, 36, 10, "#7d6fb8") for x in range(80, BLOCK, 230)]
     save("space/moon", BLOCK, 320, hills(BLOCK, 320, line, "#b9b0e8", "#8f82cf"), craters, pivot=(0.5, 0), detail=0.5)

@@ -30,7 +30,7 @@ def layers():
          pivot=(0.5, 0), detail=0.5)
     middle = skyline(W, 200, 30, seed=5, waves=3)
     fences = [at(x, middle(x) + 24, crayon_fence(n, 40), scale=0.7) for x, n in ((120, 6), (1380, 7))]
-    trees = [at(x, middle(x) + 16, tree(colour), scale=s) for x, s, colour in ((520, 0.55, "#3fae6a"), (860, 0.45, PINK), (1150, 0.6, "#3fae6a"))]
+    trees = [at(x, middle(x) + 16, tree(colour), scale=s) for x, s, colour in ((520, 0.55, "#3fae6a"), (860, 0.45, PINK), (1300, 0.42, "#3fae6a"))]  # none behind the numeral
     bushes = [at(x, middle(x) + 30, bush(), scale=0.6) for x in (40, 700, 1700)]
     save("garden/middle_hills", W, 430, hills(W, 430, middle, "#8ad878", "#63c466"), trees, bushes, fences, pivot=(0.5, 0), detail=0.75)
     near = skyline(W, 48, 12, seed=8, waves=2)

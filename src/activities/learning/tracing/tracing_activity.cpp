@@ -4,6 +4,8 @@
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_sound.h"
 #include "activities/learning/tracing/tracing_tallycube.h"
+#include "characters/assets/character_game_asset.h"
+#include "core/assets/asset_manager.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
@@ -35,6 +37,8 @@ void TracingActivity::OnStart() { Start(Load()); }
 void TracingActivity::OnDestroy() {
     if (m_feather) CancelTweens(m_feather->gameObject());
     if (m_overlayImage) CancelTweens(m_overlayImage);
+    if (m_characterAsset) m_characterAsset->Release();
+    if (m_characterHandle.valid()) m_characterHandle.Release();
 }
 
 Routine TracingActivity::Load() {
@@ -42,8 +46,7 @@ Routine TracingActivity::Load() {
     TakeLaunchRecord();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
     UnlockCharacters();
-    // The stickers on offer are the character's own; it has none to give until its sticker art is drawn.
-    if (m_reward) m_reward->Setup({});
+    OfferStickers();
     if (m_initialTallycubeID < 0) {
         ContinueToMeetNew();
     } else {
@@ -71,12 +74,43 @@ void TracingActivity::TakeLaunchRecord() {
     }
     m_tallycubeID = record->tallycubeID();
     m_initialTallycubeID = record->initialTallycubeID();
+    m_character = record->tallycube();
     m_traceConfigs.clear();
     for (const auto& config : record->configs()) {
         auto digit = config ? Content::LoadNow<TraceObjectConfig>(config.address) : nullptr;
         if (!digit) Log::Error("[TracingActivity] '{}' lists a numeral that is not a trace record", record->address());
         m_traceConfigs.push_back(std::move(digit));
     }
+}
+
+// The stickers on offer are the character's own, so the reward waits for its content asset.
+void TracingActivity::OfferStickers() {
+    if (!m_reward) return;
+    if (!m_character) {
+        // Opened on its own, with no launch record and no catalogue of characters, it has no stickers to give.
+        if (!AssetManager::HasInstance()) {
+            Log::Warning("[TracingActivity] has no catalogue of characters, so no stickers to give");
+            m_reward->Setup({});
+            return;
+        }
+        m_character = AssetManager::Instance()->GetCharacterAssetReference(m_tallycubeID);
+    }
+    if (!m_character) {
+        Log::Error("[TracingActivity] has no content asset for character {}, so no stickers to give", m_tallycubeID);
+        m_reward->Setup({});
+        return;
+    }
+    m_characterHandle = Content::Load<CharacterGameAsset>(m_character);
+    m_characterHandle.Then(this, [this](const Shared<CharacterGameAsset>& asset) {
+        if (!m_reward) return;
+        if (!asset) {
+            Log::Error("[TracingActivity] could not load the content asset of character {}", m_tallycubeID);
+            m_reward->Setup({});
+            return;
+        }
+        m_characterAsset = asset;
+        m_reward->SetupFromCharacters({asset});
+    });
 }
 
 // The characters met here join the child's collection, whichever way the activity was reached.

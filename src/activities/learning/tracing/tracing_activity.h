@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/content/handle.h"
 #include "engine/engine.h"
 
+class CharacterGameAsset;
 class ParticleSystem;
 class SpriteRenderer;
 class StateMachine;
@@ -69,4 +71,10 @@ private:
     void ChangeState(std::string_view name);
     void UnlockCharacters() const;
     void TakeLaunchRecord();
+    void OfferStickers();
+
+    /// The character met, whose stickers the reward offers.
+    AssetReference m_character;
+    Handle<CharacterGameAsset> m_characterHandle;
+    Shared<CharacterGameAsset> m_characterAsset;
 };

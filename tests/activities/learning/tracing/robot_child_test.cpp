@@ -18,6 +18,7 @@
 #include "hub/activity_data/activity_catalogue.h"
 #include "hub/activity_data/activity_config.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/reward/rainbow_well_done.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
@@ -140,6 +141,11 @@ TEST_P(RobotChild, PlaysEveryMeetAndTraceRecordToItsEnd) {
         ASSERT_TRUE(WaitFor("StateTraceInteraction", 2)) << State();
         for (size_t i = 0; i < record->configs().size(); ++i) WriteNumeral(random);
         ASSERT_TRUE(WaitFor("StateReward", 10)) << State();
+        // The stickers on offer are the new friend's own, none of which the child has won yet.
+        const auto reward = World::Find<Tc::RainbowWellDone>();
+        ASSERT_TRUE(reward);
+        EXPECT_FALSE(reward->candidates().empty());
+        for (const auto& item : reward->candidates()) EXPECT_EQ(item.character, std::to_string(record->tallycubeID()));
         for (const auto& line : Log::TakeErrors()) ADD_FAILURE() << "error logged: " << line;
         ++played;
         // Back to the list of activities that it was launched from, as the reward's continue leads.
