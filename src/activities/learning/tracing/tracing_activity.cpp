@@ -4,6 +4,7 @@
 #include "activities/learning/tracing/tracing_number.h"
 #include "activities/learning/tracing/tracing_sound.h"
 #include "activities/learning/tracing/tracing_tallycube.h"
+#include "characters/assets/character_game_asset.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
@@ -16,7 +17,7 @@
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
            m_draggableTallycube, m_followingParticles, m_feather, m_reward, m_tallycubeID, m_initialTallycubeID,
-           m_traceConfigs, m_menuScene);
+           m_traceConfigs, m_tallycube, m_menuScene);
     ACTIONS(BackToMenu);
 }
 
@@ -42,8 +43,14 @@ Routine TracingActivity::Load() {
     TakeLaunchRecord();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
     UnlockCharacters();
-    // The stickers on offer are the character's own; it has none to give until its sticker art is drawn.
-    if (m_reward) m_reward->Setup({});
+    // The stickers on offer are the character's own.
+    if (m_tallycube) {
+        m_tallycubeAsset = Content::LoadNow<CharacterGameAsset>(m_tallycube.address);
+        if (!m_tallycubeAsset) Log::Error("[TracingActivity] '{}' is not a character's content", m_tallycube.address);
+    }
+    std::vector<Shared<CharacterGameAsset>> stickers;
+    if (m_tallycubeAsset) stickers.push_back(m_tallycubeAsset);
+    if (m_reward) m_reward->SetupFromCharacters(stickers);
     if (m_initialTallycubeID < 0) {
         ContinueToMeetNew();
     } else {
@@ -71,6 +78,7 @@ void TracingActivity::TakeLaunchRecord() {
     }
     m_tallycubeID = record->tallycubeID();
     m_initialTallycubeID = record->initialTallycubeID();
+    m_tallycube = record->tallycube();
     m_traceConfigs.clear();
     for (const auto& config : record->configs()) {
         auto digit = config ? Content::LoadNow<TraceObjectConfig>(config.address) : nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 
+class CharacterGameAsset;
 class ParticleSystem;
 class SpriteRenderer;
 class StateMachine;
@@ -58,6 +59,8 @@ public:
     int m_tallycubeID = 1;
     int m_initialTallycubeID = -1;
     std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
+    /// The character's content asset, whose stickers the reward offers.
+    AssetReference m_tallycube;
     /// The scene that the back button goes to.
     std::string m_menuScene = "hub_main_menu";
 
@@ -69,4 +72,6 @@ private:
     void ChangeState(std::string_view name);
     void UnlockCharacters() const;
     void TakeLaunchRecord();
+
+    Shared<CharacterGameAsset> m_tallycubeAsset;
 };
