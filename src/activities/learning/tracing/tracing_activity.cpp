@@ -5,6 +5,7 @@
 #include "activities/learning/tracing/tracing_sound.h"
 #include "activities/learning/tracing/tracing_tallycube.h"
 #include "characters/assets/character_game_asset.h"
+#include "characters/figure/tallycube2.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
@@ -136,7 +137,13 @@ void TracingActivity::Finished() {
     }
 }
 
+// The character itself says the rhyme, when it has one.
 void TracingActivity::PlayWritingRhyme() {
-    const Ref<TracingNumber> number = m_numberContainer ? m_numberContainer->currentNumber() : Ref<TracingNumber>();
-    if (number && number->config()) TracingSound::PlayVO(number->config()->voRhymingAssetReference());
+    if (!m_tallycubeAsset || !m_targetTallycube) return;
+    const AssetReference& data = m_tallycubeAsset->letterTracingLipSyncData();
+    const AssetReference& localized = m_tallycubeAsset->letterTracingLocalized();
+    if (!data && !localized) return;
+    if (const Ref<Tallycube2> character = m_targetTallycube->tallycube()) {
+        character->VOPlayDataFile(data, localized, 0, {});
+    }
 }

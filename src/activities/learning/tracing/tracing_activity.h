@@ -35,7 +35,7 @@ public:
     void BackToMenu();
     /// After the reward: back to where it was launched from, as a game played to its end.
     void Finished();
-    /// The current numeral's line on how it is written.
+    /// The character says its line on how its numeral is written, when it has one.
     void PlayWritingRhyme();
 
     /// The spoken name of a number.
