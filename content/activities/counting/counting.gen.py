@@ -250,7 +250,7 @@ def scene(family):
     - name: Intro
       components:
         CountingStateIntro: {{m_activity: /Activity, m_voIntroHaveYouMetTheDotlings: vo/counting_intro_met,
-                             m_voIntroCanYouFindOut: vo/counting_intro_find_{family}}}
+                             m_voIntroCanYouFindOut: vo/counting_intro_find_{family}, _introBadgeAnimation: /Screen/Badge}}
     - name: QuestionGameA
       components:
         CountingStateQuestionGameA:
@@ -374,6 +374,20 @@ def scene(family):
           rect: {{size: [86, 86]}}
           components:
             Image: {{sprite: common/icon/speaker, preserveAspect: true, raycastTarget: false}}
+    - name: Badge
+      rect: {{anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], anchoredPosition: [0, -28], size: [460, 96]}}
+      scale: 0
+      components:
+        Image: {{sprite: common/panel/pill, type: Sliced, color: orange, raycastTarget: false}}
+        Animator: {{controller: activities/counting/badge}}
+        IntroBadge: {{_showDelay: 1}}
+      children:
+        - name: Title
+          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-40, -10]}}
+          components:
+            Text: {{text: "", color: white, raycastTarget: false,
+                   style: {{font: font/andika, fontSize: 52, alignment: MiddleCenter, bestFit: true, minSize: 24, maxSize: 52}}}}
+            LocalizedText: {{_key: counting_title}}
 - name: Reward
   template: hub/reward/RainbowWellDone
 """)

@@ -7,6 +7,7 @@
 #include "activities/learning/counting/counting_target.h"
 #include "activities/learning/counting/counting_widgets.h"
 #include "characters/figure/tallycube2.h"
+#include "core/hub_globals/hub_globals.h"
 #include "core/widgets/general_ui_question_button.h"
 #include "hub/help/help_controller.h"
 #include "hub/launch/load_game_manager.h"
@@ -370,4 +371,8 @@ void CountingStateComplete::Continue() {
     }
 }
 
-void CountingStateComplete::Replay() { Scenes::Load(Scenes::activeName()); }
+// The scene starts again from the top, behind the loading overlay.
+void CountingStateComplete::Replay() {
+    const std::string scene = Scenes::activeName();
+    Hub::HubGlobals::LoadScene(scene);
+}

@@ -114,7 +114,7 @@ void QuizActivity::LoadCharacterAssets() {
         }
     }
 
-    auto references = [this](const std::vector<int>& numbers, const char* found, bool errors) {
+    auto references = [this](const std::vector<int>& numbers, const char* found, bool errors, const char* why = "") {
         std::vector<AssetReference> batch;
         for (const int number : numbers) {
             const AssetReference reference = CharacterReference(number);
@@ -122,7 +122,7 @@ void QuizActivity::LoadCharacterAssets() {
                 Log::Info("[QuizActivity] Found {}: {} - True", found, number);
                 batch.push_back(reference);
             } else if (errors) {
-                Log::Error("[QuizActivity] Unable to find Character: {}", number);
+                Log::Error("[QuizActivity] Unable to find Character: {}{}", number, why);
             } else {
                 Log::Info("[QuizActivity] Unable to find Character for Star: {}", number);
             }
@@ -130,7 +130,8 @@ void QuizActivity::LoadCharacterAssets() {
         return batch;
     };
 
-    const auto answerBatch = references(answers, "Character", true);
+    const auto answerBatch =
+        references(answers, "Character", true, ". These might be needed for VO and Reward stickers.");
     if (answerBatch.empty()) {
         Log::Info("[QuizActivity] No Character assets to load");
         m_characterAssetsLoaded = true;

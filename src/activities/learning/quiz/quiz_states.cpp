@@ -7,6 +7,7 @@
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_manager.h"
 #include "core/extensions/list_extensions.h"
+#include "core/hub_globals/hub_globals.h"
 #include "core/widgets/general_ui_question_button.h"
 #include "engine/input/input.h"
 #include "engine/render/text_renderer.h"
@@ -398,4 +399,8 @@ void QuizStateComplete::Continue() {
     }
 }
 
-void QuizStateComplete::Replay() { Scenes::Load(Scenes::activeName()); }
+// The scene starts again from the top, behind the loading overlay.
+void QuizStateComplete::Replay() {
+    const std::string scene = Scenes::activeName();
+    Hub::HubGlobals::LoadScene(scene);
+}

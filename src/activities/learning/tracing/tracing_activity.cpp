@@ -5,7 +5,7 @@
 #include "activities/learning/tracing/tracing_sound.h"
 #include "activities/learning/tracing/tracing_tallycube.h"
 #include "characters/assets/character_game_asset.h"
-#include "core/assets/asset_manager.h"
+#include "characters/figure/tallycube2.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
@@ -18,7 +18,7 @@
 void TracingActivity::Bind(Fields& fields) {
     FIELDS(m_stateMachine, m_overlayImage, m_tracingContainer, m_numberContainer, m_targetTallycube,
            m_draggableTallycube, m_followingParticles, m_feather, m_reward, m_tallycubeID, m_initialTallycubeID,
-           m_traceConfigs, m_menuScene);
+           m_traceConfigs, m_tallycube, m_menuScene);
     ACTIONS(BackToMenu);
 }
 
@@ -37,8 +37,6 @@ void TracingActivity::OnStart() { Start(Load()); }
 void TracingActivity::OnDestroy() {
     if (m_feather) CancelTweens(m_feather->gameObject());
     if (m_overlayImage) CancelTweens(m_overlayImage);
-    if (m_characterAsset) m_characterAsset->Release();
-    if (m_characterHandle.valid()) m_characterHandle.Release();
 }
 
 Routine TracingActivity::Load() {
@@ -46,7 +44,14 @@ Routine TracingActivity::Load() {
     TakeLaunchRecord();
     if (m_numberContainer) m_numberContainer->Setup(m_traceConfigs);
     UnlockCharacters();
-    OfferStickers();
+    // The stickers on offer are the character's own.
+    if (m_tallycube) {
+        m_tallycubeAsset = Content::LoadNow<CharacterGameAsset>(m_tallycube.address);
+        if (!m_tallycubeAsset) Log::Error("[TracingActivity] '{}' is not a character's content", m_tallycube.address);
+    }
+    std::vector<Shared<CharacterGameAsset>> stickers;
+    if (m_tallycubeAsset) stickers.push_back(m_tallycubeAsset);
+    if (m_reward) m_reward->SetupFromCharacters(stickers);
     if (m_initialTallycubeID < 0) {
         ContinueToMeetNew();
     } else {
@@ -74,43 +79,13 @@ void TracingActivity::TakeLaunchRecord() {
     }
     m_tallycubeID = record->tallycubeID();
     m_initialTallycubeID = record->initialTallycubeID();
-    m_character = record->tallycube();
+    m_tallycube = record->tallycube();
     m_traceConfigs.clear();
     for (const auto& config : record->configs()) {
         auto digit = config ? Content::LoadNow<TraceObjectConfig>(config.address) : nullptr;
         if (!digit) Log::Error("[TracingActivity] '{}' lists a numeral that is not a trace record", record->address());
         m_traceConfigs.push_back(std::move(digit));
     }
-}
-
-// The stickers on offer are the character's own, so the reward waits for its content asset.
-void TracingActivity::OfferStickers() {
-    if (!m_reward) return;
-    if (!m_character) {
-        // Opened on its own, with no launch record and no catalogue of characters, it has no stickers to give.
-        if (!AssetManager::HasInstance()) {
-            Log::Warning("[TracingActivity] has no catalogue of characters, so no stickers to give");
-            m_reward->Setup({});
-            return;
-        }
-        m_character = AssetManager::Instance()->GetCharacterAssetReference(m_tallycubeID);
-    }
-    if (!m_character) {
-        Log::Error("[TracingActivity] has no content asset for character {}, so no stickers to give", m_tallycubeID);
-        m_reward->Setup({});
-        return;
-    }
-    m_characterHandle = Content::Load<CharacterGameAsset>(m_character);
-    m_characterHandle.Then(this, [this](const Shared<CharacterGameAsset>& asset) {
-        if (!m_reward) return;
-        if (!asset) {
-            Log::Error("[TracingActivity] could not load the content asset of character {}", m_tallycubeID);
-            m_reward->Setup({});
-            return;
-        }
-        m_characterAsset = asset;
-        m_reward->SetupFromCharacters({asset});
-    });
 }
 
 // The characters met here join the child's collection, whichever way the activity was reached.
@@ -162,7 +137,13 @@ void TracingActivity::Finished() {
     }
 }
 
+// The character itself says the rhyme, when it has one.
 void TracingActivity::PlayWritingRhyme() {
-    const Ref<TracingNumber> number = m_numberContainer ? m_numberContainer->currentNumber() : Ref<TracingNumber>();
-    if (number && number->config()) TracingSound::PlayVO(number->config()->voRhymingAssetReference());
+    if (!m_tallycubeAsset || !m_targetTallycube) return;
+    const AssetReference& data = m_tallycubeAsset->letterTracingLipSyncData();
+    const AssetReference& localized = m_tallycubeAsset->letterTracingLocalized();
+    if (!data && !localized) return;
+    if (const Ref<Tallycube2> character = m_targetTallycube->tallycube()) {
+        character->VOPlayDataFile(data, localized, 0, {});
+    }
 }

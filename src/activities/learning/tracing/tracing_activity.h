@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/content/handle.h"
 #include "engine/engine.h"
 
 class CharacterGameAsset;
@@ -36,7 +35,7 @@ public:
     void BackToMenu();
     /// After the reward: back to where it was launched from, as a game played to its end.
     void Finished();
-    /// The current numeral's line on how it is written.
+    /// The character says its line on how its numeral is written, when it has one.
     void PlayWritingRhyme();
 
     /// The spoken name of a number.
@@ -60,6 +59,8 @@ public:
     int m_tallycubeID = 1;
     int m_initialTallycubeID = -1;
     std::vector<Shared<TraceObjectConfig>> m_traceConfigs;
+    /// The character's content asset, whose stickers the reward offers.
+    AssetReference m_tallycube;
     /// The scene that the back button goes to.
     std::string m_menuScene = "hub_main_menu";
 
@@ -71,10 +72,6 @@ private:
     void ChangeState(std::string_view name);
     void UnlockCharacters() const;
     void TakeLaunchRecord();
-    void OfferStickers();
 
-    /// The character met, whose stickers the reward offers.
-    AssetReference m_character;
-    Handle<CharacterGameAsset> m_characterHandle;
-    Shared<CharacterGameAsset> m_characterAsset;
+    Shared<CharacterGameAsset> m_tallycubeAsset;
 };

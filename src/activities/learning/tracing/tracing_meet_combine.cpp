@@ -196,9 +196,13 @@ void TracingStateMeetCombine::OnDisable() {
 void TracingStateMeetCombine::SayAdded() {
     if (m_combined || !running()) return;
     PulseHolder(m_draggableTallycube);
-    const int added =
-        m_tracingActivity ? m_tracingActivity->tallycubeID() - m_tracingActivity->initialTallycubeID() : 1;
-    SayNumberOf(m_draggableTallycube, added, {this, &TracingStateMeetCombine::SayOnto});
+    // Here each character says its own number, however large.
+    const Ref<Tallycube2> character = m_draggableTallycube ? m_draggableTallycube->tallycube() : Ref<Tallycube2>();
+    if (character) {
+        character->VOPlayNumber(0, {this, &TracingStateMeetCombine::SayOnto});
+    } else {
+        SayOnto();
+    }
 }
 
 void TracingStateMeetCombine::SayOnto() {
@@ -208,7 +212,9 @@ void TracingStateMeetCombine::SayOnto() {
 
 void TracingStateMeetCombine::SayInitial() {
     if (m_combined || !running()) return;
-    SayNumberOf(m_targetTallycube, m_tracingActivity ? m_tracingActivity->initialTallycubeID() : 1, {});
+    if (const Ref<Tallycube2> character = m_targetTallycube ? m_targetTallycube->tallycube() : Ref<Tallycube2>()) {
+        character->VOPlayNumber(0, {});
+    }
     PulseHolder(m_targetTallycube);
 }
 

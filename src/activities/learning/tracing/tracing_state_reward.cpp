@@ -1,6 +1,7 @@
 #include "activities/learning/tracing/tracing_state_reward.h"
 
 #include "activities/learning/tracing/tracing_activity.h"
+#include "core/hub_globals/hub_globals.h"
 #include "hub/reward/rainbow_well_done.h"
 
 void TracingStateReward::Bind(Fields& fields) {
@@ -29,4 +30,8 @@ void TracingStateReward::Continue() {
     if (m_tracingActivity) m_tracingActivity->Finished();
 }
 
-void TracingStateReward::Replay() { Scenes::Load(Scenes::activeName()); }
+// The scene starts again from the top, behind the loading overlay.
+void TracingStateReward::Replay() {
+    const std::string scene = Scenes::activeName();
+    Hub::HubGlobals::LoadScene(scene);
+}

@@ -90,6 +90,19 @@ void TracingTallycube::HandleDragStarted() {
     EVENT_DRAG_STARTED(*this);
     CancelInvoke(&TracingTallycube::DoWave);
     TracingSound::PlaySFX(m_sfxPickup);
+    if (!m_tallycube) return;
+    // Held up, it is a stack of cubes: no arms, legs or digit, no shadow on the ground, standing straight.
+    if (const auto animator = m_tallycube->animator()) animator->SetEnabled(false);
+    if (const auto rig = m_tallycube->limbs()) rig->transform().SetLocalScale(0);
+    if (const auto digit = m_tallycube->pipling()) {
+        if (!m_digitScale) m_digitScale = digit->transform().localScale();
+        digit->transform().SetLocalScale(0);
+    }
+    if (const auto ground = m_tallycube->shadow()) TweenScale(ground, 0, 0.15f).Ease(Ease::InOutSine);
+    if (const auto body = m_tallycube->body()) {
+        body->transform().SetLocalPosition(Vec3(0));
+        body->transform().SetLocalRotation(Quat(1, 0, 0, 0));
+    }
 }
 
 void TracingTallycube::HandleDropped(bool onTarget) {
@@ -109,7 +122,15 @@ void TracingTallycube::Show(float delay) {
     }
     transform().SetPosition(m_defaultPosition);
     transform().SetLocalScale(0);
-    if (m_tallycube) m_tallycube->Reset();
+    if (m_tallycube) {
+        for (const auto& part : {m_tallycube->limbs(), m_tallycube->shadow()}) {
+            if (part) CancelTweens(part);
+        }
+        m_tallycube->Reset();
+        const auto digit = m_tallycube->pipling();
+        if (digit && m_digitScale) digit->transform().SetLocalScale(*m_digitScale);
+        m_digitScale.reset();
+    }
     SetActive(true);
     m_showing = true;
     TweenScale(gameObject(), 1, 0.5f).Delay(delay).Ease(Ease::OutBack);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 class BoxCollider;
@@ -37,7 +39,7 @@ public:
     bool ready() const { return m_tallycubeReady; }
     Ref<Tallycube2> tallycube() const { return m_tallycube; }
 
-    bool m_faceCamera = false;
+    bool m_faceCamera = true;
     bool m_showWhenReady = false;
     bool m_enableDraggingWhenReady = false;
     Ref<Transform> m_targetCamera;
@@ -58,6 +60,8 @@ private:
     bool m_showing = false;
     bool m_tallycubeReady = false;
     Vec3 m_defaultPosition{0};
+    /// The digit's size before a pick-up shrank it away, to give back when the character pops in again.
+    std::optional<Vec3> m_digitScale;
     Ref<Tallycube2> m_tallycube;
     Ref<TracingDraggableObject> m_draggingController;
 };

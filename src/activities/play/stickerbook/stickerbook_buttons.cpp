@@ -81,8 +81,10 @@ void StickerbookTallycubeButton::SchedulePulse(float minimum, float maximum) {
 
 void StickerbookTallycubeButton::Pulse() {
     if (!m_outlineImage) return;
-    TweenScale(m_outlineImage->gameObject(), 1.2f, 0.5f).Ease(Ease::InOutSine).PingPong(1);
-    SchedulePulse(4, 10);
+    // The wait for the next one starts when this one is over.
+    TweenScale(m_outlineImage->gameObject(), 1.2f, 0.5f).Ease(Ease::InOutSine).PingPong(1).OnComplete(this, [this] {
+        SchedulePulse(4, 10);
+    });
 }
 
 void StickerbookTallycubeButton::Hide() {

@@ -141,11 +141,10 @@ TEST_P(RobotChild, PlaysEveryMeetAndTraceRecordToItsEnd) {
         ASSERT_TRUE(WaitFor("StateTraceInteraction", 2)) << State();
         for (size_t i = 0; i < record->configs().size(); ++i) WriteNumeral(random);
         ASSERT_TRUE(WaitFor("StateReward", 10)) << State();
-        // The stickers on offer are the new friend's own, none of which the child has won yet.
-        const auto reward = World::Find<Tc::RainbowWellDone>();
-        ASSERT_TRUE(reward);
-        EXPECT_FALSE(reward->candidates().empty());
-        for (const auto& item : reward->candidates()) EXPECT_EQ(item.character, std::to_string(record->tallycubeID()));
+        // A new profile has none of the character's stickers yet: the reward offers some, all of them its own.
+        const auto& offered = World::Find<TracingActivity>()->m_reward->candidates();
+        EXPECT_FALSE(offered.empty());
+        for (const auto& sticker : offered) EXPECT_EQ(sticker.character, std::to_string(record->tallycubeID()));
         for (const auto& line : Log::TakeErrors()) ADD_FAILURE() << "error logged: " << line;
         ++played;
         // Back to the list of activities that it was launched from, as the reward's continue leads.
