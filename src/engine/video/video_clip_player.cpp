@@ -191,6 +191,7 @@ void VideoClipPlayer::OnEnable() {
 void VideoClipPlayer::Play() {
     Stop();
     m_playing = true;
+    m_paused = false;
     m_time = 0;
     m_shownAt = 0;
     if (!m_clip) {
@@ -215,11 +216,18 @@ void VideoClipPlayer::Play() {
 
 void VideoClipPlayer::Stop() {
     m_playing = false;
+    m_paused = false;
     m_decoder.reset();
 }
 
+void VideoClipPlayer::Pause() {
+    if (m_playing) m_paused = true;
+}
+
+void VideoClipPlayer::Resume() { m_paused = false; }
+
 void VideoClipPlayer::OnUpdate() {
-    if (!m_playing) return;
+    if (!m_playing || m_paused) return;
     if (!m_clip || !Content::Exists(m_clip.address)) return Finish();
     if (!m_decoder) return;  // still loading
     m_time += Time::delta();

@@ -23,7 +23,11 @@ public:
 
     void Play();
     void Stop();
+    /// Holds the clip on the picture it shows; `Resume` goes on from there.
+    void Pause();
+    void Resume();
     bool isPlaying() const { return m_playing; }
+    bool isPaused() const { return m_playing && m_paused; }
     /// Seconds into the clip.
     float time() const { return m_time; }
 
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<Decoder> m_decoder;
     Shared<Texture> m_texture;
     bool m_playing = false;
+    bool m_paused = false;
     float m_time = 0;
     float m_shownAt = 0;
     std::vector<uint8_t> m_frame;

@@ -83,8 +83,13 @@ void FilterMenuContentButton::UpdateViewed() {
     if (_viewed) _viewed->SetActive(_activityConfig && _activityConfig->Viewed());
 }
 
+void FilterMenuContentButton::OnWake() { m_restScale = transform().localScale(); }
+
 void FilterMenuContentButton::PulseAnimationButton() {
-    TweenScale(*this, Vec3(1.05f, 1.05f, 1), 0.1f).Ease(Ease::OutQuad).PingPong(1);
+    // From the thumbnail's own size, so that a quick second tap cannot leave it a little bigger.
+    CancelTweens(gameObject());
+    transform().SetLocalScale(m_restScale);
+    TweenScale(*this, m_restScale * Vec3(1.05f, 1.05f, 1), 0.1f).Ease(Ease::OutQuad).PingPong(1);
 }
 
 void FilterMenuContentButton::OnPointerClick(const PointerEvent&) {

@@ -45,11 +45,14 @@ public:
     std::vector<Color> _colours;
 
 private:
+    void OnWake() override;
     void OnDestroy() override;
     void RaiseClick();
 
     Shared<ActivityConfigBase> _activityConfig;
     Handle<Sprite> m_thumbnailLoad;
+    /// The thumbnail's own size, which each tap's pulse starts from and comes back to.
+    Vec3 m_restScale{1};
     std::vector<Shared<ActivityConfigBase>> m_pendingClicks;
 };
 

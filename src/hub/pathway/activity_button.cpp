@@ -56,6 +56,8 @@ void ActivityButton::Bind(Fields& fields) {
     ACTIONS(UE_Click);
 }
 
+void ActivityButton::OnWake() { m_restScale = transform().localScale(); }
+
 void ActivityButton::OnDestroy() {
     if (_holder) CancelTweens(*_holder);
 }
@@ -297,7 +299,10 @@ void ActivityButton::UE_Click() {
         _holder->transform().SetLocalScale(Vec3(1));
     }
     if (_soundClick && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_soundClick);
-    TweenScale(gameObject(), transform().localScale() * 1.05f, 0.1f).Ease(Ease::OutQuad).PingPong(2);
+    // From the button's own size, so that quick taps do not leave it a little bigger each time.
+    CancelTweens(gameObject());
+    transform().SetLocalScale(m_restScale);
+    TweenScale(gameObject(), m_restScale * 1.05f, 0.1f).Ease(Ease::OutQuad).PingPong(2);
     if (m_previewOpen) {
         _isInteractive = false;
         Event_ButtonClickLaunchActivity(_activity, m_index);

@@ -64,6 +64,7 @@ public:
     static std::string ThumbnailAddress(const ActivityConfigBase& record);
 
 protected:
+    void OnWake() override;
     void OnDestroy() override;
     /// Hides the preview and the tick, and gathers the icons and their borders, all hidden.
     void SetUp();
@@ -97,6 +98,8 @@ protected:
 private:
     void ThumbnailLoaded(Shared<Sprite> sprite);
     std::string m_thumbnailFolder;
+    /// The button's own size, which each tap's pulse starts from and comes back to.
+    Vec3 m_restScale{1};
 };
 
 /// The stop of a meeting with a new character: its picture in colour once reached, and as a silhouette with an

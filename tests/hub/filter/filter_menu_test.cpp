@@ -13,6 +13,7 @@
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
@@ -39,6 +40,15 @@ TEST_F(FilterMenuThumbnail, EveryTapPassesItsRecordOnHalfASecondLater) {
     EXPECT_EQ(heard, 1);
     Step(0.3f);
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(FilterMenuThumbnail, AQuickDoubleTapPulsesBackToTheThumbnailsOwnSize) {
+    auto& button = GameObject::CreateRect("Thumbnail").Add<FilterMenuContentButton>();
+    button.OnPointerClick({});
+    Step(0.05f);
+    button.OnPointerClick({});
+    Step(1);
+    EXPECT_NEAR(button.transform().localScale().x, 1, 1e-5f);
 }
 
 /// The menu as the main menu's buttons open it.

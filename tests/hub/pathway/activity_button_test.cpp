@@ -177,3 +177,17 @@ TEST_F(ActivityButtonTest, SpecialsTakeTheScenesFixedButtonsAndShareThePreviewAn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActivityButtonTest, QuickTapsPulseFromTheButtonsOwnSizeAndLeaveItThere) {
+    const auto button = Button(Make<ActivityData::ActivityConfigQuiz>(""));
+    button->SetInteractive(true);
+    button->UE_Click();
+    Step(0.05f);
+    button->UE_Click();
+    Step(1);
+    EXPECT_NEAR(button->transform().localScale().x, 1, 1e-5f);
+}
+
+}  // namespace

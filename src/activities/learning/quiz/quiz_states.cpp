@@ -11,7 +11,7 @@
 #include "core/widgets/general_ui_question_button.h"
 #include "engine/input/input.h"
 #include "engine/render/text_renderer.h"
-#include "engine/video/video_clip_player.h"
+#include "hub/media/simple_video_player.h"
 #include "hub/launch/load_game_manager.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/widgets/quiz_answer_button.h"
@@ -70,13 +70,21 @@ void QuizStateVideoIntro::OnEnable() {
         return;
     }
     m_simpleVideoPlayer->gameObject().SetActive(true);
-    m_simpleVideoPlayer->Event_Finished.Add(this, &QuizStateVideoIntro::HandleFinished);
+    m_simpleVideoPlayer->EVENT_COMPLETE.Add(this, &QuizStateVideoIntro::HandleFinished);
+    m_simpleVideoPlayer->EVENT_FIRSTFRAME_READY.Add(this, &QuizStateVideoIntro::FirstFrameReady);
+    m_simpleVideoPlayer->ShowFirstFrame();
+}
+
+void QuizStateVideoIntro::FirstFrameReady() {
+    if (!m_simpleVideoPlayer || _videoComplete) return;
     TweenMoveLocal(m_simpleVideoPlayer->gameObject(), Axis::Y, 0, 0.75f).Ease(Ease::OutBack);
-    m_simpleVideoPlayer->Play();
+    m_simpleVideoPlayer->PlayVideo(false);
 }
 
 void QuizStateVideoIntro::OnDisable() {
-    if (m_simpleVideoPlayer) m_simpleVideoPlayer->Event_Finished.RemoveAll(this);
+    if (!m_simpleVideoPlayer) return;
+    m_simpleVideoPlayer->EVENT_COMPLETE.RemoveAll(this);
+    m_simpleVideoPlayer->EVENT_FIRSTFRAME_READY.RemoveAll(this);
 }
 
 void QuizStateVideoIntro::OnDestroy() {
@@ -87,7 +95,7 @@ void QuizStateVideoIntro::OnUpdate() {
     if (!_videoComplete && OneNewTouch()) End();
 }
 
-void QuizStateVideoIntro::HandleFinished(VideoClipPlayer&) { End(); }
+void QuizStateVideoIntro::HandleFinished() { End(); }
 
 void QuizStateVideoIntro::End() {
     if (_videoComplete) return;
@@ -96,12 +104,12 @@ void QuizStateVideoIntro::End() {
         if (m_activity) m_activity->ContinueToIntro();
         return;
     }
-    const Ref<VideoClipPlayer> player = m_simpleVideoPlayer;
+    const Ref<SimpleVideoPlayer> player = m_simpleVideoPlayer;
     TweenMoveLocal(player->gameObject(), Axis::Y, kVideoHideY, 0.5f)
         .Ease(Ease::InSine)
         .OnComplete(this, [this, player] {
             if (player) {
-                player->Stop();
+                player->StopVideo();
                 player->gameObject().SetActive(false);
             }
             if (m_activity) m_activity->ContinueToIntro();

@@ -12,7 +12,7 @@ class QuizUIEquationPanel;
 class QuizUIStarBoard;
 class Tallycube2;
 class TextRenderer;
-class VideoClipPlayer;
+class SimpleVideoPlayer;
 namespace Tc {
 class RainbowWellDone;
 }
@@ -23,14 +23,15 @@ public:
     void Bind(Fields& fields) override;
 
     Ref<QuizActivity> m_activity;
-    Ref<VideoClipPlayer> m_simpleVideoPlayer;
+    Ref<SimpleVideoPlayer> m_simpleVideoPlayer;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void HandleFinished(VideoClipPlayer& player);
+    void FirstFrameReady();
+    void HandleFinished();
     void End();
 
     bool _videoComplete = false;
