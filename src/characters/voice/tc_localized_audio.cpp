@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/media/mouth_shapes.h"
+#include "engine/scene/log.h"
 #include "engine/scene/random.h"
 
 void TCLocalizedAudio::Bind(Fields& fields) { FIELDS(_catchphrases); }
@@ -39,7 +40,14 @@ void TCLocalizedAudio::PlayNumberVO(float delay, Callback<> onComplete) {
 }
 
 void TCLocalizedAudio::PlayCountingVO(int number, float delay, Callback<> onComplete) {
+    // a character that is not shown does not count aloud
+    if (!gameObject().activeInHierarchy()) {
+        Log::Warning("[TallycubeLipSync] PlayCountingVO: gameobject is not active. Number={}", number);
+        onComplete();
+        return;
+    }
     if (number < 1 || number > 100) {
+        Log::Warning("[TallycubeLipSync] PlayCountingVO: number is out of range. Number={}", number);
         onComplete();
         return;
     }
@@ -112,6 +120,7 @@ void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callb
         std::exchange(m_chainDone, {})();
         return;
     }
+    Log::Info("PLay. callback={}", m_chainDone ? "set" : "none");
     const std::string shapes = MouthShapesOf(sound.address);
     AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
                                      {this, [this, shapes] { Talk(true, shapes); }});
