@@ -19,6 +19,13 @@ void TCLocalizedAudio::OnWake() {
 
 void TCLocalizedAudio::OnEnable() { _tcNum = Number(); }
 
+void TCLocalizedAudio::Init(int tallycubeNum, const Ref<GameObject>& face) {
+    _tcNum = tallycubeNum;
+    if (face && !face->FindComponent<TallycubeFace>()) {
+        Log::Error("[TallycubeLipsyncAudio] Init: failed to find lipsync on face. Face={}", face->name);
+    }
+}
+
 int TCLocalizedAudio::Number() const {
     const auto character = Get<Tallycube2>();
     return character ? character->Number() : _tcNum;

@@ -10,6 +10,9 @@ class TCLocalizedAudio : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    /// Binds the voice to a newly built character: its number, and the face whose mouth moves while it speaks.
+    void Init(int tallycubeNum, const Ref<GameObject>& face);
+
     /// "Hi! I'm" and the character's number.
     void PlayHelloVO(float delay, Callback<> onComplete = {});
     /// The character's own number; the callback comes once, when it has been said.
