@@ -112,7 +112,10 @@ void TCLocalizedAudio::PlayLine(float delay) {
     const std::string key = m_chain[m_nextInChain++];
     // the line's record picks the voice of the selected language
     AudioManager::Instance()->PlayVO("vo/" + key, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, key] { Talk(true, MouthShapesOf("vo/" + key)); }});
+                                     {this, [this, key](AudioChannel& channel) {
+                                          Heard(channel);
+                                          Talk(true, MouthShapesOf("vo/" + key));
+                                      }});
 }
 
 void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete) {
@@ -130,7 +133,22 @@ void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callb
     Log::Info("PLay. callback={}", m_chainDone ? "set" : "none");
     const std::string shapes = MouthShapesOf(sound.address);
     AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, shapes] { Talk(true, shapes); }});
+                                     {this, [this, shapes](AudioChannel& channel) {
+                                          Heard(channel);
+                                          Talk(true, shapes);
+                                      }});
+}
+
+void TCLocalizedAudio::Heard(AudioChannel& channel) {
+    m_channel = channel;
+    // Another line, or a stop, can cut this one short without its completion: the mouth shuts with it all the same.
+    // A line that ends by itself hands on to the next first, whose channel is then the one talking.
+    channel.eventComplete.Add(this, [this, heard = Ref<AudioChannel>(channel)] {
+        if (m_channel == heard) {
+            m_channel = {};
+            Talk(false);
+        }
+    });
 }
 
 void TCLocalizedAudio::PlayNext() {
