@@ -4,10 +4,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
-/// What a cube character says, in the selected language: hello, its own number, counting, and catchphrases that never
-/// come twice in a row. It speaks for the `Tallycube2` on its object, whose mouth moves while it speaks.
 class AudioChannel;
 
+/// What a cube character says, in the selected language: hello, its own number, counting, and catchphrases that never
+/// come twice in a row. It speaks for the `Tallycube2` on its object, whose mouth moves while it speaks.
 class TCLocalizedAudio : public Component {
 public:
     void Bind(Fields& fields) override;
