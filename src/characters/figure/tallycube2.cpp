@@ -109,6 +109,7 @@ void Tallycube2::OnCharacterBuildComplete() {
     if (!_animator) Log::Error("[Tallycube] Could not find the body animator");
     _isReady = true;
     gameObject().SetLayerRecursively(Layers::Index(_layerName));
+    if (auto* voice = gameObject().FindComponent<TCLocalizedAudio>()) voice->Init(_tallycubeId, face());
     if (_popIn) Start(PopIn());
     Event_Ready(*this);
 }

@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/media/mouth_shapes.h"
+#include "engine/scene/log.h"
 #include "engine/scene/random.h"
 
 void TCLocalizedAudio::Bind(Fields& fields) { FIELDS(_catchphrases); }
@@ -17,6 +18,13 @@ void TCLocalizedAudio::OnWake() {
 }
 
 void TCLocalizedAudio::OnEnable() { _tcNum = Number(); }
+
+void TCLocalizedAudio::Init(int tallycubeNum, const Ref<GameObject>& face) {
+    _tcNum = tallycubeNum;
+    if (face && !face->FindComponent<TallycubeFace>()) {
+        Log::Error("[TallycubeLipsyncAudio] Init: failed to find lipsync on face. Face={}", face->name);
+    }
+}
 
 int TCLocalizedAudio::Number() const {
     const auto character = Get<Tallycube2>();
@@ -39,7 +47,14 @@ void TCLocalizedAudio::PlayNumberVO(float delay, Callback<> onComplete) {
 }
 
 void TCLocalizedAudio::PlayCountingVO(int number, float delay, Callback<> onComplete) {
+    // a character that is not shown does not count aloud
+    if (!gameObject().activeInHierarchy()) {
+        Log::Warning("[TallycubeLipSync] PlayCountingVO: gameobject is not active. Number={}", number);
+        onComplete();
+        return;
+    }
     if (number < 1 || number > 100) {
+        Log::Warning("[TallycubeLipSync] PlayCountingVO: number is out of range. Number={}", number);
         onComplete();
         return;
     }
@@ -97,7 +112,10 @@ void TCLocalizedAudio::PlayLine(float delay) {
     const std::string key = m_chain[m_nextInChain++];
     // the line's record picks the voice of the selected language
     AudioManager::Instance()->PlayVO("vo/" + key, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, key] { Talk(true, MouthShapesOf("vo/" + key)); }});
+                                     {this, [this, key](AudioChannel& channel) {
+                                          Heard(channel);
+                                          Talk(true, MouthShapesOf("vo/" + key));
+                                      }});
 }
 
 void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete) {
@@ -112,9 +130,25 @@ void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callb
         std::exchange(m_chainDone, {})();
         return;
     }
+    Log::Info("PLay. callback={}", m_chainDone ? "set" : "none");
     const std::string shapes = MouthShapesOf(sound.address);
     AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, shapes] { Talk(true, shapes); }});
+                                     {this, [this, shapes](AudioChannel& channel) {
+                                          Heard(channel);
+                                          Talk(true, shapes);
+                                      }});
+}
+
+void TCLocalizedAudio::Heard(AudioChannel& channel) {
+    m_channel = channel;
+    // Another line, or a stop, can cut this one short without its completion: the mouth shuts with it all the same.
+    // A line that ends by itself hands on to the next first, whose channel is then the one talking.
+    channel.eventComplete.Add(this, [this, heard = Ref<AudioChannel>(channel)] {
+        if (m_channel == heard) {
+            m_channel = {};
+            Talk(false);
+        }
+    });
 }
 
 void TCLocalizedAudio::PlayNext() {

@@ -4,11 +4,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
+class AudioChannel;
+
 /// What a cube character says, in the selected language: hello, its own number, counting, and catchphrases that never
 /// come twice in a row. It speaks for the `Tallycube2` on its object, whose mouth moves while it speaks.
 class TCLocalizedAudio : public Component {
 public:
     void Bind(Fields& fields) override;
+
+    /// Binds the voice to a newly built character: its number, and the face whose mouth moves while it speaks.
+    void Init(int tallycubeNum, const Ref<GameObject>& face);
 
     /// "Hi! I'm" and the character's number.
     void PlayHelloVO(float delay, Callback<> onComplete = {});
@@ -37,6 +42,8 @@ private:
     void OnEnable() override;
     void PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete);
     void PlayNext();
+    /// Notes the channel that carries the line being said, so that the mouth shuts when that channel ends.
+    void Heard(AudioChannel& channel);
     void PlayLine(float delay);
     /// The face's mouth moves while a line is heard, in the line's own shapes where it has them.
     void Talk(bool talking, const std::string& shapes = "");
@@ -49,6 +56,7 @@ private:
     std::vector<std::string> m_pool, m_order, m_chain;
     size_t m_nextCatchphrase = 0, m_nextInChain = 0;
     Callback<> m_chainDone;
+    Ref<AudioChannel> m_channel;
     std::string m_lastCatchphrase;
     int _tcNum = 0;
 };

@@ -6,9 +6,15 @@
 #include "characters/cubes/tallycube_cube.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/tallycube_globals.h"
+#include "characters/voice/tc_localized_audio.h"
+#include "core/audio/audio_manager.h"
+#include "core/locale/localization.h"
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "engine/content/pack.h"
+#include "engine/media/audio_output.h"
+#include "engine/platform/settings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
@@ -170,6 +176,39 @@ TEST_F(ShownCharacter, NeighboursInTheCountHaveFacesOfTheirOwn) {
         EXPECT_NE(next, last) << n;
         last = std::move(next);
     }
+}
+
+TEST_F(ShownCharacter, AMouthShutsWhenAnotherLineCutsItsOwnShort) {
+    StoredSettings::Close();
+    Localization::Initialise("en");
+    AudioOutput::Open({.headless = true});
+    GameObject& audio = GameObject::Create("Audio Manager");
+    audio.SetActive(false);
+    auto& manager = audio.Add<AudioManager>();
+    Fields::Fill(manager, Data::ParseYaml("{_audioBus: core/services/bus}", "test.yaml"));
+    audio.SetActive(true);
+
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetLocalPosition({3, 0, 0});
+    auto& friendOf = other.Add<Tallycube2>();
+    friendOf._characterBuildHelperAsset = m_character->_characterBuildHelperAsset;
+    m_character->gameObject().Add<TCLocalizedAudio>();
+    other.Add<TCLocalizedAudio>();
+    m_character->BuildDefault(1);
+    friendOf.BuildDefault(2);
+    Step(0.5f);
+    const auto first = m_character->face()->Get<TallycubeFace>(), second = friendOf.face()->Get<TallycubeFace>();
+    ASSERT_TRUE(first && second);
+
+    m_character->VOPlayHello();
+    Step(0.3f);
+    ASSERT_TRUE(first->talking());
+    friendOf.VOPlayHello();
+    Step(0.3f);
+    EXPECT_TRUE(second->talking());
+    EXPECT_FALSE(first->talking()) << "its line was cut: it no longer mouths it";
+    AudioOutput::Close();
+    StoredSettings::Close();
 }
 
 }  // namespace

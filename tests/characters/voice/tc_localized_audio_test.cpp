@@ -5,6 +5,7 @@
 #include <set>
 
 #include "characters/figure/tallycube2.h"
+#include "core/audio/audio_fixture.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "support/paths.h"
@@ -98,6 +99,36 @@ TEST_F(ShippedVoices, FriendsOnTheLevelsSayTheirOwnCatchphrasesAndTheOthersShare
         EXPECT_EQ(said.size(), number == 33 ? 1u : 2u) << number;
     }
     Content::Unmount();
+}
+
+}  // namespace
+
+namespace {
+
+using CharacterCounting = AudioFixture;
+
+TEST_F(CharacterCounting, AHiddenCharacterDoesNotCountAloudAndCallsBackAtOnce) {
+    Mount({{"voice/en/count_3", "sound", Tone(1.0f), {}},
+           Config("vo/count_3", "_group: VO\n_audioReferences: [{key: count_3}]")});
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& object = GameObject::Create("Tallycube", holder);
+    object.Add<Tallycube2>()._tallycubeId = 3;
+    auto& voice = object.Add<TCLocalizedAudio>();
+    Listener listener;
+
+    holder.SetActive(false);
+    voice.PlayCountingVO(3, 0, {&listener, &Listener::Done});
+    EXPECT_EQ(listener.calls, 1);
+    Step(0.2f);
+    EXPECT_FALSE(m_manager->IsPlayingVO()) << "hidden: nothing is said";
+
+    holder.SetActive(true);
+    voice.PlayCountingVO(3, 0, {&listener, &Listener::Done});
+    Step(0.2f);
+    EXPECT_TRUE(m_manager->IsPlayingVO()) << "shown: it counts";
+    EXPECT_EQ(listener.calls, 1);
+    Step(1.2f);
+    EXPECT_EQ(listener.calls, 2) << "and calls back once the line is said";
 }
 
 }  // namespace
