@@ -14,6 +14,8 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
+#include "bake/clips.h"
+
 /// Small videos for the players' tests: dark pictures and silence, except a white flash with a 1 kHz tone at `flashAt`
 /// for a fifth of a second, so that a test can see whether sound and picture arrive together.
 struct TestMedia {
@@ -148,3 +150,17 @@ struct TestMedia {
         return bytes.str();
     }
 };
+
+/// A clip as the bake makes them: one red cube for a second, 64 by 36 at 10 pictures a second.
+inline std::string OneCubeClip(const std::filesystem::path& file) {
+    return EncodeClip(Data::ParseYaml(R"(
+size: [64, 36]
+seconds: 1
+fps: 10
+cubeSize: 0.5
+popAt: 0
+towers: [{color: "#ff0000", cubes: 1}]
+)",
+                                      "test.clip.yaml"),
+                      file);
+}

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bake/clips.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/video/video_clip_player.h"
+#include "support/media_files.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -23,16 +23,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         RegisterVideoKinds();
-        const std::string clip = EncodeClip(Data::ParseYaml(R"(
-size: [64, 36]
-seconds: 1
-fps: 10
-cubeSize: 0.5
-popAt: 0
-towers: [{color: "#ff0000", cubes: 1}]
-)",
-                                                            "test.clip.yaml"),
-                                            m_folder.path() / "clip.mkv");
+        const std::string clip = OneCubeClip(m_folder.path() / "clip.mkv");
         Pack::Write(m_folder.path() / "test.pack", {{"clips/intro", "video", clip, {}}});
         Content::Mount(std::make_shared<Pack>(m_folder.path() / "test.pack"), true);
         GameObject& screen = GameObject::Create("Clip");
