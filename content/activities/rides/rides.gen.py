@@ -139,6 +139,14 @@ def scene(name, ride):
 """ for i, x in enumerate((-1.0, 0, 1.0)))
         jet_list = "\n      m_jets: [Body/Inner/Jet0, Body/Inner/Jet1, Body/Inner/Jet2]"
     rider_y = 1.0 if not fly else 0.75
+    # Clouds drift slowly across the day skies, just above the far hills; the night sky has none.
+    clouds = "" if place == "space" else f"""    - name: Clouds
+      position: [0, 19.5, 210]
+      scale: 9
+      components:
+        SpriteRenderer: {{sprite: activities/rides/{place}/clouds, sortingOrder: -119}}
+        SideScrollingCloudScroller: {{m_speed: 0.02}}
+"""
     return f"""# Made by rides.gen.py. The {ride["picture"]} ride: a cube character rides across endless scenery and catches
 # the pictures of its own number, steering past the others and past obstacles, until the finish line.
 - name: Main Camera
@@ -161,7 +169,7 @@ def scene(name, ride):
       position: [0, 40, 300]
       scale: 48
       components: {{SpriteRenderer: {{sprite: activities/rides/{place}/sky, sortingOrder: -120}}}}
-- name: Scenery
+{clouds}- name: Scenery
   children:
 {scenery(place)}- name: Lanes
   children:

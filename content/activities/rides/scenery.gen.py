@@ -14,9 +14,16 @@ BLOCK = 1000  # pixels of one repeating stretch; the scene scales the far layers
 
 # The road
 
+def clouds(name, puffs):
+    """A band of clouds across the top of a sky, twice over side by side, so that it drifts along without a seam:
+    each cloud is (x, y from the band's top, kind, scale) in a sky 1600 wide."""
+    save(name, 3200, 300, [at(x + copy, y + 60, cloud(k), scale=s) for copy in (0, 1600) for x, y, k, s in puffs],
+         detail=0.5)
+
+
 def road_places():
-    save("road/sky", 1600, 900, sky(1600, 900, "#3fa9f5", "#8fd3ff", "#e9f8ff"), at(1240, 200, sun(70, smiling=True)),
-         [at(x, y, cloud(k), scale=s) for x, y, k, s in ((260, 170, 0, 1.2), (700, 110, 1, 0.9), (980, 260, 2, 0.8))], detail=0.5)
+    save("road/sky", 1600, 900, sky(1600, 900, "#3fa9f5", "#8fd3ff", "#e9f8ff"), at(1240, 200, sun(70, smiling=True)), detail=0.5)
+    clouds("road/clouds", ((260, 110, 0, 1.2), (700, 50, 1, 0.9), (980, 200, 2, 0.8), (1420, 90, 1, 0.7)))
     far = skyline(BLOCK, 200, 90, seed=3, waves=2)
     peaks = [path(f"M{x - 70} {far(x) + 30}L{x} {far(x) - 40}L{x + 70} {far(x) + 30}Z", WHITE, opacity=0.85) for x in (180, 640)]
     save("road/mountains", BLOCK, 520, hills(BLOCK, 520, far, "#9fb8e8", "#b8cdf0"), peaks, pivot=(0.5, 0), detail=0.5)
@@ -49,8 +56,8 @@ def road_places():
 # The sea
 
 def sea_places():
-    save("sea/sky", 1600, 900, sky(1600, 900, "#2aa5ee", "#7fd0f5", "#f0fbff"), at(300, 190, sun(60, smiling=True)),
-         [at(x, y, cloud(k), scale=s) for x, y, k, s in ((900, 140, 1, 1.1), (1350, 230, 0, 0.8))], detail=0.5)
+    save("sea/sky", 1600, 900, sky(1600, 900, "#2aa5ee", "#7fd0f5", "#f0fbff"), at(300, 190, sun(60, smiling=True)), detail=0.5)
+    clouds("sea/clouds", ((900, 80, 1, 1.1), (1350, 170, 0, 0.8), (420, 140, 2, 0.7)))
     isles = [clip(rect(0, 0, BLOCK, 420, None), solid(c, ellipse(x, 420, w, h, None), depth=8),
                   [at(x + dx, 420 - h + 10, pine("#2f9a6c"), scale=0.5) for dx in (-w * 0.3, w * 0.2)])
              for x, w, h, c in ((220, 190, 150, "#5fc07a"), (700, 140, 100, "#7fd16a"))]

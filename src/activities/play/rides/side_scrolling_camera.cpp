@@ -158,11 +158,12 @@ void SideScrollingCloudScroller::OnWake() {
 }
 
 void SideScrollingCloudScroller::OnUpdate() {
-    // Drifts back across one picture's width, then starts over where it began; the picture tiles, so no seam shows.
+    // The picture holds its clouds twice, side by side: it drifts back across one of them, `m_speed` of it a second,
+    // then starts over where it began, and no seam shows.
     if (!m_sprite) return;
     const float width = m_sprite->localRect().size().x * transform().localScale().x;
     if (width <= 0) return;
-    m_offset = std::fmod(m_offset + m_speed * 100 * Time::delta(), width * 0.5f);
+    m_offset = std::fmod(m_offset + m_speed * width * 0.5f * Time::delta(), width * 0.5f);
     Vec3 at = transform().localPosition();
     at.x = m_start - m_offset;
     transform().SetLocalPosition(at);

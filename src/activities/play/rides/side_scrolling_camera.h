@@ -98,7 +98,7 @@ private:
     std::vector<Ref<SideScrollingScenicBlockObject>> m_blocks;
 };
 
-/// Slides its picture sideways for ever, as clouds drift.
+/// Slides its picture sideways for ever, as clouds drift: `m_speed` is the part of one cloud band passed a second.
 class SideScrollingCloudScroller : public Component {
 public:
     void Bind(Fields& fields) override;
