@@ -240,9 +240,13 @@ void WriteNumeral(Robot& robot) {
     const auto activity = World::Find<TracingActivity>();
     const auto number = activity ? activity->m_numberContainer->currentNumber() : nullptr;
     if (!number) return;
-    const Transform& container = activity->m_tracingContainer->transform();
-    const float scale = container.localScale().x;
-    const auto pixel = [&](Vec2 row) { return robot.OnScreen(container.position() + Vec3(row * scale, 0)); };
+    // The scene may change under the finger (a tap on Back a moment ago, say): the container is held weakly.
+    const Ref<GameObject> container = activity->m_tracingContainer;
+    if (!container) return;
+    const float scale = container->transform().localScale().x;
+    const auto pixel = [&](Vec2 row) {
+        return robot.OnScreen(container->transform().position() + Vec3(row * scale, 0));
+    };
     std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
     std::vector<std::vector<Vec2>> strokes;
     for (const TraceAction& action : number->traceActions()) {
@@ -257,9 +261,10 @@ void WriteNumeral(Robot& robot) {
         }
     }
     for (const auto& stroke : strokes) {
+        if (!container) break;
         robot.Say("down 0 " + Pixel(pixel(stroke.front())));
         robot.Step(1.0f / 60);
-        for (size_t i = 0; i < stroke.size(); ++i) {
+        for (size_t i = 0; i < stroke.size() && container; ++i) {
             const Vec2 along = stroke[std::min(i + 1, stroke.size() - 1)] - stroke[i > 0 ? i - 1 : 0];
             const Vec2 across = glm::length(along) > 0 ? Vec2(-along.y, along.x) / glm::length(along) : Vec2(0);
             const Vec2 at = stroke[i] + across * 0.2f * std::sin(float(i) * 0.6f) +

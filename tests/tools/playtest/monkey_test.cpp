@@ -112,7 +112,9 @@ public:
         int left = 0;
         robot.Say("frame " + std::to_string(frame));
         for (float spent = 0; spent < seconds;) {
-            if (m_ways.empty() || m_generation != Scenes::generation() || Pick(0, 20) == 0) Look(robot);
+            // Looked at again often: a scene's ways out may not be reachable yet when it comes in behind the overlay.
+            if (m_ways.empty() || m_generation != Scenes::generation() || robot.gameSeconds() - m_lookedAt > 0.5)
+                Look(robot);
             const Vec2 at = Anywhere(robot.size());
             switch (Pick(0, 19)) {
                 case 0:
@@ -206,6 +208,7 @@ private:
     void Look(Robot& robot) {
         m_ways.clear();
         m_generation = Scenes::generation();
+        m_lookedAt = robot.gameSeconds();
         const auto state = robot.State();
         for (const auto& target : state["targets"]) {
             const auto path = target["path"].get<std::string>();
@@ -225,6 +228,7 @@ private:
     std::mt19937 m_random;
     std::vector<Robot::Box> m_ways;
     int m_generation = -1;
+    double m_lookedAt = 0;
 };
 
 std::string PathwayState() {
@@ -245,10 +249,24 @@ std::string LabelFor(const std::string& scene) {
     return "";
 }
 
+/// The robot child gets to the main menu from wherever the game stands: from the start, or from wherever a toddler's
+/// hands took it after opening the game again, by the home, back and close buttons.
+bool ToMenu(Robot& robot, float seconds) {
+    for (float waited = 0; waited < seconds && !AtMenu(); waited += 0.25f) {
+        if (Robot::Scene() != "hub_boot") {
+            for (const char* way : {"/Home", "/Back", "/Close", "Panel/No", "UI/Dimmer"}) {
+                if (robot.Tap(way, true)) break;
+            }
+        }
+        robot.Step(0.25f);
+    }
+    return AtMenu();
+}
+
 /// The robot child gets to a scene from the start of the game, by touch where a child could.
 std::string Reach(Robot& robot, const std::string& scene) {
     if (scene == "hub_boot") return "";
-    if (!robot.Until(AtMenu, 20)) return "the menu never came, in " + Robot::Scene() + " " + robot.State().dump();
+    if (!ToMenu(robot, 30)) return "the menu never came, in " + Robot::Scene() + " " + robot.State().dump();
     robot.Step(1);
     if (scene == "hub_main_menu" || scene == "events_menu") return "";
     if (scene.starts_with("hub_pathway_menu_0")) {
@@ -464,6 +482,19 @@ TEST_P(MonkeyInEveryScene, AfterEachBurstTheRobotStillGetsOnWithoutTheBackButton
 }
 
 INSTANTIATE_TEST_SUITE_P(Toddler, MonkeyInEveryScene, ::testing::ValuesIn(Cases()), Name);
+
+// A toddler who closes the game mid-burst goes on tapping once it is back, and may open any scene from the menu; the
+// robot must find its own way from there before it carries on.
+TEST(Monkey, TheRobotFindsTheMenuFromWhereverTheToddlerTookTheGame) {
+    Robot robot(fs::temp_directory_path() / ("tallycubes-monkey-home-" + std::to_string(getpid())));
+    for (const char* elsewhere : {"events_halloween", "tracing", "PaintingActivity"}) {
+        SCOPED_TRACE(elsewhere);
+        ASSERT_EQ(Reach(robot, elsewhere), "");
+        robot.Step(2);
+        EXPECT_EQ(Reach(robot, "hub_pathway_menu_01"), "");
+        robot.Restart();
+    }
+}
 
 TEST(Monkey, EverySceneOfThePackHasAToddlerOfItsOwn) {
     Robot robot(fs::temp_directory_path() / ("tallycubes-monkey-scenes-" + std::to_string(getpid())));
