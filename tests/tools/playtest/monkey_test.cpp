@@ -460,6 +460,11 @@ TEST_P(MonkeyInEveryScene, AfterEachBurstTheRobotStillGetsOnWithoutTheBackButton
         fs::temp_directory_path() / ("tallycubes-monkey-" + std::to_string(getpid()) + "-" + Name({GetParam(), 0})),
         Robot::Setup{.seed = seed, .scene = debug ? scene : ""});
     Toddler toddler(seed);
+    // Kept however the run ends, so that a long run by hand can add up the hours played.
+    struct Played {
+        Robot& robot;
+        ~Played() { ::testing::Test::RecordProperty("game_seconds", std::to_string(int(robot.gameSeconds()))); }
+    } played{robot};
     const int bursts = std::getenv("TALLYCUBES_MONKEY_BURSTS") ? std::atoi(std::getenv("TALLYCUBES_MONKEY_BURSTS")) : 3;
     for (int burst = 0; burst < bursts; ++burst) {
         SCOPED_TRACE("burst " + std::to_string(burst));
@@ -477,7 +482,6 @@ TEST_P(MonkeyInEveryScene, AfterEachBurstTheRobotStillGetsOnWithoutTheBackButton
         robot.Resize({1280, 720});
         robot.Restart();
     }
-    RecordProperty("game_seconds", std::to_string(int(robot.gameSeconds())));
     for (const auto& line : robot.problems) ADD_FAILURE() << line;
 }
 
