@@ -84,6 +84,7 @@ TEST(Monkey, HammeringTheFirstScreensNeitherCrashesNorLogsAnError) {
 
 #include "activities/play/stickerbook/stickerbook_activity.h"
 #include "activities/play/stickerbook/stickerbook_pages.h"
+#include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/content/scenes.h"
@@ -342,8 +343,19 @@ std::string CarryOn(Robot& robot) {
                    : "the current stop did not launch";
     }
     if (scene == "hub_filter_menu") {
-        if (!robot.Until([] { return FinisherFor(Robot::Scene()) != nullptr; }, 20, "Holder/Thumbnail"))
-            return "no game opened from the menu";
+        // The toddler may have chosen the videos, songs or new things, and left one playing: the robot closes it and
+        // goes back for the games.
+        if (Hub::HubGlobals::CurrentMenu() != Hub::HubGlobals::MenuType::Games) {
+            robot.Tap("Media/Panel/Close", true);
+            robot.Step(0.5f);
+            if (!ToMenu(robot, 20)) return "no way home from the " + robot.State()["states"].dump() + " menu";
+            if (!robot.Until([] { return Robot::Scene() == "hub_filter_menu"; }, 15, "Menu/Buttons/Games"))
+                return "no way to the games";
+        }
+        if (!robot.Until([] { return FinisherFor(Robot::Scene()) != nullptr; }, 20, "Holder/Thumbnail")) {
+            robot.Shot("filter-stuck");
+            return "no game opened from the menu, among " + robot.State().dump();
+        }
         const std::string why = FinishActivity(robot);
         return why.empty() ? TakeReward(robot) : why;
     }
