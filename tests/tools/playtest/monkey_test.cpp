@@ -397,10 +397,12 @@ std::string CarryOn(Robot& robot) {
         return "";
     }
     if (scene == "hub_parents") {
-        // Whatever the toddler opened is closed first, as a grown-up would.
-        for (int i = 0; i < 5 && (robot.Tap("/Close", true) || robot.Tap("Confirm/Panel/No", true)); ++i)
+        // Whatever the toddler opened is closed first, as a grown-up would, including a question still on its way in.
+        for (float waited = 0; waited < 15 && !AtMenu(); waited += 0.5f) {
+            robot.Tap("/Close", true) || robot.Tap("Confirm/Panel/No", true) || robot.Tap("Screen/Back", true);
             robot.Step(0.5f);
-        if (robot.Until(AtMenu, 15, "Screen/Back")) return "";
+        }
+        if (AtMenu()) return "";
         return "no way home from " + scene + " among " + robot.State()["targets"].dump();
     }
     // The debug scenes have no way on of their own; that they still answer is enough.
