@@ -85,6 +85,7 @@ TEST(Monkey, HammeringTheFirstScreensNeitherCrashesNorLogsAnError) {
 #include "activities/play/stickerbook/stickerbook_activity.h"
 #include "activities/play/stickerbook/stickerbook_pages.h"
 #include "core/hub_globals/hub_globals.h"
+#include "core/loading/loading_screen.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/content/scenes.h"
@@ -302,7 +303,13 @@ std::string Reach(Robot& robot, const std::string& scene) {
 
 /// After the toddler: the robot child carries on in whatever scene it finds, and must get somewhere.
 std::string CarryOn(Robot& robot) {
-    robot.Until([] { return !Robot::Scene().empty(); }, 10);
+    // The toddler's last tap may have sent the game elsewhere: the robot goes on from where that leads.
+    robot.Until(
+        [] {
+            return !Robot::Scene().empty() &&
+                   (!LoadingScreen::HasInstance() || !LoadingScreen::Instance()->isLoading());
+        },
+        10);
     const std::string scene = Robot::Scene();
     if (FinisherFor(scene) && scene.starts_with("events_")) {
         // A seasonal event ends in its own way, and is left by its home button.
