@@ -22,6 +22,7 @@
 #include "engine/scene/world.h"
 #include "hub/activity_data/activity_config.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/widgets/quiz_answer_button.h"
 #include "support/paths.h"
 
 namespace {
@@ -329,7 +330,17 @@ std::string FinishQuiz(Robot& robot) {
         if (!answers.empty()) robot.Tap(answers[robot.random()() % answers.size()]);
         robot.Step(0.25f);
     }
-    return state() == "Complete" ? "" : "the quiz stalled in " + state();
+    if (state() == "Complete") return "";
+    robot.Shot("quiz-stalled");
+    std::string buttons;
+    for (const auto& button : World::FindAll<QuizAnswerButton>()) {
+        const Vec3 at = button->transform().localPosition(), scale = button->transform().localScale();
+        buttons += " [" + std::to_string(button->value()) + (button->isShowing() ? " showing" : "") +
+                   (button->clickable() ? " clickable" : "") + (button->forceHidden() ? " forced" : "") +
+                   (button->selected() ? " selected" : "") + " at " + std::to_string(at.x) + "," +
+                   std::to_string(at.y) + " scale " + std::to_string(scale.x) + "]";
+    }
+    return "the quiz stalled in " + state() + ";" + buttons;
 }
 
 const RobotFinisher quiz("quiz", FinishQuiz);
