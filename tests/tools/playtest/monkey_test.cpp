@@ -242,6 +242,9 @@ std::string PathwayState() {
 
 bool AtMenu() { return Robot::Scene() == "hub_main_menu"; }
 
+/// No scene is on its way in behind the loading overlay.
+bool Settled() { return !LoadingScreen::HasInstance() || !LoadingScreen::Instance()->isLoading(); }
+
 /// A record whose game opens in the scene.
 std::string LabelFor(const std::string& scene) {
     for (const auto& entry : ActivityCatalogue::All()) {
@@ -254,15 +257,17 @@ std::string LabelFor(const std::string& scene) {
 /// The robot child gets to the main menu from wherever the game stands: from the start, or from wherever a toddler's
 /// hands took it after opening the game again, by the home, back and close buttons.
 bool ToMenu(Robot& robot, float seconds) {
-    for (float waited = 0; waited < seconds && !AtMenu(); waited += 0.25f) {
-        if (Robot::Scene() != "hub_boot") {
+    // A scene that a last tap sent for may still be on its way in behind the overlay.
+    const auto there = [] { return AtMenu() && Settled(); };
+    for (float waited = 0; waited < seconds && !there(); waited += 0.25f) {
+        if (Robot::Scene() != "hub_boot" && Settled()) {
             for (const char* way : {"/Home", "/Back", "/Close", "Panel/No", "UI/Dimmer"}) {
                 if (robot.Tap(way, true)) break;
             }
         }
         robot.Step(0.25f);
     }
-    return AtMenu();
+    return there();
 }
 
 /// The robot child gets to a scene from the start of the game, by touch where a child could.
@@ -272,7 +277,10 @@ std::string Reach(Robot& robot, const std::string& scene) {
     robot.Step(1);
     if (scene == "hub_main_menu" || scene == "events_menu") return "";
     if (scene.starts_with("hub_pathway_menu_0")) {
-        if (!robot.Until([] { return PathwayState() == "User_Control"; }, 20, "Menu/Play")) return "no pathway";
+        if (!robot.Until([] { return PathwayState() == "User_Control"; }, 20, "Menu/Play")) {
+            robot.Shot("no-pathway");
+            return "no pathway, in " + Robot::Scene() + " " + PathwayState() + " " + robot.State().dump();
+        }
         const std::string level = scene.substr(scene.size() - 1);
         if (scene == "hub_pathway_menu_01") return "";
         robot.Tap("UI/Map", true);
@@ -304,12 +312,7 @@ std::string Reach(Robot& robot, const std::string& scene) {
 /// After the toddler: the robot child carries on in whatever scene it finds, and must get somewhere.
 std::string CarryOn(Robot& robot) {
     // The toddler's last tap may have sent the game elsewhere: the robot goes on from where that leads.
-    robot.Until(
-        [] {
-            return !Robot::Scene().empty() &&
-                   (!LoadingScreen::HasInstance() || !LoadingScreen::Instance()->isLoading());
-        },
-        10);
+    robot.Until([] { return !Robot::Scene().empty() && Settled(); }, 10);
     const std::string scene = Robot::Scene();
     if (FinisherFor(scene) && scene.starts_with("events_")) {
         // A seasonal event ends in its own way, and is left by its home button.
