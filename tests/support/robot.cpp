@@ -22,6 +22,7 @@
 #include "engine/scene/world.h"
 #include "hub/activity_data/activity_config.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/widgets/quiz_answer_button.h"
 #include "support/paths.h"
 
 namespace {
@@ -240,9 +241,13 @@ void WriteNumeral(Robot& robot) {
     const auto activity = World::Find<TracingActivity>();
     const auto number = activity ? activity->m_numberContainer->currentNumber() : nullptr;
     if (!number) return;
-    const Transform& container = activity->m_tracingContainer->transform();
-    const float scale = container.localScale().x;
-    const auto pixel = [&](Vec2 row) { return robot.OnScreen(container.position() + Vec3(row * scale, 0)); };
+    // The scene may change under the finger (a tap on Back a moment ago, say): the container is held weakly.
+    const Ref<GameObject> container = activity->m_tracingContainer;
+    if (!container) return;
+    const float scale = container->transform().localScale().x;
+    const auto pixel = [&](Vec2 row) {
+        return robot.OnScreen(container->transform().position() + Vec3(row * scale, 0));
+    };
     std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
     std::vector<std::vector<Vec2>> strokes;
     for (const TraceAction& action : number->traceActions()) {
@@ -257,9 +262,10 @@ void WriteNumeral(Robot& robot) {
         }
     }
     for (const auto& stroke : strokes) {
+        if (!container) break;
         robot.Say("down 0 " + Pixel(pixel(stroke.front())));
         robot.Step(1.0f / 60);
-        for (size_t i = 0; i < stroke.size(); ++i) {
+        for (size_t i = 0; i < stroke.size() && container; ++i) {
             const Vec2 along = stroke[std::min(i + 1, stroke.size() - 1)] - stroke[i > 0 ? i - 1 : 0];
             const Vec2 across = glm::length(along) > 0 ? Vec2(-along.y, along.x) / glm::length(along) : Vec2(0);
             const Vec2 at = stroke[i] + across * 0.2f * std::sin(float(i) * 0.6f) +
@@ -324,7 +330,17 @@ std::string FinishQuiz(Robot& robot) {
         if (!answers.empty()) robot.Tap(answers[robot.random()() % answers.size()]);
         robot.Step(0.25f);
     }
-    return state() == "Complete" ? "" : "the quiz stalled in " + state();
+    if (state() == "Complete") return "";
+    robot.Shot("quiz-stalled");
+    std::string buttons;
+    for (const auto& button : World::FindAll<QuizAnswerButton>()) {
+        const Vec3 at = button->transform().localPosition(), scale = button->transform().localScale();
+        buttons += " [" + std::to_string(button->value()) + (button->isShowing() ? " showing" : "") +
+                   (button->clickable() ? " clickable" : "") + (button->forceHidden() ? " forced" : "") +
+                   (button->selected() ? " selected" : "") + " at " + std::to_string(at.x) + "," +
+                   std::to_string(at.y) + " scale " + std::to_string(scale.x) + "]";
+    }
+    return "the quiz stalled in " + state() + ";" + buttons;
 }
 
 const RobotFinisher quiz("quiz", FinishQuiz);

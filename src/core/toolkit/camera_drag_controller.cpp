@@ -43,9 +43,7 @@ void CameraDragController::OnEnable() {
     m_cameraTargetPos = position;
     m_mouseOriginPos.z = position.z;
     m_cameraZ = position.z;
-    m_camExtentVert = m_camera->orthographicSize();
-    const Vec2 screen = Screen::size();
-    m_camExtentHoriz = screen.y > 0 ? m_camera->orthographicSize() * screen.x / screen.y : 0;
+    MeasureView();
     if (!m_boxColliderBounds) {
         Log::Error("[CameraDragController] Start: Has not bounds collider. It probably should have.");
         _colliderBounds = {};
@@ -54,8 +52,17 @@ void CameraDragController::OnEnable() {
     }
 }
 
+void CameraDragController::MeasureView() {
+    m_screenSeen = Screen::size();
+    m_camExtentVert = m_camera->orthographicSize();
+    m_camExtentHoriz = m_screenSeen.y > 0 ? m_camera->orthographicSize() * m_screenSeen.x / m_screenSeen.y : 0;
+}
+
 void CameraDragController::OnUpdate() {
     if (!m_camera || !m_cameraTransform) return;
+    // The window may be resized while the scene runs: a view that grew wider must not show beyond the bounds, nor one
+    // that narrowed keep the child from the edges.
+    if (Screen::size() != m_screenSeen) MeasureView();
     if (Input::GetPointerDown()) {
         const Vec2 pointer = Input::pointerPosition();
         m_mouseOriginPos = {pointer.x, pointer.y, m_cameraZ};

@@ -21,6 +21,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     float Limit(float value, int axis, float extent) const;
+    /// The view's half sizes, from the camera and the window as they are now.
+    void MeasureView();
 
     Ref<Camera> m_camera;
     bool m_dragX = true, m_dragY = true;
@@ -34,6 +36,7 @@ private:
     /// Half the view's height and width, world units.
     float m_camExtentVert = 0, m_camExtentHoriz = 0;
     float m_cameraZ = 0;
+    Vec2 m_screenSeen{0};
 };
 
 }  // namespace Fernwick

@@ -37,6 +37,9 @@ public:
 
 private:
     void OnWake() override;
+    /// Fitted again when shown: the window may have changed size while it was hidden, and taps must meet it where it
+    /// will be drawn even before the next picture.
+    void OnEnable() override { Fit(); }
 
     Mode m_mode = Mode::Screen;
     Ref<Camera> m_camera;

@@ -80,10 +80,12 @@ struct VideoClipPlayer::Decoder {
         thread.join();
     }
 
+    // The end and a failure wake a frame that waits for pictures, as each new picture does.
     void Fail(std::string why) {
         std::scoped_lock hold(lock);
         failed = true;
         problem = std::move(why);
+        room.notify_all();
     }
 
     void Run() {
@@ -174,6 +176,7 @@ struct VideoClipPlayer::Decoder {
         {
             std::scoped_lock hold(lock);
             ended = true;
+            room.notify_all();
         }
         cleanup();
     }

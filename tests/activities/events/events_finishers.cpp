@@ -76,7 +76,18 @@ std::string FinishChristmas(Robot& robot) {
         }
     }
     if (robot.Until([] { return StateOf("Hunt") == "Reward"; }, 240)) return "";
-    return "the Christmas hunt stalled in " + StateOf("Hunt");
+    std::string left;
+    if (const auto manager = World::Find<Xmas::XmasDotlingManager>()) {
+        const auto mid = CameraNamed("MidCamera"), near = CameraNamed("NearCamera");
+        for (const Ref<Dotlings::Dotling2D>& blob : manager->Dotlings()) {
+            if (!blob || !blob->interactive()) continue;
+            const Camera& camera = blob->gameObject().Get<Xmas::ForegroundDotling>() ? *near : *mid;
+            const Vec2 at = OnScreen(robot, camera, blob->transform().position());
+            left += " " + blob->gameObject().Path() + " at " + std::to_string(int(at.x)) + "," +
+                    std::to_string(int(at.y)) + (blob->gameObject().activeInHierarchy() ? "" : " (hidden)");
+        }
+    }
+    return "the Christmas hunt stalled in " + StateOf("Hunt") + "; still to find:" + left;
 }
 
 /// Halloween: the tick on the intro, then every costume piece that shows tapped, until the friend is dressed up.

@@ -82,4 +82,25 @@ TEST_F(CameraDragControllerTest, TheViewStaysInsideTheBounds) {
     EXPECT_NEAR(camera->transform().position().x, -6, 1e-3f);
 }
 
+TEST_F(CameraDragControllerTest, TheBoundsFollowTheWindowWhenItIsResized) {
+    const Vec2i before = Vec2i(Screen::size());
+    Screen::SetSize({1280, 720});
+    camera->SetOrthographicSize(2.25f);  // a view 8 units wide
+    Make(true, true);
+    // From 16:9 to 4:3 at the same height: the view narrows from 8 units to 6, so the camera may go to 7 each way.
+    Screen::SetSize({960, 720});
+    Step();
+    const Vec2 start = Screen::size() * 0.5f;
+    const float unit = PixelsPerUnit(*camera);
+    Swipe(start, start - Vec2(9 * unit, 0), 3);
+    EXPECT_NEAR(camera->transform().position().x, 7, 1e-2f);
+    Swipe(start, start + Vec2(20 * unit, 0), 3);
+    EXPECT_NEAR(camera->transform().position().x, -7, 1e-2f);
+    // Back to the wide window: the view may no longer show past the edge.
+    Screen::SetSize({1280, 720});
+    Step();
+    EXPECT_NEAR(camera->transform().position().x, -6, 1e-2f);
+    Screen::SetSize(before);
+}
+
 }  // namespace

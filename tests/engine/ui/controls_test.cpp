@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_drawing.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "support/pointer_fixture.h"
@@ -48,6 +49,30 @@ TEST_F(ControlsTest, AButtonClicksAndSquashesUnderThePressThenSpringsBack) {
     EXPECT_GT(button.transform().localScale().x, 0.9f);
     Step(0.5f);
     EXPECT_NEAR(button.transform().localScale().x, 1, 1e-3f);
+}
+
+// A loading cover, say, that was last shown in a tall window and is shown again in a wide one.
+TEST_F(ControlsTest, ACoverHiddenWhileTheWindowChangedCoversTheWholeWindowWhenShownAgain) {
+    const Vec2i before = Vec2i(Screen::size());
+    const auto resize = [](Vec2i size) {
+        Screen::SetSize(size);
+        UiDrawing::FitCanvases();  // as the window does when it learns its new size
+    };
+    resize({1280, 720});
+    Button& button = MakeButton("Game", {1100, 360});
+    GameObject& cover = GameObject::CreateRect("Cover");
+    cover.Add<Canvas>().SetSortingOrder(100);
+    GameObject& shade = GameObject::CreateRect("Shade", cover);
+    shade.rect()->SetAnchors(Vec2(0), Vec2(1));
+    shade.rect()->SetSizeDelta(Vec2(0));
+    shade.Add<Graphic>();
+    resize({800, 1280});
+    cover.SetActive(false);
+    resize({1280, 720});
+    cover.SetActive(true);
+    Tap(PixelOf(button.gameObject()));
+    EXPECT_EQ(counter().count, 0) << "the tap went past the cover";
+    resize(before);
 }
 
 TEST_F(ControlsTest, AButtonThatCannotBeUsedTakesNoClickAndGreys) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/scene/time.h"
@@ -68,6 +70,22 @@ TEST_F(VideoClipPlayerTest, AMissingOrUndecodableClipCountsAsPlayedToItsEnd) {
         EXPECT_EQ(m_watcher->finishedAt.size(), 1u) << address;
         EXPECT_FALSE(m_player->isPlaying());
         EXPECT_FALSE(Log::TakeErrors().empty()) << address;
+    }
+}
+
+// A headless run steps game time far faster than the decoder: the frame waits for it, but not a moment past the
+// clip's end or its failure.
+TEST_F(VideoClipPlayerTest, TheEndOrTheFailureOfAClipReleasesAFrameWaitingForIt) {
+    for (const char* address : {"clips/cubes", "clips/broken"}) {
+        m_watcher->finishedAt.clear();
+        Play(address);
+        const auto began = std::chrono::steady_clock::now();
+        Step(3);  // the whole clip is due in this one frame
+        const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        EXPECT_LT(waited, 2.0) << address;
+        Step();
+        EXPECT_EQ(m_watcher->finishedAt.size(), 1u) << address;
+        Log::TakeErrors();
     }
 }
 

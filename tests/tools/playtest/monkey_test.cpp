@@ -84,6 +84,8 @@ TEST(Monkey, HammeringTheFirstScreensNeitherCrashesNorLogsAnError) {
 
 #include "activities/play/stickerbook/stickerbook_activity.h"
 #include "activities/play/stickerbook/stickerbook_pages.h"
+#include "core/hub_globals/hub_globals.h"
+#include "core/loading/loading_screen.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/content/scenes.h"
@@ -112,7 +114,9 @@ public:
         int left = 0;
         robot.Say("frame " + std::to_string(frame));
         for (float spent = 0; spent < seconds;) {
-            if (m_ways.empty() || m_generation != Scenes::generation() || Pick(0, 20) == 0) Look(robot);
+            // Looked at again often: a scene's ways out may not be reachable yet when it comes in behind the overlay.
+            if (m_ways.empty() || m_generation != Scenes::generation() || robot.gameSeconds() - m_lookedAt > 0.5)
+                Look(robot);
             const Vec2 at = Anywhere(robot.size());
             switch (Pick(0, 19)) {
                 case 0:
@@ -206,6 +210,7 @@ private:
     void Look(Robot& robot) {
         m_ways.clear();
         m_generation = Scenes::generation();
+        m_lookedAt = robot.gameSeconds();
         const auto state = robot.State();
         for (const auto& target : state["targets"]) {
             const auto path = target["path"].get<std::string>();
@@ -225,6 +230,7 @@ private:
     std::mt19937 m_random;
     std::vector<Robot::Box> m_ways;
     int m_generation = -1;
+    double m_lookedAt = 0;
 };
 
 std::string PathwayState() {
@@ -236,6 +242,9 @@ std::string PathwayState() {
 
 bool AtMenu() { return Robot::Scene() == "hub_main_menu"; }
 
+/// No scene is on its way in behind the loading overlay.
+bool Settled() { return !LoadingScreen::HasInstance() || !LoadingScreen::Instance()->isLoading(); }
+
 /// A record whose game opens in the scene.
 std::string LabelFor(const std::string& scene) {
     for (const auto& entry : ActivityCatalogue::All()) {
@@ -245,14 +254,33 @@ std::string LabelFor(const std::string& scene) {
     return "";
 }
 
+/// The robot child gets to the main menu from wherever the game stands: from the start, or from wherever a toddler's
+/// hands took it after opening the game again, by the home, back and close buttons.
+bool ToMenu(Robot& robot, float seconds) {
+    // A scene that a last tap sent for may still be on its way in behind the overlay.
+    const auto there = [] { return AtMenu() && Settled(); };
+    for (float waited = 0; waited < seconds && !there(); waited += 0.25f) {
+        if (Robot::Scene() != "hub_boot" && Settled()) {
+            for (const char* way : {"/Home", "/Back", "/Close", "Panel/No", "UI/Dimmer"}) {
+                if (robot.Tap(way, true)) break;
+            }
+        }
+        robot.Step(0.25f);
+    }
+    return there();
+}
+
 /// The robot child gets to a scene from the start of the game, by touch where a child could.
 std::string Reach(Robot& robot, const std::string& scene) {
     if (scene == "hub_boot") return "";
-    if (!robot.Until(AtMenu, 20)) return "the menu never came, in " + Robot::Scene() + " " + robot.State().dump();
+    if (!ToMenu(robot, 30)) return "the menu never came, in " + Robot::Scene() + " " + robot.State().dump();
     robot.Step(1);
     if (scene == "hub_main_menu" || scene == "events_menu") return "";
     if (scene.starts_with("hub_pathway_menu_0")) {
-        if (!robot.Until([] { return PathwayState() == "User_Control"; }, 20, "Menu/Play")) return "no pathway";
+        if (!robot.Until([] { return PathwayState() == "User_Control"; }, 20, "Menu/Play")) {
+            robot.Shot("no-pathway");
+            return "no pathway, in " + Robot::Scene() + " " + PathwayState() + " " + robot.State().dump();
+        }
         const std::string level = scene.substr(scene.size() - 1);
         if (scene == "hub_pathway_menu_01") return "";
         robot.Tap("UI/Map", true);
@@ -283,7 +311,8 @@ std::string Reach(Robot& robot, const std::string& scene) {
 
 /// After the toddler: the robot child carries on in whatever scene it finds, and must get somewhere.
 std::string CarryOn(Robot& robot) {
-    robot.Until([] { return !Robot::Scene().empty(); }, 10);
+    // The toddler's last tap may have sent the game elsewhere: the robot goes on from where that leads.
+    robot.Until([] { return !Robot::Scene().empty() && Settled(); }, 10);
     const std::string scene = Robot::Scene();
     if (FinisherFor(scene) && scene.starts_with("events_")) {
         // A seasonal event ends in its own way, and is left by its home button.
@@ -324,8 +353,19 @@ std::string CarryOn(Robot& robot) {
                    : "the current stop did not launch";
     }
     if (scene == "hub_filter_menu") {
-        if (!robot.Until([] { return FinisherFor(Robot::Scene()) != nullptr; }, 20, "Holder/Thumbnail"))
-            return "no game opened from the menu";
+        // The toddler may have chosen the videos, songs or new things, and left one playing: the robot closes it and
+        // goes back for the games.
+        if (Hub::HubGlobals::CurrentMenu() != Hub::HubGlobals::MenuType::Games) {
+            robot.Tap("Media/Panel/Close", true);
+            robot.Step(0.5f);
+            if (!ToMenu(robot, 20)) return "no way home from the " + robot.State()["states"].dump() + " menu";
+            if (!robot.Until([] { return Robot::Scene() == "hub_filter_menu"; }, 15, "Menu/Buttons/Games"))
+                return "no way to the games";
+        }
+        if (!robot.Until([] { return FinisherFor(Robot::Scene()) != nullptr; }, 20, "Holder/Thumbnail")) {
+            robot.Shot("filter-stuck");
+            return "no game opened from the menu, among " + robot.State().dump();
+        }
         const std::string why = FinishActivity(robot);
         return why.empty() ? TakeReward(robot) : why;
     }
@@ -367,10 +407,12 @@ std::string CarryOn(Robot& robot) {
         return "";
     }
     if (scene == "hub_parents") {
-        // Whatever the toddler opened is closed first, as a grown-up would.
-        for (int i = 0; i < 5 && (robot.Tap("/Close", true) || robot.Tap("Confirm/Panel/No", true)); ++i)
+        // Whatever the toddler opened is closed first, as a grown-up would, including a question still on its way in.
+        for (float waited = 0; waited < 15 && !AtMenu(); waited += 0.5f) {
+            robot.Tap("/Close", true) || robot.Tap("Confirm/Panel/No", true) || robot.Tap("Screen/Back", true);
             robot.Step(0.5f);
-        if (robot.Until(AtMenu, 15, "Screen/Back")) return "";
+        }
+        if (AtMenu()) return "";
         return "no way home from " + scene + " among " + robot.State()["targets"].dump();
     }
     // The debug scenes have no way on of their own; that they still answer is enough.
@@ -442,6 +484,11 @@ TEST_P(MonkeyInEveryScene, AfterEachBurstTheRobotStillGetsOnWithoutTheBackButton
         fs::temp_directory_path() / ("tallycubes-monkey-" + std::to_string(getpid()) + "-" + Name({GetParam(), 0})),
         Robot::Setup{.seed = seed, .scene = debug ? scene : ""});
     Toddler toddler(seed);
+    // Kept however the run ends, so that a long run by hand can add up the hours played.
+    struct Played {
+        Robot& robot;
+        ~Played() { ::testing::Test::RecordProperty("game_seconds", std::to_string(int(robot.gameSeconds()))); }
+    } played{robot};
     const int bursts = std::getenv("TALLYCUBES_MONKEY_BURSTS") ? std::atoi(std::getenv("TALLYCUBES_MONKEY_BURSTS")) : 3;
     for (int burst = 0; burst < bursts; ++burst) {
         SCOPED_TRACE("burst " + std::to_string(burst));
@@ -459,11 +506,23 @@ TEST_P(MonkeyInEveryScene, AfterEachBurstTheRobotStillGetsOnWithoutTheBackButton
         robot.Resize({1280, 720});
         robot.Restart();
     }
-    RecordProperty("game_seconds", std::to_string(int(robot.gameSeconds())));
     for (const auto& line : robot.problems) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Toddler, MonkeyInEveryScene, ::testing::ValuesIn(Cases()), Name);
+
+// A toddler who closes the game mid-burst goes on tapping once it is back, and may open any scene from the menu; the
+// robot must find its own way from there before it carries on.
+TEST(Monkey, TheRobotFindsTheMenuFromWhereverTheToddlerTookTheGame) {
+    Robot robot(fs::temp_directory_path() / ("tallycubes-monkey-home-" + std::to_string(getpid())));
+    for (const char* elsewhere : {"events_halloween", "tracing", "PaintingActivity"}) {
+        SCOPED_TRACE(elsewhere);
+        ASSERT_EQ(Reach(robot, elsewhere), "");
+        robot.Step(2);
+        EXPECT_EQ(Reach(robot, "hub_pathway_menu_01"), "");
+        robot.Restart();
+    }
+}
 
 TEST(Monkey, EverySceneOfThePackHasAToddlerOfItsOwn) {
     Robot robot(fs::temp_directory_path() / ("tallycubes-monkey-scenes-" + std::to_string(getpid())));

@@ -248,7 +248,10 @@ void QuizStateQuestion::Setup() {
 void QuizStateQuestion::PlayQuestion() {
     m_isPlayingVO = true;
     if (m_questionButton) m_questionButton->Playing();
-    PlayVO(m_question.m_questionVOAssetReference, {this, &QuizStateQuestion::QuestionEnded});
+    const int line = ++m_line;
+    PlayVO(m_question.m_questionVOAssetReference, {this, [this, line] {
+                                                       if (line == m_line) QuestionEnded();
+                                                   }});
 }
 
 void QuizStateQuestion::QuestionEnded() {
@@ -268,6 +271,13 @@ void QuizStateQuestion::QuestionButtonClicked() {
 void QuizStateQuestion::AnswerClicked(QuizAnswerButton* button, int value) {
     if (m_answerSelected || !button) return;
     m_answerSelected = true;
+    if (m_isPlayingVO) {
+        // Answered while the question was being said again: the answers are already out, and the line, which the
+        // feedback may cut short, is no longer waited for.
+        ++m_line;
+        m_isPlayingVO = false;
+        if (m_questionButton) m_questionButton->Enable();
+    }
     PlaySFX(m_sfxButtonClickAssetReference);
     m_selectedButton = button;
     const bool correct = value == m_question.m_answer;
@@ -294,6 +304,7 @@ void QuizStateQuestion::Continue() {
 }
 
 void QuizStateQuestion::OnDisable() {
+    ++m_line;  // a line still playing must not bring this question's answers back once it has gone
     CancelInvoke(&QuizStateQuestion::Continue);
     CancelInvoke(&QuizStateQuestion::AllowAnotherPick);
     if (m_equationPanel) m_equationPanel->Hide();

@@ -104,6 +104,9 @@ private:
 
     ActivityData::ActivityQuizQuestion m_question;
     bool m_isPlayingVO = false, m_answerSelected = false;
+    /// Counts the question's lines: one that ends after it was cut short, or after the question was left, is not
+    /// the line being waited for.
+    int m_line = 0;
     Ref<QuizAnswerButton> m_selectedButton;
 };
 

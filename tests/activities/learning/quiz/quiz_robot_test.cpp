@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +60,56 @@ TEST_P(QuizRobot, FinishesTheQuizByTouchWithWrongAnswersAndStrayTapsOnTheWay) {
     EXPECT_GT(answered, activity->totalQuestions()) << "some picks should have been wrong";
     EXPECT_GT(stray, 0);
     for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+// A child who asks for the question again and answers before it has been said: the line that goes on after the star
+// must not bring that question's answers back, nor leave the next question without its own.
+TEST_F(QuizRobot, AQuestionAnsweredWhileItIsRepeatedLeavesTheNextOneWhole) {
+    ASSERT_NE(m_game->Handle("launch quiz_adding_1").find("\"ok\":true"), std::string::npos);
+    const auto showing = [] {
+        std::vector<Ref<QuizAnswerButton>> shown;
+        for (const auto& button : World::FindAll<QuizAnswerButton>()) {
+            if (button->isShowing()) shown.push_back(button);
+        }
+        return shown;
+    };
+    const auto tap = [&](const std::string& ending) {
+        const auto state = nlohmann::json::parse(m_game->Handle("state"));
+        for (const auto& target : state["targets"]) {
+            if (!target["path"].get<std::string>().ends_with(ending)) continue;
+            const auto rect = target["rect"];
+            m_game->Handle("tap " + std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
+                           std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2));
+            return true;
+        }
+        return false;
+    };
+    const auto until = [&](const std::function<bool()>& done) {
+        for (float t = 0; t < 30 && !done(); t += 0.1f) m_game->Handle("step 0.1");
+        return done();
+    };
+    ASSERT_TRUE(until([&] { return State() == "Question" && !showing().empty(); }));
+    const auto activity = World::Find<QuizActivity>();
+    const int answer = activity->currentQuestion().answer();
+    m_game->Handle("step 0.6");  // the answers have popped in
+    ASSERT_TRUE(tap("Screen/Repeat"));
+    m_game->Handle("step 0.1");
+    bool answered = false;
+    for (const auto& button : showing()) {
+        if (button->value() == answer) answered = tap(button->gameObject().name);
+    }
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(until([&] { return State() == "Answer"; }));
+    bool cameBack = false;
+    for (float t = 0; t < 3 && State() == "Answer"; t += 0.1f) {
+        cameBack = cameBack || !showing().empty();
+        m_game->Handle("step 0.1");
+    }
+    EXPECT_FALSE(cameBack) << "the answers came back over the star";
+    ASSERT_TRUE(until([&] { return State() == "Question"; }));
+    ASSERT_TRUE(until([&] { return !showing().empty(); }));
+    m_game->Handle("step 1");
+    EXPECT_EQ(showing().size(), activity->currentQuestion().m_options.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLand, QuizRobot,
