@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +15,9 @@ namespace {
 struct Walk {
     Batcher& batcher;
     int depth = 0;
+    /// Masks entered whose shape is not in the stencil yet: a mask with nothing drawn inside it costs two passes
+    /// over its area for nothing, so its shape goes in only before the first picture under it.
+    std::vector<GameObject*> unpushed;
 };
 
 StencilState Inside(int depth) { return depth > 0 ? StencilState{StencilState::Op::Test, depth} : StencilState{}; }
@@ -28,6 +33,14 @@ void Shape(Walk& walk, GameObject& object, StencilState stencil) {
     } else if (Graphic* graphic = object.FindComponent<Graphic>(); graphic && graphic->enabled()) {
         graphic->Emit(walk.batcher, 1);
     }
+}
+
+void PushWaitingMasks(Walk& walk) {
+    const int first = walk.depth - int(walk.unpushed.size());
+    for (size_t i = 0; i < walk.unpushed.size(); ++i) {
+        Shape(walk, *walk.unpushed[i], {StencilState::Op::Push, first + int(i)});
+    }
+    walk.unpushed.clear();
 }
 
 void Visit(Walk& walk, GameObject& object, float alpha) {
@@ -51,16 +64,21 @@ void Visit(Walk& walk, GameObject& object, float alpha) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->enabled()) continue;
         if (clips && mask && !mask->showMaskGraphic) continue;
+        PushWaitingMasks(walk);
         walk.batcher.SetStencil(Inside(walk.depth));
         graphic->Emit(walk.batcher, alpha);
     }
     if (clips) {
-        Shape(walk, object, {StencilState::Op::Push, walk.depth});
+        walk.unpushed.push_back(&object);
         ++walk.depth;
     }
     for (const auto& child : object.childList()) Visit(walk, *child, alpha);
     if (clips) {
-        Shape(walk, object, {StencilState::Op::Pop, walk.depth});
+        if (!walk.unpushed.empty() && walk.unpushed.back() == &object) {
+            walk.unpushed.pop_back();
+        } else {
+            Shape(walk, object, {StencilState::Op::Pop, walk.depth});
+        }
         --walk.depth;
     }
 }
