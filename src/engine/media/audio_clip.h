@@ -11,7 +11,7 @@
 class AudioClip : public Asset {
 public:
     static constexpr int kRate = 48000;  // frames a second, of every clip and of the mix
-    static constexpr int kLongestInMemory = kRate / 2;  // frames; a longer sound is streamed
+    static constexpr int kLongestInMemory = kRate / 4;  // frames; a longer sound is streamed
 
     /// Decodes the whole of a short opus file, and streams a longer one. Throws `std::runtime_error` when the bytes
     /// are not an opus file.
