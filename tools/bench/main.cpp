@@ -9,7 +9,8 @@
 //   load_ms_max            the slowest scene load
 //   memory_growth_mb       growth over 200 scene changes, after a warm-up round
 //
-// Each scene's own figures are under "scenes".
+// Each scene's own figures are under "scenes". `--scenes a,b` measures only those scenes (all figures then speak of
+// them alone), to try a change quickly.
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/options.h"
@@ -204,7 +206,7 @@ std::vector<double> FrameTimes(Runtime& runtime, int count, bool draw) {
     return times;
 }
 
-int Game(const Options& options, int argc, char** argv) {
+int Game(const Options& options, const std::vector<std::string>& only, int argc, char** argv) {
     const auto [barePicture, bare] = RunChild("--bare", argc, argv);
     const auto [gamePicture, ignored] = RunChild("--first-picture", argc, argv);
     const double layer = bare.at("layer_ms").get<double>();
@@ -225,6 +227,7 @@ int Game(const Options& options, int argc, char** argv) {
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         // The boot scene restarts the game and the debug pages are for the makers.
         if (name == "hub_boot" || name.rfind("debug", 0) == 0) continue;
+        if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
         scenes.push_back(name);
     }
 
@@ -283,13 +286,27 @@ int main(int argc, char** argv) {
         ++argv;
         --argc;
     }
+    // The scene filter is the bench's own, so it is taken out before the game's options are read.
+    std::vector<std::string> only;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--scenes") != 0) continue;
+        std::string list = argv[i + 1];
+        for (size_t start = 0; start <= list.size();) {
+            const size_t comma = std::min(list.find(',', start), list.size());
+            if (comma > start) only.push_back(list.substr(start, comma - start));
+            start = comma + 1;
+        }
+        std::copy(argv + i + 2, argv + argc + 1, argv + i);
+        argc -= 2;
+        break;
+    }
     int exitCode = 0;
     auto options = ReadCommandLine(argc, argv, Program::Playtest, exitCode);
     if (!options) return exitCode;
     try {
         if (mode == "bare") return Bare(*options);
         if (mode == "first-picture") return FirstPicture(*options);
-        return Game(*options, argc, argv);
+        return Game(*options, only, argc, argv);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;

@@ -7,6 +7,8 @@
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes) {
     OpusReader reader(bytes);
+    // A spoken line takes milliseconds to decode whole, and the mix reads it as fast as it plays anyway.
+    if (reader.frames() > kLongestInMemory) return Stream(std::move(bytes));
     auto clip = std::make_shared<AudioClip>();
     clip->m_channels = reader.channels();
     // The total may be short of the truth in a cut file; the reading decides.

@@ -6,12 +6,15 @@
 
 #include "engine/content/asset.h"
 
-/// A sound as the pack holds it: short clips decoded whole into memory, music kept encoded and decoded as it plays.
+/// A sound as the pack holds it: short clips decoded whole into memory, longer ones and music kept encoded and decoded
+/// as they play.
 class AudioClip : public Asset {
 public:
     static constexpr int kRate = 48000;  // frames a second, of every clip and of the mix
+    static constexpr int kLongestInMemory = kRate / 4;  // frames; a longer sound is streamed
 
-    /// Decodes the whole of an opus file. Throws `std::runtime_error` when the bytes are not one.
+    /// Decodes the whole of a short opus file, and streams a longer one. Throws `std::runtime_error` when the bytes
+    /// are not an opus file.
     static std::shared_ptr<AudioClip> Decode(std::string bytes);
     /// Keeps the bytes and reads only the length. Throws like `Decode`.
     static std::shared_ptr<AudioClip> Stream(std::string bytes);

@@ -18,6 +18,7 @@ struct Mixer::Voice {
     std::shared_ptr<AudioFeed> feed;
     std::vector<float> block;  // stereo, decoded from the stream
     int blockAt = 0, blockFrames = 0;
+    double fraction = 0;  // of the way from the frame at `blockAt` to the next
     double position = 0;  // frames into the clip
     float pitch = 1;
     bool loop = false, paused = false, stopping = false, ended = false;
@@ -34,6 +35,30 @@ struct Mixer::Voice {
         gain = --remaining == 0 ? target : gain + step;
     }
 };
+
+/// Makes sure the stream's block holds the frame at the voice's place and, unless the clip ends there, the one after
+/// it, which a pitch other than 1 blends in. False at the end of a clip that does not loop.
+bool Mixer::FillStream(Voice& voice) {
+    while (voice.blockAt + 1 >= voice.blockFrames) {
+        int kept = 0;
+        if (voice.blockAt < voice.blockFrames) {
+            voice.block[0] = voice.block[size_t(voice.blockAt) * 2];
+            voice.block[1] = voice.block[size_t(voice.blockAt) * 2 + 1];
+            kept = 1;
+            voice.blockAt = 0;
+        } else {
+            voice.blockAt -= voice.blockFrames;  // frames stepped over, taken from what is read next
+        }
+        int got = voice.stream->ReadStereo(voice.block.data() + kept * 2, kStreamBlock - kept);
+        if (got == 0 && voice.loop) {
+            voice.stream->Seek(0);
+            got = voice.stream->ReadStereo(voice.block.data() + kept * 2, kStreamBlock - kept);
+        }
+        voice.blockFrames = kept + got;
+        if (got == 0) return voice.blockAt < voice.blockFrames;
+    }
+    return true;
+}
 
 Mixer& Mixer::Instance() {
     static Mixer mixer;
@@ -56,6 +81,7 @@ void Mixer::SeekVoice(Voice& voice, double seconds) {
     if (voice.stream) {
         voice.stream->Seek(int64_t(frame));
         voice.blockAt = voice.blockFrames = 0;
+        voice.fraction = 0;
     }
 }
 
@@ -72,7 +98,7 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const Start& s
     }
     voice->clip = std::move(clip);
     voice->gain = voice->target = std::max(0.0f, start.volume);
-    voice->pitch = voice->stream ? 1.0f : std::clamp(start.pitch, 0.25f, 4.0f);
+    voice->pitch = std::clamp(start.pitch, 0.25f, 4.0f);
     voice->loop = start.loop;
     voice->paused = start.paused;
     if (start.from > 0) SeekVoice(*voice, start.from);
@@ -140,7 +166,7 @@ void Mixer::SetVolume(VoiceId id, float volume, float seconds) {
 
 void Mixer::SetPitch(VoiceId id, float pitch) {
     const std::lock_guard lock(m_mutex);
-    if (Voice* voice = Find(id); voice && !voice->stream && !voice->feed) voice->pitch = std::clamp(pitch, 0.25f, 4.0f);
+    if (Voice* voice = Find(id); voice && !voice->feed) voice->pitch = std::clamp(pitch, 0.25f, 4.0f);
 }
 
 void Mixer::SetLoop(VoiceId id, bool loop) {
@@ -235,23 +261,25 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) {
     for (int i = 0; i < frames; ++i) {
         float left = 0, right = 0;
         if (voice.stream) {
-            if (voice.blockAt == voice.blockFrames) {
-                voice.blockAt = 0;
-                voice.blockFrames = voice.stream->ReadStereo(voice.block.data(), kStreamBlock);
-                if (voice.blockFrames == 0 && voice.loop) {
-                    voice.stream->Seek(0);
-                    voice.position = 0;
-                    voice.blockFrames = voice.stream->ReadStereo(voice.block.data(), kStreamBlock);
-                }
-                if (voice.blockFrames == 0) {
-                    voice.ended = true;
-                    return;
-                }
+            if (!FillStream(voice)) {
+                voice.ended = true;
+                return;
             }
-            left = voice.block[voice.blockAt * 2];
-            right = voice.block[voice.blockAt * 2 + 1];
-            ++voice.blockAt;
-            voice.position += 1;
+            const float* at = &voice.block[size_t(voice.blockAt) * 2];
+            // The frame after the last is silence, as with a clip in memory.
+            const float nextLeft = voice.blockAt + 1 < voice.blockFrames ? at[2] : 0.0f;
+            const float nextRight = voice.blockAt + 1 < voice.blockFrames ? at[3] : 0.0f;
+            const float t = float(voice.fraction);
+            left = at[0] + (nextLeft - at[0]) * t;
+            right = at[1] + (nextRight - at[1]) * t;
+            voice.fraction += voice.pitch;
+            const double whole = std::floor(voice.fraction);
+            voice.fraction -= whole;
+            voice.blockAt += int(whole);
+            voice.position += voice.pitch;
+            if (voice.loop && length > 0 && voice.position >= double(length)) {
+                voice.position = std::fmod(voice.position, double(length));
+            }
         } else {
             if (voice.position >= double(length)) {
                 if (!voice.loop) {

@@ -30,7 +30,7 @@ public:
 
     struct Start {
         float volume = 1;
-        /// 1 plays as recorded; 2 an octave up. Streamed clips keep 1.
+        /// 1 plays as recorded; 2 an octave up.
         float pitch = 1;
         bool loop = false;
         bool paused = false;
@@ -77,6 +77,7 @@ private:
     struct Voice;
 
     static void SeekVoice(Voice& voice, double seconds);
+    static bool FillStream(Voice& voice);
     void MixVoice(Voice& voice, float* out, int frames);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +20,9 @@ struct Walk {
     /// not drawn, so that a menu parked off screen costs nothing and its pictures never go to the GPU.
     bool culls = false;
     Rect open;
+    /// Masks entered whose shape is not in the stencil yet: a mask with nothing drawn inside it costs two passes
+    /// over its area for nothing, so its shape goes in only before the first picture under it.
+    std::vector<GameObject*> unpushed;
 };
 
 /// Whether a picture on this rectangle may show. Generous, for pictures that reach a little past their rectangle.
@@ -44,6 +49,14 @@ void Shape(Walk& walk, GameObject& object, StencilState stencil) {
     }
 }
 
+void PushWaitingMasks(Walk& walk) {
+    const int first = walk.depth - int(walk.unpushed.size());
+    for (size_t i = 0; i < walk.unpushed.size(); ++i) {
+        Shape(walk, *walk.unpushed[i], {StencilState::Op::Push, first + int(i)});
+    }
+    walk.unpushed.clear();
+}
+
 void Visit(Walk& walk, GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) return;
     const auto rectangle = object.rect();
@@ -68,6 +81,7 @@ void Visit(Walk& walk, GameObject& object, float alpha) {
         if (!graphic || !graphic->enabled()) continue;
         if (clips && mask && !mask->showMaskGraphic) continue;
         if (hidden && !dynamic_cast<Text*>(graphic)) continue;
+        PushWaitingMasks(walk);
         walk.batcher.SetStencil(Inside(walk.depth));
         graphic->Emit(walk.batcher, alpha);
     }
@@ -77,12 +91,16 @@ void Visit(Walk& walk, GameObject& object, float alpha) {
             const Bounds bounds = rectangle->worldBounds();
             walk.open = walk.open.Intersection({Vec2(bounds.min), Vec2(bounds.max)});
         }
-        Shape(walk, object, {StencilState::Op::Push, walk.depth});
+        walk.unpushed.push_back(&object);
         ++walk.depth;
     }
     for (const auto& child : object.childList()) Visit(walk, *child, alpha);
     if (clips) {
-        Shape(walk, object, {StencilState::Op::Pop, walk.depth});
+        if (!walk.unpushed.empty() && walk.unpushed.back() == &object) {
+            walk.unpushed.pop_back();
+        } else {
+            Shape(walk, object, {StencilState::Op::Pop, walk.depth});
+        }
         --walk.depth;
         walk.open = open;
     }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "bake/sound/opus_encoder.h"
 #include "engine/media/audio_clip.h"
+#include "engine/media/opus_reader.h"
 #include "engine/scene/maths.h"
 
 namespace {
@@ -103,6 +105,34 @@ TEST(Mixer, PauseHoldsThePlaceAndPitchChangesTheSpeed) {
     EXPECT_NEAR(mixer.Time(voice), 200.0 / kRate, 1e-9);
     EXPECT_FALSE(mixer.IsPlaying(voice));
     EXPECT_TRUE(mixer.Exists(voice));
+}
+
+TEST(Mixer, ALongSoundIsStreamedAndPlaysAsItWouldFromMemoryAtAnyPitch) {
+    Sound sound;
+    sound.samples.resize(kRate * 3 / 2);
+    for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = 0.3f * std::sin(2 * kPi * 330 * i / kRate);
+    const std::string bytes = EncodeOpus(sound, 64000, true);
+    const auto streamed = AudioClip::Decode(bytes);
+    ASSERT_TRUE(streamed->streamed());
+    OpusReader reader(bytes);
+    std::vector<float> whole(size_t(reader.frames()) + 4000);
+    whole.resize(size_t(reader.Read(whole.data(), int(whole.size()))));
+    const auto inMemory = AudioClip::FromSamples(std::move(whole), 1);
+    ASSERT_EQ(streamed->frames(), inMemory->frames());
+
+    for (const float pitch : {1.0f, 0.75f, 1.5f, 3.3f}) {
+        SCOPED_TRACE(pitch);
+        Mixer fromStream, fromMemory;
+        const auto a = fromStream.Play(streamed, {.pitch = pitch});
+        const auto b = fromMemory.Play(inMemory, {.pitch = pitch});
+        for (int block = 0; block * 800 < inMemory->frames() / pitch + 1600; ++block) {
+            const auto heard = MixFor(fromStream, 800), meant = MixFor(fromMemory, 800);
+            for (size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], meant[i], 1e-5f) << "block " << block;
+            ASSERT_EQ(fromStream.Exists(a), fromMemory.Exists(b)) << "block " << block;
+            ASSERT_NEAR(fromStream.Time(a), fromMemory.Time(b), 1e-9);
+        }
+        EXPECT_FALSE(fromStream.Exists(a));
+    }
 }
 
 TEST(Mixer, MusicALineAndEightEffectsNeverClip) {

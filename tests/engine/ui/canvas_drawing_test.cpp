@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -85,6 +86,29 @@ TEST_F(CanvasDrawing, MasksClipTheirChildrenAndTheirHits) {
         EXPECT_TRUE(wide.Hit({640, 360}));
         EXPECT_FALSE(wide.Hit({640 + 120, 360}));
     }
+}
+
+TEST_F(CanvasDrawing, AMaskWithNothingDrawnInsideCostsNoPassAndNestedMasksStillIntersect) {
+    Image& holder = Box(*canvas, {0, 0}, {300, 300}, Color{0, 0, 1, 1});
+    holder.gameObject().Add<RectMask2D>();
+    GameObject::CreateRect("Empty", holder.gameObject()).Add<RectMask2D>();
+    Draw();
+    EXPECT_EQ(Renderer::lastFrame().drawCalls, 1);
+
+    // Two masks without pictures of their own, the inner one off to the right: only their overlap shows.
+    auto& outer = GameObject::CreateRect("Outer", *canvas);
+    outer.rect()->SetSizeDelta({200, 200});
+    outer.Add<RectMask2D>();
+    auto& inner = GameObject::CreateRect("Inner", outer);
+    inner.rect()->SetAnchoredPosition({100, 0});
+    inner.rect()->SetSizeDelta({200, 100});
+    inner.Add<RectMask2D>();
+    Box(inner, {0, 0}, {600, 600}, Color{1, 1, 0, 1});
+    const auto frame = Draw();
+    EXPECT_TRUE(Near(frame.Pixel(640 + 50, 360), Color{1, 1, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(640 - 50, 360), Color{0, 0, 1, 1}));        // outside the inner mask
+    EXPECT_TRUE(Near(frame.Pixel(640 + 130, 360), Color{0, 0, 1, 1}));       // outside the outer one
+    EXPECT_TRUE(Near(frame.Pixel(640 + 50, 360 - 70), Color{0, 0, 1, 1}));   // above the inner one
 }
 
 TEST_F(CanvasDrawing, FillsCropHorizontallyAndSweepRadially) {
