@@ -7,7 +7,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/log.h"
 #include "engine/ui/image.h"
-#include "hub/media/video_player_vimeo_manager.h"
 
 namespace Hub {
 namespace {
@@ -43,37 +42,6 @@ void MainMenuSeasonalBtn::OnEnable() {
 void MainMenuSeasonalBtn::UE_OnSeasonalClick() {
     HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Special);
     OpenScene(m_targetScene, "MainMenuSeasonalBtn");
-}
-
-void MainMenuSeasonalDoubleBtn::Bind(Fields& fields) {
-    MainMenuSeasonalBtn::Bind(fields);
-    FIELDS(_videoPlayer, _videoId);
-    ACTIONS(UE_OnBtn1Click, UE_OnBtn2Click);
-}
-
-void MainMenuSeasonalDoubleBtn::OnEnable() {
-    if (!_videoPlayer) return;
-    _videoPlayer->Event_VideoFinished.Add(this, &MainMenuSeasonalDoubleBtn::VideoFinished);
-    _videoPlayer->Event_VideoExit.Add(this, &MainMenuSeasonalDoubleBtn::VideoExit);
-}
-
-void MainMenuSeasonalDoubleBtn::OnDisable() {
-    if (!_videoPlayer) return;
-    _videoPlayer->Event_VideoFinished.RemoveAll(this);
-    _videoPlayer->Event_VideoExit.RemoveAll(this);
-}
-
-void MainMenuSeasonalDoubleBtn::VideoFinished() {
-    if (_videoPlayer) _videoPlayer->CloseVideo();
-}
-
-// The player has closed itself by then.
-void MainMenuSeasonalDoubleBtn::VideoExit() {}
-
-void MainMenuSeasonalDoubleBtn::UE_OnBtn1Click() { UE_OnSeasonalClick(); }
-
-void MainMenuSeasonalDoubleBtn::UE_OnBtn2Click() {
-    if (_videoPlayer) _videoPlayer->OpenVideoWithId(_videoId);
 }
 
 void SpecialGameMenuBtn::Bind(Fields& fields) {

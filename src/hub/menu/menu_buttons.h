@@ -7,8 +7,6 @@
 
 namespace Hub {
 
-class VideoPlayerVimeoManager;
-
 /// A seasonal button of the main menu: it slides in after a pause and opens its season's scene.
 class MainMenuSeasonalBtn : public Component {
 public:
@@ -23,24 +21,6 @@ protected:
     Vec2 m_screenPos{0};
     /// A scene name.
     std::string m_targetScene;
-};
-
-/// A seasonal button with two faces: one opens the season's scene, the other plays the season's video in the hub's
-/// player. It stands where it was put, without sliding in.
-class MainMenuSeasonalDoubleBtn : public MainMenuSeasonalBtn {
-public:
-    void Bind(Fields& fields) override;
-    void UE_OnBtn1Click();
-    void UE_OnBtn2Click();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void VideoFinished();
-    void VideoExit();
-
-    Ref<VideoPlayerVimeoManager> _videoPlayer;
-    std::string _videoId;
 };
 
 /// A button that slides in after a pause and opens a special game's scene.
