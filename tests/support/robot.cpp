@@ -7,6 +7,7 @@
 #include "activities/learning/counting/counting_activity.h"
 #include "activities/learning/counting/counting_dotling.h"
 #include "activities/learning/counting/counting_question_states.h"
+#include "activities/learning/counting/counting_widgets.h"
 #include "activities/learning/quiz/quiz_activity.h"
 #include "activities/learning/tracing/tracing_activity.h"
 #include "activities/learning/tracing/tracing_number.h"
@@ -386,7 +387,22 @@ std::string FinishCounting(Robot& robot) {
         }
         robot.Step(0.25f);
     }
-    return state() == "Complete" ? "" : "counting stalled in " + state();
+    if (state() == "Complete") return "";
+    robot.Shot("counting-stalled");
+    std::string counts;
+    const auto machine = activity() ? activity()->gameObject().Get<StateMachine>() : nullptr;
+    const auto current = machine ? machine->currentState() : nullptr;
+    if (const auto* question = current ? current->FindComponent<CountingStateQuestion>() : nullptr) {
+        for (const auto& button : World::FindAll<CountingButtonContinue>()) {
+            const Vec2 at = robot.OnScreen(button->transform().position());
+            counts += " continue at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + " scale " +
+                      std::to_string(button->transform().localScale().x) +
+                      (button->gameObject().activeInHierarchy() ? " active" : "") + (button->shown() ? " shown" : "");
+        }
+        counts += " placed " + std::to_string(question->currentCount()) + " of " +
+                 std::to_string(activity()->currentQuestion().count()) + (question->judged() ? ", judged" : "");
+    }
+    return "counting stalled in " + state() + counts + " among " + robot.State().dump();
 }
 
 const RobotFinisher counting("counting", FinishCounting);

@@ -8,6 +8,7 @@
 #include "characters/blobs/dotling.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 
 namespace {
 
@@ -66,6 +67,26 @@ std::vector<Vec2> CountingLayout::Grid(int count, int rows, Vec2 step) {
 void CountingLayout::Arrange(const std::vector<Ref<CountingDraggableTarget>>& targets,
                              const std::vector<Ref<CountingDraggableObject>>& groups,
                              const Ref<GameObject>& continueButton) {
+    m_targets = targets;
+    m_groups = groups;
+    m_continueButton = continueButton;
+    Place();
+}
+
+void CountingLayout::OnUpdate() {
+    if (m_targets.empty() || Screen::size() == m_placedFor) return;
+    Place();
+    // The targets are out already: they take their new size at once rather than when they next pop in.
+    for (const auto& target : m_targets) {
+        if (target && target->transform().localScale().x > 0) target->transform().SetLocalScale(target->defaultScale());
+    }
+}
+
+void CountingLayout::Place() {
+    m_placedFor = Screen::size();
+    const auto& targets = m_targets;
+    const auto& groups = m_groups;
+    const Ref<GameObject>& continueButton = m_continueButton;
     const Ref<Camera> camera = Camera::main();
     if (!camera || targets.empty() || groups.empty() || !targets.front() || !groups.front()) return;
     const Vec2 half(camera->orthographicSize() * camera->aspect(), camera->orthographicSize());

@@ -24,7 +24,8 @@ public:
     static std::vector<Vec2> Grid(int count, int rows, Vec2 step);
 
     /// Places the targets and the groups in view of the main camera; with a continue button, it gets a place at
-    /// the right of the groups. Targets and groups keep their depth.
+    /// the right of the groups. Targets and groups keep their depth. They are placed again whenever the window
+    /// changes shape, so that nothing is left beyond its edge.
     void Arrange(const std::vector<Ref<CountingDraggableTarget>>& targets,
                  const std::vector<Ref<CountingDraggableObject>>& groups, const Ref<GameObject>& continueButton);
 
@@ -38,4 +39,14 @@ public:
     float m_biggestBlob = 1.0f;
     /// Room at the right of the groups for the continue button.
     float m_continueWidth = 1.9f;
+
+private:
+    void OnUpdate() override;
+    void Place();
+
+    std::vector<Ref<CountingDraggableTarget>> m_targets;
+    std::vector<Ref<CountingDraggableObject>> m_groups;
+    Ref<GameObject> m_continueButton;
+    /// The window's size when they were last placed.
+    Vec2 m_placedFor{0};
 };

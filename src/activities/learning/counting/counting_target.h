@@ -46,6 +46,7 @@ public:
     /// Moves the target and sets the size it shows at; its drop box keeps its reach in depth, so that a group let go
     /// over it still lands inside whatever its size.
     void Place(Vec3 localPosition, float scale);
+    Vec3 defaultScale() const { return m_defaultScale; }
 
     void OnPointerClick(const PointerEvent& event) override;
 

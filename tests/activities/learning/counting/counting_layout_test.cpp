@@ -34,6 +34,8 @@ struct Screen {
     Vec2i size;
     /// The least a blob may measure, world units, in a bed or bus and in a group.
     float smallestBlob;
+    /// The window's size once the question is out, when it is resized then.
+    Vec2i resized{0};
 };
 
 /// A question's beds or buses and groups as the game lays them out on a screen of that shape, once they have popped in.
@@ -53,6 +55,10 @@ protected:
         ASSERT_NE(m_game->Handle(std::string("launch ") + GetParam().record).find("\"ok\":true"), std::string::npos);
         for (int i = 0; i < 60 && !Question(); ++i) m_game->Handle("step 0.5");
         m_game->Handle("step 6");
+        if (const Vec2i size = GetParam().resized; size.x > 0) {
+            m_game->Handle("size " + std::to_string(size.x) + " " + std::to_string(size.y));
+            m_game->Handle("step 1");
+        }
     }
     void TearDown() override {
         m_game.reset();
@@ -130,10 +136,16 @@ INSTANTIATE_TEST_SUITE_P(ThreeShapes, CountingLayoutOnScreen,
                                            Screen{"counting_bus_fives_5", {1024, 768}, 0.25f},
                                            Screen{"counting_bus_tens_5", {1024, 768}, 0.25f},
                                            Screen{"counting_beds_tens_5", {1280, 720}, 0.3f},
-                                           Screen{"counting_bus_fives_5", {2400, 1080}, 0.35f}),
+                                           Screen{"counting_bus_fives_5", {2400, 1080}, 0.35f},
+                                           Screen{"counting_beds_tens_5", {2400, 1080}, 0.25f, {1024, 768}}),
                          [](const auto& info) {
-                             return std::string(info.param.record) + "_" + std::to_string(info.param.size.x) + "x" +
-                                    std::to_string(info.param.size.y);
+                             const Screen& screen = info.param;
+                             std::string name = std::string(screen.record) + "_" + std::to_string(screen.size.x) + "x" +
+                                                std::to_string(screen.size.y);
+                             if (screen.resized.x > 0)
+                                 name += "_then_" + std::to_string(screen.resized.x) + "x" +
+                                         std::to_string(screen.resized.y);
+                             return name;
                          });
 
 TEST(CountingLayoutFit, ABoxTakesTheRowsThatGiveTheBiggestCellsUpToTheCap) {
