@@ -20,11 +20,6 @@ SpriteLook SpriteLook::Of(const Material* material) {
     return look;
 }
 
-namespace {
-/// A scale that keeps any texture whole on the GPU.
-constexpr float kWhole = 1e9f;
-}  // namespace
-
 void Batcher::Begin(const Mat4& viewProjection) {
     m_viewProjection = viewProjection;
     GLint viewport[4] = {0, 0, 0, 0};
@@ -67,7 +62,7 @@ void Batcher::SetVariant(SpriteVariant variant) {
 
 void Batcher::Quad(const SpriteVertex (&corners)[4]) {
     // Drawn some other way than as a picture: kept whole.
-    if (m_texture) m_texture->NoteDrawnScale(kWhole);
+    if (m_texture) m_texture->NoteDrawnScale(Texture::kKeepWhole);
     Push(corners);
 }
 
@@ -78,7 +73,7 @@ void Batcher::Push(const SpriteVertex (&corners)[4]) {
 }
 
 void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
-    if (m_texture) m_texture->NoteDrawnScale(kWhole);
+    if (m_texture) m_texture->NoteDrawnScale(Texture::kKeepWhole);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
     for (uint32_t i = 0; i < count; ++i) m_indices.push_back(base + i);
@@ -96,7 +91,7 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
     }
     // An outline reaches a number of the GPU's texels, so an outlined picture stays whole.
     if (look.outlineThickness > 0 && m_texture) {
-        m_texture->NoteDrawnScale(kWhole);
+        m_texture->NoteDrawnScale(Texture::kKeepWhole);
     } else {
         NoteScale(quad, uv);
     }

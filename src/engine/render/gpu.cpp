@@ -43,8 +43,11 @@ out vec4 o_color;
 
 vec4 Premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }
 
-// Half a step of noise breaks the bands that 8-bit gradients show across a wide sky.
-float Dither() { return (fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) / 255.0; }
+// Half a step of noise breaks the bands that 8-bit gradients show across a wide sky. A gradient noise of the pixel's
+// place, with no sine: a software rasteriser pays dearly for one in every pixel.
+float Dither() {
+    return (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
+}
 
 float AlphaAt(vec2 uv) {
     if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) return 0.0;
@@ -134,10 +137,13 @@ void main() {
     vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
     vec3 lit = base * (ambient * 0.62 + wrap * 0.55);
     vec3 halfway = normalize(u_towardsLight + toEye);
-    float highlight = pow(max(dot(n, halfway), 0.0), 28.0) * 0.28;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * v_params.y;
+    // Powers by multiplying, and the sprites' noise without a sine: a software rasteriser pays for every function.
+    float h = max(dot(n, halfway), 0.0), h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+    float highlight = h8 * h8 * h8 * h4 * 0.28;
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * v_params.y;
     vec3 color = lit + vec3(highlight) + vec3(rim) + base * v_params.z;
-    float dither = (fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) / 255.0;
+    float dither = (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
     o_color = vec4((min(color, vec3(1.0)) + dither) * v_color.a, v_color.a);
 }
 )";

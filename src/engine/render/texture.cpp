@@ -110,10 +110,27 @@ void Halve(std::vector<uint8_t>& rgba, int& width, int& height) {
 }  // namespace
 
 void Texture::NoteDrawnScale(float pixelsPerTexel) {
+    if (!(pixelsPerTexel > 0)) return;
+    if (pixelsPerTexel >= kKeepWhole) m_drawnUnmeasured = true;
+    if (m_smallestScale <= 0 || pixelsPerTexel < m_smallestScale) m_smallestScale = pixelsPerTexel;
     if (!(pixelsPerTexel > m_drawnScale)) return;
     m_drawnScale = pixelsPerTexel;
     // Up at a fraction, and now drawn larger than that fraction shows well: up again, at the size it now needs.
     if (m_halvings > 0 && Halvings() < m_halvings) m_dirty = true;
+}
+
+bool Texture::NeedsMipmaps() const {
+    if (m_single) return false;
+    if (m_drawnUnmeasured || m_smallestScale <= 0 || m_uploadedWidth <= 0) return true;
+    return m_smallestScale * float(m_width) / float(m_uploadedWidth) < 0.75f;
+}
+
+void Texture::MakeMipmaps() {
+    // Drawn near its size or larger, one level is all it needs: a picture that changes every frame, such as a video,
+    // then skips making its smaller levels each time.
+    m_mipmapped = NeedsMipmaps();
+    if (m_mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 int Texture::Halvings() const {
@@ -135,7 +152,10 @@ unsigned Texture::Bind() {
     }
     if (!m_name) glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    if (!m_dirty) return m_name;
+    if (!m_dirty) {
+        if (!m_mipmapped && m_uploadedWidth > 0 && NeedsMipmaps()) MakeMipmaps();
+        return m_name;
+    }
     m_dirty = false;
     Restore();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -151,10 +171,11 @@ unsigned Texture::Bind() {
     } else {
         // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges. A
         // picture from a file is premultiplied where it lies, since its pixels are let go once it is up.
+        // An opaque picture, such as a video's, is the same premultiplied and goes up as it is.
         std::vector<uint8_t> copy;
-        if (m_encoded.empty()) copy.resize(m_pixels.size());
-        std::vector<uint8_t>& premultiplied = m_encoded.empty() ? copy : m_pixels;
-        for (size_t i = 0; i + 3 < m_pixels.size(); i += 4) {
+        if (m_encoded.empty() && !m_opaque) copy.resize(m_pixels.size());
+        std::vector<uint8_t>& premultiplied = m_encoded.empty() && !m_opaque ? copy : m_pixels;
+        for (size_t i = 0; !m_opaque && i + 3 < m_pixels.size(); i += 4) {
             const unsigned a = m_pixels[i + 3];
             for (int c = 0; c < 3; ++c) premultiplied[i + c] = uint8_t((m_pixels[i + c] * a + 127) / 255);
             premultiplied[i + 3] = uint8_t(a);
@@ -171,8 +192,7 @@ unsigned Texture::Bind() {
         }
         m_uploadedWidth = width;
         m_uploadedHeight = height;
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        MakeMipmaps();
     }
     // A picture from a file lives on the GPU from now on; the file can make the pixels again.
     if (!m_encoded.empty()) std::vector<uint8_t>().swap(m_pixels);

@@ -38,6 +38,8 @@ public:
     std::vector<uint8_t>& EditPixels();
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
+    /// Says that every texel's alpha is full, so that its pixels need no premultiplying on the way up.
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
     /// Sends changed pixels to the GPU before the next draw.
     void Apply() { m_dirty = true; }
 
@@ -51,10 +53,15 @@ public:
     /// ever drawn at half its size or less goes to the GPU at half (or a quarter), and goes again whole once it is
     /// drawn larger.
     void NoteDrawnScale(float pixelsPerTexel);
+    /// What a draw that cannot say how large it shows the texture notes: kept whole, with all its levels.
+    static constexpr float kKeepWhole = 1e9f;
 
 private:
     /// How many times to halve it on the way up, for the largest scale it was drawn at.
     int Halvings() const;
+    /// Whether it is drawn smaller than its texels on the GPU, so that it needs their smaller levels.
+    bool NeedsMipmaps() const;
+    void MakeMipmaps();
     /// Decodes the file again when its pixels were let go.
     void Restore() const;
     /// From here on the pixels are the texture's own, not the file's.
@@ -69,6 +76,10 @@ private:
     /// The largest scale it was drawn at, 0 when nothing said; and how many times it was halved on the way up.
     float m_drawnScale = 0;
     int m_halvings = 0;
+    /// The smallest scale it was drawn at, 0 when nothing said; whether some draw said nothing of its size; and
+    /// whether what is on the GPU has its smaller levels.
+    float m_smallestScale = 0;
+    bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false;
     bool m_dirty = true, m_single = false;
 };
 

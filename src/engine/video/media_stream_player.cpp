@@ -632,6 +632,7 @@ void MediaStreamPlayer::Show(int width, int height, std::vector<uint8_t>& pixels
     }
     if (!m_texture || m_texture->width() != width || m_texture->height() != height) {
         m_texture = Texture::FromPixels(width, height, std::move(rows));
+        m_texture->SetOpaque(true);  // the scaler writes full alpha
     } else {
         m_texture->SetPixels(std::move(rows));
     }

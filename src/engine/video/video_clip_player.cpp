@@ -284,6 +284,7 @@ void VideoClipPlayer::Show() {
     }
     if (!m_texture || m_texture->width() != m_width || m_texture->height() != m_height) {
         m_texture = Texture::FromPixels(m_width, m_height, std::move(rows));
+        m_texture->SetOpaque(true);  // the scaler writes full alpha
     } else {
         m_texture->SetPixels(std::move(rows));
     }
