@@ -115,8 +115,12 @@ void Texture::NoteDrawnScale(float pixelsPerTexel) {
     if (m_smallestScale <= 0 || pixelsPerTexel < m_smallestScale) m_smallestScale = pixelsPerTexel;
     if (!(pixelsPerTexel > m_drawnScale)) return;
     m_drawnScale = pixelsPerTexel;
-    // Up at a fraction, and now drawn larger than that fraction shows well: up again, at the size it now needs.
-    if (m_halvings > 0 && Halvings() < m_halvings) m_dirty = true;
+    // Up at a fraction, and now drawn larger than that fraction shows well: up again, whole, for good, so that a
+    // picture that grows into view is decoded once more at most.
+    if (m_halvings > 0 && m_drawnScale * float(1 << m_halvings) > 1.0f) {
+        m_grown = true;
+        m_dirty = true;
+    }
 }
 
 bool Texture::NeedsMipmaps() const {
@@ -134,9 +138,11 @@ void Texture::MakeMipmaps() {
 }
 
 int Texture::Halvings() const {
-    if (m_encoded.empty() || m_single || m_drawnScale <= 0) return 0;
+    if (m_encoded.empty() || m_single || m_grown || m_drawnScale <= 0) return 0;
+    // With room to spare, so that a picture that pulses a little larger keeps the size it went up at.
+    constexpr float kRoom = 1.25f;
     int halvings = 0;
-    while (halvings < 2 && m_drawnScale * float(2 << halvings) <= 1.0f && (m_width >> (halvings + 1)) >= 8 &&
+    while (halvings < 2 && m_drawnScale * kRoom * float(2 << halvings) <= 1.0f && (m_width >> (halvings + 1)) >= 8 &&
            (m_height >> (halvings + 1)) >= 8) {
         ++halvings;
     }

@@ -79,7 +79,7 @@ private:
     /// The smallest scale it was drawn at, 0 when nothing said; whether some draw said nothing of its size; and
     /// whether what is on the GPU has its smaller levels.
     float m_smallestScale = 0;
-    bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false;
+    bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false, m_grown = false;
     bool m_dirty = true, m_single = false;
 };
 

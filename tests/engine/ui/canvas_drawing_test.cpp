@@ -183,7 +183,7 @@ TEST_F(CanvasDrawing, APictureDrawnSmallGoesUpSmallAndGrowsWhenDrawnLarger) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::filesystem::remove(file);
-    Image& icon = Box(*canvas, {0, 0}, {14, 14}, Color{1, 1, 1, 1});
+    Image& icon = Box(*canvas, {0, 0}, {10, 10}, Color{1, 1, 1, 1});
     icon.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(64)});
     const auto texture = icon.sprite->texture();
     Draw();
