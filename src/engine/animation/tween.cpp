@@ -265,6 +265,12 @@ Tween TweenDelay(Node object, float seconds, Callback<> call) {
     return tween;
 }
 
+Tween TweenPulse(Node object, Vec3 rest, Vec3 by, float seconds, int times) {
+    CancelTweens(object);
+    if (GameObject* target = object.get()) target->transform().SetLocalScale(rest);
+    return TweenScale(object, rest * by, seconds).Ease(::Ease::OutQuad).PingPong(times);
+}
+
 void CancelTweens(Node object) {
     if (!object.get()) return;
     const ObjectId id = object.get()->id();

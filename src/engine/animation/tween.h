@@ -54,6 +54,9 @@ Tween TweenAnchored(Node object, Axis axis, float to, float seconds);
 Tween TweenScale(Node object, Vec3 to, float seconds);
 Tween TweenScale(Node object, float to, float seconds);
 Tween TweenScale(Node object, Axis axis, float to, float seconds);
+/// A tap's pulse: stops the object's tweens, stands it at `rest`, then swells it to `rest * by` and back `times`
+/// times, eased out, so that quick taps never leave it bigger.
+Tween TweenPulse(Node object, Vec3 rest, Vec3 by, float seconds, int times = 1);
 /// Each angle turns the short way round.
 Tween TweenRotate(Node object, Vec3 toDegrees, float seconds);
 Tween TweenRotateLocal(Node object, Vec3 toDegrees, float seconds);

@@ -86,10 +86,7 @@ void FilterMenuContentButton::UpdateViewed() {
 void FilterMenuContentButton::OnWake() { m_restScale = transform().localScale(); }
 
 void FilterMenuContentButton::PulseAnimationButton() {
-    // From the thumbnail's own size, so that a quick second tap cannot leave it a little bigger.
-    CancelTweens(gameObject());
-    transform().SetLocalScale(m_restScale);
-    TweenScale(*this, m_restScale * Vec3(1.05f, 1.05f, 1), 0.1f).Ease(Ease::OutQuad).PingPong(1);
+    TweenPulse(*this, m_restScale, Vec3(1.05f, 1.05f, 1), 0.1f);
 }
 
 void FilterMenuContentButton::OnPointerClick(const PointerEvent&) {

@@ -299,10 +299,7 @@ void ActivityButton::UE_Click() {
         _holder->transform().SetLocalScale(Vec3(1));
     }
     if (_soundClick && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_soundClick);
-    // From the button's own size, so that quick taps do not leave it a little bigger each time.
-    CancelTweens(gameObject());
-    transform().SetLocalScale(m_restScale);
-    TweenScale(gameObject(), m_restScale * 1.05f, 0.1f).Ease(Ease::OutQuad).PingPong(2);
+    TweenPulse(gameObject(), m_restScale, Vec3(1.05f), 0.1f, 2);
     if (m_previewOpen) {
         _isInteractive = false;
         Event_ButtonClickLaunchActivity(_activity, m_index);
