@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -107,18 +108,19 @@ std::string Runtime::TakeRequestedScene() { return std::exchange(*g_requestedSce
 
 void Runtime::Frame(float seconds, bool draw) {
     if (!draw) return World::Step(seconds);
-    World::Step(seconds, [this] {
-        Renderer::Draw();
-        m_systems->window->Present();
-    });
+    // Drawing shows the frame too.
+    World::Step(seconds, [] { Renderer::Draw(); });
 }
 
 bool Runtime::quitRequested() const { return m_systems->window->closeRequested(); }
 
-void Runtime::Run() {
+void Runtime::Run() { RunFor(std::numeric_limits<double>::infinity()); }
+
+void Runtime::RunFor(double seconds) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!quitRequested()) {
+    const auto start = last;
+    while (!quitRequested() && std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
         if (m_systems->window->minimised()) {
             // Nothing to see: no drawing, no sound and no game time until the window comes back.
             AudioOutput::SetPaused(true);
