@@ -81,6 +81,8 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     Input::SetEventListener([window](const SDL_Event& event) { window->HandleEvent(event); });
     AudioOutput::Open({options.headless, options.wav});
     RegisterRenderKinds();
+    // On the clock, a picture that is still being decoded turns up a frame later rather than holding the frame up.
+    Texture::SetLockstep(options.headless);
     RegisterMediaKinds();
     Content::Mount(pack, options.headless);
 }

@@ -39,6 +39,7 @@
 #include "engine/content/scenes.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl.h"
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 
 extern char** environ;
@@ -187,6 +188,10 @@ int FirstPicture(const Options& options) {
     return 0;
 }
 
+/// The bench has no window, but it draws as the game does for a child: pictures still being decoded are not
+/// waited for.
+void OnTheClock() { Texture::SetLockstep(false); }
+
 double ProcessCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -200,6 +205,7 @@ int IdleCpu(const Options& options) {
     constexpr double kSettleSeconds = 5, kMeasureSeconds = 5;
     RegisterTypes();
     Runtime runtime(options.runtime);
+    OnTheClock();
     PrepareGame();
     runtime.Start("");
     runtime.Frame(1.0f / 60, true);
@@ -249,6 +255,7 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
 
     RegisterTypes();
     Runtime runtime(options.runtime);
+    OnTheClock();
     PrepareGame();
     runtime.Start("");
     for (int frame = 0; frame < 60 * 30 && Scenes::activeName() != "hub_main_menu"; ++frame) {

@@ -98,6 +98,8 @@ void Window::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             m_minimised = false;
+            // What the window showed may be gone; the next frame is drawn and shown whole.
+            Renderer::Invalidate();
             break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
