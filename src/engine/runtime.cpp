@@ -118,11 +118,12 @@ bool Runtime::quitRequested() const { return m_systems->window->closeRequested()
 
 void Runtime::Run() { RunFor(std::numeric_limits<double>::infinity()); }
 
-void Runtime::RunFor(double seconds) {
+int Runtime::RunFor(double limit) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto start = last;
-    while (!quitRequested() && std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+    int frames = 0;
+    while (!quitRequested() && std::chrono::duration<double>(Clock::now() - start).count() < limit) {
         if (m_systems->window->minimised()) {
             // Nothing to see: no drawing, no sound and no game time until the window comes back.
             AudioOutput::SetPaused(true);
@@ -138,11 +139,13 @@ void Runtime::RunFor(double seconds) {
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(seconds, true);
+        ++frames;
         // The game asks for a pace; sleeping the rest of a frame keeps a laptop cool.
         const int rate = std::clamp(Screen::wishes().targetFrameRate, 15, 240);
         const auto due = now + std::chrono::microseconds(1'000'000 / rate);
         if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
+    return frames;
 }
 
 void Runtime::SaveScreenshot(const std::filesystem::path& file) {

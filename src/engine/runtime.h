@@ -40,8 +40,8 @@ public:
     void Frame(float seconds, bool draw);
     /// Frames on the clock until the window is closed.
     void Run();
-    /// The same for at most `seconds` of the clock.
-    void RunFor(double seconds);
+    /// The same for at most `seconds` of the clock; gives the number of frames.
+    int RunFor(double limit);
     bool quitRequested() const;
     /// Draws the current frame and writes it as a PNG.
     void SaveScreenshot(const std::filesystem::path& file);

@@ -9,7 +9,8 @@
 //   load_ms_max            the slowest scene load
 //   memory_growth_mb       growth over 200 scene changes, after a warm-up round
 //   idle_cpu_pct_main_menu CPU time of the whole game, all its threads, over 5 s on the settled main menu, on the
-//                          clock and at the game's own pace, as a share of one core
+//                          clock and at the game's own pace, as a share of one core; under "idle_main_menu" the
+//                          frames a second it kept and the CPU time of each, which tell a busy machine apart
 //
 // A scene's frames are timed from the first frame that shows it, as a child meets it after the tap that opens it:
 // its build-in and the first drawing of each of its pictures count.
@@ -215,10 +216,14 @@ int IdleCpu(const Options& options) {
     runtime.RunFor(kSettleSeconds);
     const double cpuBefore = ProcessCpuSeconds();
     const auto start = Clock::now();
-    runtime.RunFor(kMeasureSeconds);
+    const int frames = runtime.RunFor(kMeasureSeconds);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
     const double wall = MillisecondsSince(start) / 1000;
-    std::printf("%s\n", nlohmann::json{{"cpu_pct", 100 * cpu / wall}}.dump().c_str());
+    // On a busy machine the game may not keep its pace: the frames it managed, and the CPU each cost, tell.
+    const nlohmann::json figures = {{"cpu_pct", 100 * cpu / wall},
+                                    {"frames_per_second", frames / wall},
+                                    {"cpu_ms_per_frame", frames > 0 ? 1000 * cpu / frames : 0.0}};
+    std::printf("%s\n", figures.dump().c_str());
     return 0;
 }
 
@@ -309,6 +314,7 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
         {"load_ms_max", worst.loadMs},
         {"memory_growth_mb", after - before},
         {"idle_cpu_pct_main_menu", idle.at("cpu_pct").get<double>()},
+        {"idle_main_menu", idle},
         {"bare", {{"first_picture_ms", barePicture}, {"peak_mb", bareMb}, {"layer_ms", layer}}},
         {"first_picture_ms", gamePicture},
         {"size", {options.runtime.size.x, options.runtime.size.y}},
