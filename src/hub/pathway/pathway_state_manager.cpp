@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/online/analytics_helper.h"
-#include "hub/media/video_player_vimeo_manager.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/video_player_vimeo_manager.h"
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
@@ -194,7 +194,7 @@ void PathwayState_UnlockActivity::OnEnable() {
         const int index = players ? players->GetPathwayIndex(level) : -1;
         const int highest = players ? players->GetPathwayHighest(level) : -1;
         if (players && index >= highest) {
-            Start(Unlock());
+            Start(Unlock(index));
             return;
         }
         HubGlobals::ResetActivityCompleted();
@@ -210,7 +210,7 @@ PathwayState_UnlockActivity::Advance PathwayState_UnlockActivity::AdvanceIndex(i
     auto* players = Players();
     if (!players) return Advance::Next;
     if (index + 1 < count) {
-        players->PathwayIncreaseIndex(level);
+        players->PathwaySetIndex(index + 1, level);
         return Advance::Next;
     }
     if (level >= kLevels - 1) {
@@ -227,11 +227,12 @@ PathwayState_UnlockActivity::Advance PathwayState_UnlockActivity::AdvanceIndex(i
     return Advance::LevelComplete;
 }
 
-Routine PathwayState_UnlockActivity::Unlock() {
+Routine PathwayState_UnlockActivity::Unlock(int finished) {
     auto& manager = Manager();
     auto* audio = Audio();
+    const auto zone = manager.levelZone();
     co_await Seconds(_pauseBeforeShowingComplete);
-    if (const auto button = manager.GetCurrentButton()) {
+    if (const auto button = zone && finished < zone->ActivityCount() ? zone->GetButtonForActivity(finished) : nullptr) {
         button->JustCompletedWithParticles();
         if (audio) audio->PlaySFX(_sfxActivityCompleted);
         if (HubGlobals::IsActivityComplete()) {
@@ -242,10 +243,8 @@ Routine PathwayState_UnlockActivity::Unlock() {
     const bool stickerUnlocked = HubGlobals::IsStickerUnlocked();
     HubGlobals::ResetActivityCompleted();
     const int level = PathwayStateManager::CURRENT_LEVEL_INDEX;
-    const auto* players = Players();
-    const int index = players ? players->GetPathwayIndex(level) : 0;
-    const int count = manager.levelZone() ? manager.levelZone()->ActivityCount() : 0;
-    const Advance advance = AdvanceIndex(level, index, count);
+    const int count = zone ? zone->ActivityCount() : 0;
+    const Advance advance = AdvanceIndex(level, finished, count);
     co_await Seconds(_pauseBeforeMovingToNext);
     if (advance == Advance::GameComplete) {
         AnalyticsHelper::LogPathwayAllCompleted();
@@ -336,7 +335,12 @@ void PathwayState_UserControl::OnEnable() {
 
 void PathwayState_UserControl::OnDisable() {
     auto& manager = Manager();
-    if (const auto zone = manager.levelZone()) zone->ButtonManager().Event_OpenActivity.RemoveAll(this);
+    if (const auto zone = manager.levelZone()) {
+        zone->ButtonManager().Event_OpenActivity.RemoveAll(this);
+        // Until the child has control again, as when a song ends and the route moves on, a tap on a stop would move
+        // the child's place from under the step that moves it.
+        zone->ButtonManager().DisableButtons();
+    }
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
 }
 
