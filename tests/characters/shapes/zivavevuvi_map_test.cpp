@@ -257,8 +257,10 @@ TEST_F(ShapeMaps, TheDefaultComesFirstThenTheHeroThenTheRest) {
     };
     EXPECT_EQ(numbers(TallycubeLoader::Order({make(hero, 1), make(none, 2), make(both, 3)})), (std::vector{3, 1, 2}));
     EXPECT_EQ(numbers(TallycubeLoader::Order({make(none, 1), make(none, 2)})), (std::vector{1, 2}));
-    // A second map flagged as the default stays among the others, and is no hero for all its flag.
-    EXPECT_EQ(numbers(TallycubeLoader::Order({make(both, 1), make(both, 2), make(hero, 3)})), (std::vector{1, 3, 2}));
+    // A map flagged both is the default; the next map flagged hero is the hero, whatever else it is flagged.
+    EXPECT_EQ(numbers(TallycubeLoader::Order({make(both, 1), make(both, 2), make(hero, 3)})), (std::vector{1, 2, 3}));
+    EXPECT_EQ(numbers(TallycubeLoader::Order({make(none, 1), make(both, 2), make(both, 3), make(hero, 4)})),
+              (std::vector{2, 3, 1, 4}));
     EXPECT_TRUE(TallycubeLoader::Order({}).empty());
 }
 
