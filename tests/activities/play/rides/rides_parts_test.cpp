@@ -5,6 +5,7 @@
 #include "activities/play/rides/side_scrolling_spawner.h"
 #include "app/types.h"
 #include "engine/content/content.h"
+#include "engine/render/drawable.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -151,6 +152,32 @@ children: [{name: Body}]
     }
     EXPECT_GT(highest - stopped, 0.01f);
     EXPECT_LE(highest, 0.25f + 1e-4f);
+}
+
+TEST_F(RidePartsTest, TheFinishLineStandsAtTheRoadsMiddleInItsLanesDepth) {
+    RegisterTypes();
+    GameObject& road = GameObject::Create("Road");
+    road.SetActive(false);
+    GameObject& lane = GameObject::Create("Lane", road);
+    lane.transform().SetLocalPosition({0, 1.5f, 4});
+    lane.Add<SortingGroup>().sortingOrder = 7;
+    auto& spawner = road.Add<SideScrollingSpawner>();
+    spawner.m_spawnPositions = {lane};
+    spawner.m_finishLineTemplate = std::make_shared<Template>();
+    spawner.m_finishLineTemplate->data = Data::ParseYaml(R"(
+name: Finish
+components:
+  SortingGroup: {}
+  SideScrollingSpawnObject: {m_updateSortingGroup: true, m_spawnType: Complete}
+)",
+                                                         "finish.template.yaml");
+    road.SetActive(true);
+    spawner.SpawnFinishLine();
+    const auto finish = road.GetInChildren<SideScrollingSpawnObject>();
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->Get<SortingGroup>()->sortingOrder, 7);
+    EXPECT_EQ(finish->transform().localPosition().y, 0) << "across the whole road";
+    EXPECT_EQ(finish->transform().localPosition().z, 0);
 }
 
 }  // namespace
