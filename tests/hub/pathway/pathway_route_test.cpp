@@ -169,7 +169,16 @@ TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
     HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
     HubGlobals::BackToMenu(false);
     Do("step 4");
-    Do("tap 640 200");  // the open preview of the current stop, a song
+    bool tapped = false;  // the open preview of the current stop, a song, wherever the view puts it
+    const auto state = nlohmann::json::parse(Do("state"));
+    for (const auto& target : state["targets"]) {
+        if (tapped || !target["path"].get<std::string>().ends_with("/Preview")) continue;
+        const auto rect = target["rect"];
+        Do(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                       rect[1].get<float>() + rect[3].get<float>() / 2));
+        tapped = true;
+    }
+    ASSERT_TRUE(tapped) << "no preview open";
     Do("step 3");
     EXPECT_NE(Do("state").find("\"Video_Player\""), std::string::npos) << "the song plays in the pathway";
     Do("tap 1206 74");  // the player's close button
