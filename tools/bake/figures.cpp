@@ -456,13 +456,16 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 /// The pictures' fields of a character's content asset, as YAML.
 std::string PictureFields(int n) {
     const std::string folder = Folder(n);
-    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt]\nm_textureAssets:\n";
+    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, portrait]\nm_textureAssets:\n";
     for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
                                                                                     {"springpad", "springpad"},
                                                                                     {"stairteam", "stairteam"},
                                                                                     {"lineArt", "line_art"}}) {
         yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
     }
+    // the pathway's icon, which tiles and cards share
+    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: '{}/Default/{:03}.png', m_tallycube: '{}'}}\n",
+                        Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {
