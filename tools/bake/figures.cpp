@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bake/bakery.h"
+#include "bake/clips.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
 #include "characters/face/tallycube_face.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 14\n";
+constexpr std::string_view kVersion = "figures 15\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
@@ -338,6 +339,15 @@ public:
 
     Vec3 size() const { return m_size; }
 
+    /// The figure standing now at `pixels` a cube, whatever its size, trimmed.
+    Picture ShootAtScale(int pixels) {
+        m_camera->SetOrthographicSize(float(kShotSize) / float(2 * pixels));
+        m_camera->transform().SetPosition({0, m_size.y * 0.5f + 0.5f, -40});
+        Picture picture = ::Shoot(*m_camera);
+        Frame(m_size);
+        return picture;
+    }
+
 private:
     void Frame(Vec3 size) {
         m_size = size;
@@ -383,6 +393,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
+    // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
+    items.push_back(Sprite(folder + "figure", studio.ShootAtScale(kFigurePixelsPerCube)));
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
     const Picture top = studio.ShootTop(kIconUnits);
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
