@@ -153,14 +153,26 @@ struct TestMedia {
     }
 };
 
-/// A clip whose one friend is drawn from a picture of its figure: here a plain blue square, packed as a sprite is.
-inline std::string OneFigureClip(const std::filesystem::path& file) {
-    std::vector<uint8_t> blue(64 * 64 * 4);
-    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+/// A picture of a figure as the bake packs it: in its frame, a blue cube standing where the feet go.
+inline std::string BlueFigurePicture() {
+    const int frame = kFigureFramePixels, cube = kFigurePixelsPerCube;
+    std::vector<uint8_t> pixels(size_t(frame) * size_t(frame) * 4, 0);
+    for (int y = frame - kFigureFootPixels - cube; y < frame - kFigureFootPixels; ++y) {
+        for (int x = (frame - cube) / 2; x < (frame + cube) / 2; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * size_t(frame) + size_t(x)) * 4];
+            p[2] = p[3] = 255;
+        }
+    }
     uint8_t* webp = nullptr;
-    const size_t size = WebPEncodeLosslessRGBA(blue.data(), 64, 64, 64 * 4, &webp);
-    const std::string picture = "sprite 100 0.5 0 0 0 0 0 0\n" + std::string(reinterpret_cast<const char*>(webp), size);
+    const size_t size = WebPEncodeLosslessRGBA(pixels.data(), frame, frame, frame * 4, &webp);
+    std::string picture = "sprite 100 0.5 0 0 0 0 0 0\n" + std::string(reinterpret_cast<const char*>(webp), size);
     WebPFree(webp);
+    return picture;
+}
+
+/// A clip whose one friend is drawn from a picture of its figure, a blue cube in place of its red tower.
+inline std::string OneFigureClip(const std::filesystem::path& file) {
+    const std::string picture = BlueFigurePicture();
     return EncodeClip(Data::ParseYaml(R"(
 size: [64, 36]
 seconds: 1

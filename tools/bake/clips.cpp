@@ -30,7 +30,7 @@ extern "C" {
 // encoded as MPEG-4 in a Matroska file.
 namespace {
 
-constexpr const char* kVersion = "clips 4";
+constexpr const char* kVersion = "clips 5";
 constexpr float kPi = 3.14159265f;
 
 struct ClipTower {
@@ -74,8 +74,9 @@ struct Clip {
     /// Each tower is the lit figure of the character of its number, drawn from the picture that the figures step
     /// makes of it, so that the clip's friends are the game's own; until that step has run they are drawn flat.
     bool figures = false;
-    /// The figures' pictures by character number, once they are there.
+    /// The figures' pictures by character number, once they are there, and how far each reaches either side.
     std::map<int, std::shared_ptr<cairo_surface_t>> pictures;
+    std::map<int, double> reaches;
 
     void Bind(Fields& fields) {
         FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, popAt, popEvery, towers);
@@ -257,13 +258,28 @@ void DrawFace(cairo_t* cr, const Clip& clip, double side, float blink) {
 /// A character's figure, which pops in whole and stands with its feet on the ground at (0, 0).
 void DrawFigure(cairo_t* cr, cairo_surface_t* picture, double side, float pop) {
     if (pop <= 0.01f) return;
-    const double width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
     const double scale = side / double(kFigurePixelsPerCube) * double(pop);
     cairo_save(cr);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, picture, -width / 2, -height);
+    cairo_set_source_surface(cr, picture, -kFigureFramePixels / 2.0, -double(kFigureFramePixels - kFigureFootPixels));
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+/// How wide the figure in a picture is, in pixels either side of the frame's middle, whichever is more.
+double FigureReach(cairo_surface_t* picture) {
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const uint8_t* data = cairo_image_surface_get_data(picture);
+    int reach = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) > 32) reach = std::max(reach, std::abs(2 * x + 1 - width) / 2);
+        }
+    }
+    return reach;
 }
 
 /// Where each tower stands: side by side with a little room between, each as wide as its figure when it has one.
@@ -274,8 +290,7 @@ std::vector<double> TowerPlaces(const Clip& clip, double w, double side) {
         const auto picture = clip.pictures.find(tower.cubes);
         widths.push_back(picture == clip.pictures.end()
                              ? side * 2.4
-                             : cairo_image_surface_get_width(picture->second.get()) * side / kFigurePixelsPerCube +
-                                   side * 0.3);
+                             : 2 * clip.reaches.at(tower.cubes) * side / kFigurePixelsPerCube + side * 0.3);
     }
     double total = 0;
     for (const double width : widths) total += width;
@@ -307,11 +322,15 @@ void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
         const float breathe = time > built ? 0.02f * std::sin((time - built) * 4 + float(i)) : 0;
         const double lift = hop * side * 0.5;
 
-        SoftEllipse(cr, x, ground + side * 0.12, side * (0.75 - hop * 0.2), side * 0.18, clip.ink, 0.22);
+        const auto picture = clip.pictures.find(tower.cubes);
+        const bool figure = picture != clip.pictures.end();
+        // a figure's shadow lies under its boots, a tower's a little below its bottom cube
+        SoftEllipse(cr, x, ground + side * (figure ? 0.02 : 0.12), side * (0.75 - hop * 0.2), side * 0.18, clip.ink,
+                    0.22);
         cairo_save(cr);
         cairo_translate(cr, x, ground - lift);
         cairo_scale(cr, 1 - breathe * 0.5, 1 + breathe);
-        if (const auto picture = clip.pictures.find(tower.cubes); picture != clip.pictures.end()) {
+        if (figure) {
             DrawFigure(cr, picture->second.get(), side, Pop(time - first));
             cairo_restore(cr);
             continue;
@@ -603,7 +622,10 @@ std::string EncodeClip(const Data& description, const std::filesystem::path& scr
     Fields::Fill(clip, description);
     if (clip.figures) {
         for (const auto& [number, bytes] : figures) {
-            if (auto picture = SpritePicture(bytes)) clip.pictures[number] = std::move(picture);
+            if (auto picture = SpritePicture(bytes)) {
+                clip.reaches[number] = FigureReach(picture.get());
+                clip.pictures[number] = std::move(picture);
+            }
         }
     }
     const TitlePicture title(titleSvg);

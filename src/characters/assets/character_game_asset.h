@@ -53,6 +53,8 @@ public:
     static constexpr const char* c_LINEART = "lineArt";
     /// The friend's digit, face and upper cubes at the size every friend shares in a small round or tile.
     static constexpr const char* c_PORTRAIT = "portrait";
+    /// The friend standing in a frame of a fixed size, which scenes lay out by rule.
+    static constexpr const char* c_FIGURE = "figure";
 
     using SpriteCallback = CharacterRewardItem::SpriteCallback;
     using SpritesCallback = std::function<void(std::vector<Shared<Sprite>>)>;

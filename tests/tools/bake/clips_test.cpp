@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <webp/encode.h>
 
 #include <algorithm>
 
 #include "bake/bakery.h"
 #include "bake/steps.h"
 #include "engine/content/content_fixture.h"
+#include "support/media_files.h"
 
 namespace {
 
@@ -40,16 +40,7 @@ TEST_F(ClipBaking, AClipOfFiguresIsDrawnAgainOnceTheFiguresArePackedAndRefusedWi
         BakeClips(bakery);
         ASSERT_EQ(bakery.items().size(), 1u);
         const std::string flat = bakery.items()[0].bytes;
-        if (drawn) {
-            std::vector<uint8_t> blue(16 * 16 * 4, 255);
-            uint8_t* webp = nullptr;
-            const size_t size = WebPEncodeLosslessRGBA(blue.data(), 16, 16, 16 * 4, &webp);
-            bakery.Add({"characters/pictures/002/figure",
-                        "sprite",
-                        "sprite 100 0.5 0 0 0 0 0 0\n" + std::string(reinterpret_cast<const char*>(webp), size),
-                        {}});
-            WebPFree(webp);
-        }
+        if (drawn) bakery.Add({"characters/pictures/002/figure", "sprite", BlueFigurePicture(), {}});
         BakeFigureClips(bakery);
         if (drawn) {
             EXPECT_TRUE(bakery.problems().empty());
