@@ -39,7 +39,8 @@ TEST_F(CharacterAssets, EveryCharacterHasOneWithItsNumber) {
             poses.push_back(pose.key());
             EXPECT_TRUE(Content::Exists(pose.itemAssetReference().address)) << pose.key();
         }
-        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt", "figure", "portrait"}));
+        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt", "figure",
+                                                   "portrait"}));
         ASSERT_EQ(asset->rewardAssets().size(), met ? 3u : 0u);
         std::set<std::string> stickers;
         for (size_t i = 0; i < asset->rewardAssets().size(); ++i) {
