@@ -282,6 +282,25 @@ KeyValueFile& File() {
     return **s_saves;
 }
 
+bool DeleteFile(const std::string& name) {
+    // a plain name inside the store's folder, and never the saves themselves
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+        name == "saves") {
+        Log::Error("[SaveStore] '{}' is not the name of a file of its own", name);
+        return false;
+    }
+    const auto file = StoreFolder::Get() / (name + ".db");
+    bool removed = false;
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path each = file;
+        each += side;
+        std::error_code failed;
+        removed |= std::filesystem::remove(each, failed);
+        if (failed) Log::Error("[SaveStore] Could not delete {}: {}", each.string(), failed.message());
+    }
+    return removed;
+}
+
 std::optional<int> LoadInt(const std::string& key) {
     const auto text = Load(key);
     if (!text) return std::nullopt;

@@ -75,6 +75,8 @@ inline std::optional<std::string> Load(const std::string& key) { return File().G
 inline bool Save(const std::string& key, const std::string& value) { return File().Set(key, value); }
 inline bool SaveAll(const KeyValueFile::Entries& entries) { return File().Set(entries); }
 inline bool DeleteKey(const std::string& key) { return File().Remove(key); }
+/// Deletes the store's file of that name ("name.db" beside the saves), if there is one; true when one was deleted.
+bool DeleteFile(const std::string& name);
 std::optional<int> LoadInt(const std::string& key);
 inline bool SaveInt(const std::string& key, int value) { return Save(key, std::to_string(value)); }
 
