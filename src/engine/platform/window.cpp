@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/display_watch.h"
 #include "engine/render/gpu.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/log.h"
@@ -59,6 +60,7 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
                                  "); update the graphics driver, or install Mesa (libgl1-mesa-dri, libegl-mesa0).");
     }
     SDL_GL_MakeCurrent(m_native->window, m_native->context);
+    if (!options.headless) DisplayWatch::Watch(m_native->window);
     Gpu::NewContext();
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("[Window] no vsync: {}", SDL_GetError());
     m_headlessSize = size;
@@ -75,6 +77,8 @@ Window::~Window() {
 }
 
 Window* Window::current() { return g_current; }
+
+bool Window::displayLost() const { return !m_headless && DisplayWatch::Lost(); }
 
 void Window::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) m_closeRequested = true;
