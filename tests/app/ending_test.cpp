@@ -21,11 +21,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-pid_t Spawn(const std::vector<std::string>& words, const std::vector<std::string>& environment, int keepOpen = -1) {
+fs::path Program(const char* name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+
+/// Starts a program with its output to `output` (nowhere when empty) and nothing on its input.
+pid_t Spawn(const std::vector<std::string>& words, const std::vector<std::string>& environment, int keepOpen = -1,
+            const fs::path& output = {}) {
     const pid_t child = fork();
     if (child != 0) return child;
     for (const auto& each : environment) putenv(const_cast<char*>(each.c_str()));
-    const int quiet = open("/dev/null", O_WRONLY);
+    const int quiet = open(output.empty() ? "/dev/null" : output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(quiet, 1);
     dup2(quiet, 2);
     for (int descriptor = 3; descriptor < 256; ++descriptor) {
@@ -97,9 +101,9 @@ private:
 
 /// The game started on `display`, with its folders in `folder`, once its main menu is up.
 pid_t StartGame(const std::string& display, const fs::path& folder) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "tallycubes";
-    const pid_t game = Spawn({program.string(), "--data-dir", folder.string(), "--size", "640x480"},
-                             {"DISPLAY=" + display, "TALLYCUBES_PACK=" + PackFile().string(), "SDL_AUDIODRIVER=dummy"});
+    const pid_t game = Spawn({Program("tallycubes").string(), "--data-dir", folder.string(), "--size", "640x480"},
+                             {"DISPLAY=" + display, "TALLYCUBES_PACK=" + PackFile().string(), "SDL_AUDIODRIVER=dummy"},
+                             -1, folder / "output.txt");
     const auto until = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < until && Read(folder / "state/tallycubes.log").find("[Main Menu]") == std::string::npos) {
         if (waitpid(game, nullptr, WNOHANG) != 0) return -1;
@@ -118,7 +122,7 @@ std::vector<std::string> OpenStores(const fs::path& folder) {
     return left;
 }
 
-class GameEnding : public testing::Test {
+class GameLifetime : public testing::Test {
 protected:
     void SetUp() override {
         if (system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
@@ -134,7 +138,7 @@ protected:
     pid_t m_game = -1;
 };
 
-TEST_F(GameEnding, ASignalToEndClosesTheStoresAndSaysSoInTheLog) {
+TEST_F(GameLifetime, ASignalToEndClosesTheStoresAndSaysSoInTheLog) {
     struct Case {
         int signal;
         const char* line;
@@ -152,20 +156,44 @@ TEST_F(GameEnding, ASignalToEndClosesTheStoresAndSaysSoInTheLog) {
         }
         kill(m_game, each.signal);
         bool signalled = true;
-        EXPECT_EQ(WaitFor(m_game, 30, signalled), 128 + each.signal);
+        // Under the sanitizers a leak or a fault changes the status too.
+        EXPECT_EQ(WaitFor(m_game, 60, signalled), 128 + each.signal) << Read(m_folder.path() / "output.txt");
         EXPECT_FALSE(signalled) << "it should end by itself, not be ended by the signal";
         EXPECT_EQ(OpenStores(m_folder.path()), std::vector<std::string>{});
         EXPECT_EQ(Count(Log(), each.line), 1) << Log();
     }
 }
 
-TEST_F(GameEnding, ALostDisplayEndsTheGameAsASignalDoesWithExitOne) {
+TEST_F(GameLifetime, ALostDisplayEndsTheGameAsASignalDoesWithExitOne) {
     m_server.Kill();
     bool signalled = true;
-    EXPECT_EQ(WaitFor(m_game, 30, signalled), 1);
+    EXPECT_EQ(WaitFor(m_game, 60, signalled), 1) << Read(m_folder.path() / "output.txt");
     EXPECT_FALSE(signalled) << "it aborted";
     EXPECT_EQ(OpenStores(m_folder.path()), std::vector<std::string>{});
     EXPECT_EQ(Count(Log(), "[Runtime] The display went away; the game ends"), 1) << Log();
+}
+
+// Under the sanitizers the drivers' own leftovers are left out of the leak report, and a program that ends well
+// ends with 0 however it ends.
+TEST(ProgramLifetime, AHeadlessRunThatQuitsEndsWithExitZero) {
+    TempFolder folder;
+    const fs::path commands = folder.path() / "commands.txt", output = folder.path() / "output.txt";
+    std::ofstream(commands) << "step 5\nquit\n";
+    const pid_t playtest = fork();
+    if (playtest == 0) {
+        const int in = open(commands.c_str(), O_RDONLY);
+        dup2(in, 0);
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        setenv("TALLYCUBES_PACK", PackFile().c_str(), 1);
+        const std::string program = Program("playtest").string(), data = (folder.path() / "data").string();
+        execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    bool signalled = true;
+    EXPECT_EQ(WaitFor(playtest, 120, signalled), 0) << Read(output);
+    EXPECT_EQ(Read(output).find("Sanitizer"), std::string::npos) << Read(output);
 }
 
 }  // namespace

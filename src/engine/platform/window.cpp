@@ -1,6 +1,9 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
 
 #include <stdexcept>
 
@@ -18,6 +21,25 @@ struct Window::Native {
 
 namespace {
 Window* g_current = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer, every program that can open a window keeps the GL and sound drivers loaded to the end.
+// A driver that is unloaded first leaves what it kept as leaks of an unknown module, which no suppression can name;
+// kept, they are the driver's, and the suppressions in tests/support/lsan.supp leave them out.
+const bool g_driversKept = [] {
+    std::string multiarch = "/usr/lib/x86_64-linux-gnu";
+#if defined(__aarch64__)
+    multiarch = "/usr/lib/aarch64-linux-gnu";
+#endif
+    for (const std::string& library :
+         {std::string("libEGL.so.1"), std::string("libEGL_mesa.so.0"), std::string("libGLESv2.so.2"),
+          std::string("libGLX_mesa.so.0"), std::string("libasound.so.2"), multiarch + "/dri/swrast_dri.so",
+          multiarch + "/dri/kms_swrast_dri.so"}) {
+        dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+    return true;
+}();
+#endif
 
 }  // namespace
 
