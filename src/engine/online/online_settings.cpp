@@ -195,7 +195,7 @@ namespace Online {
 
 std::string AddressProblem(const std::string& address) {
     if (std::ranges::any_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; })) {
-        return "has a space or a line break in it (is a quote left open?)";
+        return "has a space or a line break in it";
     }
     const Url url = Parse(address);
     if (!url.problem.empty()) return url.problem;
