@@ -1,6 +1,6 @@
 #pragma once
 
-/// The signals that ask a program to end (SIGTERM, SIGINT, SIGHUP, as a closed terminal sends), turned into a
+/// The signals that ask a program to end (SIGTERM, SIGINT, and SIGHUP, which a closed terminal sends), turned into a
 /// request that the frame loop sees, so that the game ends as when its window is closed: scenes gone, stores closed.
 namespace QuitSignals {
 

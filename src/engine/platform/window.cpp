@@ -25,7 +25,7 @@ Window* g_current = nullptr;
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer, every program that can open a window keeps the GL and sound drivers loaded to the end.
 // A driver that is unloaded first leaves what it kept as leaks of an unknown module, which no suppression can name;
-// kept, they are the driver's, and the suppressions in tests/support/lsan.supp leave them out.
+// kept, what it holds stays reachable, and what it drops is named and left out by tests/support/lsan.supp.
 const bool g_driversKept = [] {
     std::string multiarch = "/usr/lib/x86_64-linux-gnu";
 #if defined(__aarch64__)
