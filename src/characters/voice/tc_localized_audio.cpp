@@ -153,10 +153,10 @@ void TCLocalizedAudio::Request(std::vector<std::string> lines, float delay, Call
     // a new catchphrase replaces one that is still waiting to be said
     if (catchphrase) std::erase_if(m_waits, [&](const Wait& wait) { return wait.catchphrase && now < wait.startsAt; });
     m_waits.push_back({id, std::move(onComplete), catchphrase, now + delay});
-    // A line that is heard to its end calls back then; this is for one that another line or a stop cuts short, and
-    // leaves the heard one the frames that loading its clip takes.
-    constexpr double kLoading = 0.1;  // seconds
-    Scheduler::CallLater({this, [this, id] { Finish(id); }}, float(delay + length + kLoading));
+    // Lines heard to their end call back then; this is for those that another line or a stop cuts short, and leaves
+    // each line the frames that loading its clip takes.
+    constexpr double kLoading = 0.1;  // seconds a line
+    Scheduler::CallLater({this, [this, id] { Finish(id); }}, float(delay + length + kLoading * double(lines.size())));
     if (!catchphrase || delay <= 0) {
         StartChain(id, std::move(lines), catchphrase ? 0 : delay);
         return;
