@@ -75,7 +75,9 @@ def place_value(n, hero):
     tens, ones = divmod(n, 10)
     colour = 10 * tens if tens else 0
     for t in range(tens):
-        figure.box(t, 1, 10, 10, colour, groups=lambda i, t=t: t)
+        # seventy's tens wear the colours of ten, twenty ... seventy; its ten of ten shows seventy's red ten
+        ten_colour = 10 * (t + 1) if n == 70 else colour
+        figure.box(t, 1, 10, 10, ten_colour, groups=lambda i, t=t: t)
     if ones:
         if n == 8:  # the eight-limbed rig needs a tentacle or more a side
             columns, rows = (4, 2) if hero else (2, 4)

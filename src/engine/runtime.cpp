@@ -48,12 +48,15 @@ void PrepareFolders() {
     }
 }
 
+std::string ContentDamaged(const std::string& why) {
+    return fmt::format("the game's content is missing or damaged ({}); run ./build.sh to bake it again", why);
+}
+
 std::shared_ptr<const Pack> OpenPack(const std::filesystem::path& file) {
     try {
         return std::make_shared<const Pack>(file);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format(
-            "the game's content is missing or damaged ({}); run ./build.sh to bake it again", error.what()));
+        throw std::runtime_error(ContentDamaged(error.what()));
     }
 }
 
@@ -97,8 +100,10 @@ void Runtime::Start(const std::string& scene, bool direct) {
     const bool wanted = !scene.empty() && Scenes::Exists(scene);
     if (Scenes::Exists(kFirstScene) && !(direct && wanted)) {
         g_requestedScene = wanted ? scene : std::string();
+        Scenes::SetHome(kHome);
         Scenes::Load(kFirstScene);
     } else {
+        if (!wanted) Scenes::SetHome(kHome);
         Scenes::Load(wanted ? scene : kHome);
     }
 }
@@ -106,11 +111,18 @@ void Runtime::Start(const std::string& scene, bool direct) {
 std::string Runtime::TakeRequestedScene() { return std::exchange(*g_requestedScene, std::string()); }
 
 void Runtime::Frame(float seconds, bool draw) {
-    if (!draw) return World::Step(seconds);
-    World::Step(seconds, [this] {
-        Renderer::Draw();
-        m_systems->window->Present();
-    });
+    if (!draw) {
+        World::Step(seconds);
+    } else {
+        World::Step(seconds, [this] {
+            Renderer::Draw();
+            m_systems->window->Present();
+        });
+    }
+    // Without the start-up scene or the main menu there is nowhere to go, and nothing for a child to tap.
+    if (const std::string& scene = Scenes::stranded(); !scene.empty()) {
+        throw RuntimeEnded(ContentDamaged(fmt::format("the scene '{}' cannot be loaded", scene)));
+    }
 }
 
 bool Runtime::quitRequested() const { return m_systems->window->closeRequested(); }

@@ -48,6 +48,8 @@ private:
     std::string m_tag;
     sqlite3* m_db = nullptr;
     bool m_onDisk = false;
+    /// Why the store could not be opened for writing, and why its saves fail when it was opened to read only.
+    std::string m_openFailure, m_cannotWrite;
 };
 
 /// Where the save store and the stored settings keep their files.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -63,12 +64,15 @@ TEST_F(ShippedShapes, EveryCharacterHasItsCubesInPlaceValue) {
         const int tens = n / 10, ones = n % 10;
         for (const auto& map : maps) {
             EXPECT_EQ(map.TallycubeNumber, n);
-            int tenCubes = 0, nineRows = 0;
+            int tenCubes = 0, nineRows = 0, minColumn = INT_MAX;
+            for (const MapTileBlock* cube : Cubes(map)) minColumn = std::min(minColumn, cube->Cell.x);
             for (const MapTileBlock* cube : Cubes(map)) {
                 if (cube->Number >= 10) {
                     // a ten: in its ten's colour, and caged unless it lies inside its ten
                     ++tenCubes;
-                    EXPECT_EQ(cube->Number, 10 * tens);
+                    // seventy's tens go from ten to seventy, left to right
+                    const int column = cube->Cell.x - minColumn;
+                    EXPECT_EQ(cube->Number, n == 70 ? 10 * (column + 1) : 10 * tens) << column;
                     const auto inside = [&](Vec2i step) {
                         const MapTileBlock* next = map.BlockAt(cube->Cell + step);
                         return next && next->Number == cube->Number;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <filesystem>
@@ -39,7 +39,8 @@ public:
                 std::scoped_lock hold(m_lock);
                 m_asked.push_back({request.path, request.get_header_value("Authorization")});
             }
-            if (fault == Fault::WrongToken || request.get_header_value("Authorization") != std::string("bearer ") + kToken) {
+            if (fault == Fault::WrongToken ||
+                request.get_header_value("Authorization") != std::string("bearer ") + kToken) {
                 response.status = 401;
                 response.set_content(R"({"error": "unauthorized"})", "application/json");
                 return;
@@ -52,18 +53,27 @@ public:
                 response.set_content(R"({"files": [{"link": )", "application/json");
                 return;
             }
-            const std::string file = fault == Fault::Stalled ? "/stall/360.mp4"
-                                     : fault == Fault::Cut   ? "/cut/360.mp4"
+            const std::string file = fault == Fault::Stalled   ? "/stall/360.mp4"
+                                     : fault == Fault::Cut     ? "/cut/360.mp4"
                                      : fault == Fault::Corrupt ? "/files/corrupt.mp4"
                                                                : "/files/360.mp4";
             const std::string base = "http://127.0.0.1:" + std::to_string(m_port);
             response.set_content(nlohmann::json{{"files",
-                                                 {{{"quality", "sd"}, {"rendition", "240p"}, {"type", "video/mp4"},
-                                                   {"height", 240}, {"link", base + "/files/240.mp4"}},
-                                                  {{"quality", "hd"}, {"rendition", "720p"}, {"type", "video/mp4"},
-                                                   {"height", 720}, {"link", base + "/files/720.mp4"}},
-                                                  {{"quality", "sd"}, {"rendition", "360p"}, {"type", "video/mp4"},
-                                                   {"height", 360}, {"link", base + file}},
+                                                 {{{"quality", "sd"},
+                                                   {"rendition", "240p"},
+                                                   {"type", "video/mp4"},
+                                                   {"height", 240},
+                                                   {"link", base + "/files/240.mp4"}},
+                                                  {{"quality", "hd"},
+                                                   {"rendition", "720p"},
+                                                   {"type", "video/mp4"},
+                                                   {"height", 720},
+                                                   {"link", base + "/files/720.mp4"}},
+                                                  {{"quality", "sd"},
+                                                   {"rendition", "360p"},
+                                                   {"type", "video/mp4"},
+                                                   {"height", 360},
+                                                   {"link", base + file}},
                                                   {{"quality", "hls"}, {"link", base + "/files/hls.m3u8"}}}}}
                                      .dump(),
                                  "application/json");
@@ -84,11 +94,12 @@ public:
         });
         m_server.Get("/cut/360.mp4", [folder](const httplib::Request&, httplib::Response& response) {
             auto bytes = std::make_shared<std::string>(TestMedia::Read(folder / "360.mp4"));
-            response.set_content_provider(bytes->size(), "video/mp4", [bytes](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset >= bytes->size() / 3) return false;
-                sink.write(bytes->data() + offset, bytes->size() / 3 - offset);
-                return true;
-            });
+            response.set_content_provider(bytes->size(), "video/mp4",
+                                          [bytes](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset >= bytes->size() / 3) return false;
+                                              sink.write(bytes->data() + offset, bytes->size() / 3 - offset);
+                                              return true;
+                                          });
         });
         m_server.set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -182,8 +193,20 @@ protected:
         }
     }
     bool InState(const char* state) { return Do("state").find(std::string("\"") + state + "\"") != std::string::npos; }
+    /// The open preview of the current stop, wherever the view puts it.
+    void TapPreview() {
+        const auto state = nlohmann::json::parse(Do("state"));
+        for (const auto& target : state["targets"]) {
+            if (!target["path"].get<std::string>().ends_with("/Preview")) continue;
+            const auto rect = target["rect"];
+            Do(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                           rect[1].get<float>() + rect[3].get<float>() / 2));
+            return;
+        }
+        ADD_FAILURE() << "no preview open";
+    }
     void TapSong() {
-        Do("tap 640 200");  // the open preview of the current stop
+        TapPreview();
         Do("step 0.5");
         ASSERT_TRUE(InState("Video_Player"));
     }
@@ -217,7 +240,8 @@ TEST_F(PathwaySongTest, ASongFromTheServicePlaysToItsEndAndEarnsItsStar) {
 TEST_F(PathwaySongTest, EveryFaultEndsInThePopupWhoseRetryAndCloseWork) {
     Open(true);
     using Fault = HostingServer::Fault;
-    for (const Fault fault : {Fault::WrongToken, Fault::Unknown, Fault::BadJson, Fault::Stalled, Fault::Cut, Fault::Corrupt}) {
+    for (const Fault fault :
+         {Fault::WrongToken, Fault::Unknown, Fault::BadJson, Fault::Stalled, Fault::Cut, Fault::Corrupt}) {
         SCOPED_TRACE(int(fault));
         m_server->Spoil(fault);
         TapSong();

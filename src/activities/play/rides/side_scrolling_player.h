@@ -146,6 +146,7 @@ protected:
 private:
     void LoopEngine() { m_engine.LoopEngine(*this, true); }
     SideScrollingEngineSounds m_engine;
+    Tween m_bob;
 };
 
 class SideScrollingPlayerSpace : public SideScrollingPlayer {
