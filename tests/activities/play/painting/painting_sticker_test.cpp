@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -247,6 +248,30 @@ TEST_F(PaintingStickerByKey, AFriendsStickerRecordKeepsTheFriendAndTheTemplatesO
     EXPECT_EQ(sticker->Get<Image>()->sprite, own);
     EXPECT_FLOAT_EQ(sticker->transform().localScale().x, 0.5f);
     EXPECT_LT(glm::distance(sticker->rect()->sizeDelta(), Vec2(30, 40)), 1e-3f);
+}
+
+TEST_F(PaintingStickerDrop, TheStickersMenuTakesTheWidthOfTheColumnsItIsGiven) {
+    expectErrors = true;  // a menu without a button template
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: Menu
+rect: {size: [300, 500]}
+components: {PaintingSubMenuStickers: {m_contentContainer: Content, m_hidePos: -400}}
+children: [{name: Content, rect: {}, components: {GridLayoutGroup: {cellSize: [100, 100], spacing: [10, 10]}}}]
+)",
+                                   "menu.template.yaml");
+    const auto made = Instantiate(source);
+    Step();
+    const auto menu = made->Get<PaintingSubMenuStickers>();
+    for (int i = 0; i < 5; ++i) GameObject::CreateRect("Sticker", *made->Find("Content"));
+    menu->Start(menu->ResizeContentGrid(3));
+    Step(0.1f);
+    EXPECT_EQ(menu->rect()->sizeDelta().x, 300) << "not before the grid is laid out";
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(menu->rect()->sizeDelta().x, 320);
+    EXPECT_FLOAT_EQ(menu->m_hidePos, -330);
+    EXPECT_FLOAT_EQ(menu->rect()->anchoredPosition().x, -330);
+    EXPECT_EQ(made->Find("Content")->Get<GridLayoutGroup>()->constraint, GridLayoutGroup::Constraint::FixedColumnCount);
 }
 
 }  // namespace
