@@ -140,6 +140,7 @@ def scene(name, ride):
 """ for i, x in enumerate((-1.0, 0, 1.0)))
         jet_list = "\n      m_jets: [Body/Inner/Jet0, Body/Inner/Jet1, Body/Inner/Jet2]"
     rider_y = 1.0 if not fly else 0.75
+    dark = "\n      m_darkSky: true" if place == "space" else ""
     # Clouds drift slowly across the day skies, just above the far hills; the night sky has none.
     clouds = "" if place == "space" else f"""    - name: Clouds
       position: [0, 19.5, 210]
@@ -191,7 +192,7 @@ def scene(name, ride):
       m_driveRotation: [0, -35, 0]
       m_engineStart: activities/rides/engine_{engine}_start
       m_engineLoop: activities/rides/engine_{engine}
-      m_engineStop: activities/rides/engine_{engine}_stop{jet_list}
+      m_engineStop: activities/rides/engine_{engine}_stop{jet_list}{dark}
     {control(ride)}
   children:
     - name: Body

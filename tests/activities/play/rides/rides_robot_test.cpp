@@ -14,6 +14,7 @@
 #include "activities/play/rides/side_scrolling_spawner.h"
 #include "activities/play/rides/side_scrolling_star_bar.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -72,7 +73,6 @@ protected:
         m_game->Handle("step 0.05");
         m_game->Handle("up 0");
     }
-
 };
 
 TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
@@ -105,6 +105,13 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
             EXPECT_EQ(bar->m_number->text, std::to_string(activity->currentQuestion().tallycube()));
             EXPECT_GE(bar->m_number->shownSize(), 60.0f);
             shownNumber = true;
+            if (player->m_darkSky) {
+                // The rider's own number reads on the night sky: dark on a light rim.
+                for (const auto& label : player->gameObject().GetAllInChildren<TextRenderer>()) {
+                    EXPECT_LT(label->style.color.r + label->style.color.g,
+                              label->style.outlineColor.r + label->style.outlineColor.g);
+                }
+            }
         }
         if (State() == "Play" && player->canMove()) {
             // The nearest thing that is not yet passed: one still alongside counts, so as not to steer into it.
