@@ -132,14 +132,14 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
 }
 
 TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorOpensAPreview) {
-    // Back from the furthest meeting so far, with a tap on an earlier stop early in the return, while the tick goes on,
+    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return, while the tick goes on,
     // and late, while the next stop opens.
     struct Case {
         int finished;
         const char* tapped;
         float wait;  // seconds into the return
     };
-    for (const Case& c : {Case{3, "meet_2/1/Holder", 0.2f}, Case{4, "meet_4/1/Holder", 1.6f}}) {
+    for (const Case& c : {Case{3, "meet_3/1/Holder", 0.2f}, Case{4, "meet_5/1/Holder", 1.6f}}) {
         SCOPED_TRACE(c.tapped);
         Players().PathwaySetIndex(c.finished, 0);
         HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
