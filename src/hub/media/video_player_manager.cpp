@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/online/http.h"
+#include "engine/online/online_settings.h"
 #include "engine/scene/log.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
@@ -104,7 +105,7 @@ void VideoPlayerManager::OpenAddress(const std::string& address, Opened done) {
         then(false);
     };
     // Only the network: a configured address that names a file on the device is refused.
-    if (!MediaStreamPlayer::IsNetworkAddress(address) || !mediaPlayer) return fail(done);
+    if (!Online::WebAddress(address) || !mediaPlayer) return fail(done);
     if (!m_http) m_http = std::make_unique<HttpClient>();
     HttpRequest request;
     request.method = "HEAD";
@@ -194,7 +195,8 @@ void VideoPlayerManager::MediaEvent(MediaStreamPlayer::MediaEvent event) {
             if (wasMp4) {
                 // The MP4 file failed as well: said once, not tried again without end.
                 m_openingMp4 = false;
-                Log::Error("[VideoPlayerManager] LoadVideoFile: Error with the URL. URL={}", CDN_URL_MP4 + Mp4Name(name));
+                Log::Error("[VideoPlayerManager] LoadVideoFile: Error with the URL. URL={}",
+                           CDN_URL_MP4 + Mp4Name(name));
                 break;
             }
             currentVideoURL = name;

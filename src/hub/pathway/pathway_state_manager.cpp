@@ -52,6 +52,40 @@ void PathwayStateManager::OnWake() {
     AnalyticsHelper::LogPageView(HubGlobals::SceneNames::hub_pathway_menu);
 }
 
+float PathwayStateManager::ViewHalfWidth() const {
+    const auto camera = _camera ? _camera->Get<Camera>() : nullptr;
+    return camera ? camera->orthographicSize() * camera->aspect() : 0.0f;
+}
+
+void PathwayStateManager::LayOutStops() {
+    m_laidOut = true;
+    const auto zone = _levelZone;
+    if (zone) zone->FitToView(ViewHalfWidth());
+    if (_arrowBtn && zone) _arrowBtn->transform().SetPosition(zone->PointAfterLast());
+    const auto pan = _panAndZoom;
+    if (!pan) return;
+    if (zone) {
+        const auto first = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(0) : nullptr;
+        const auto last = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(zone->ActivityCount() - 1) : nullptr;
+        // From the land's start to its sign, so that the way on can always be reached.
+        const float start = first ? std::min(0.f, first->transform().position().x) : 0.f;
+        const float end = _arrowBtn ? _arrowBtn->transform().position().x : last ? last->transform().position().x : 0.f;
+        pan->SetBounds(start, end);
+    }
+    if (const auto button = GetCurrentButton()) pan->MoveTo(ViewCentreFor(*button));
+}
+
+float PathwayStateManager::ViewCentreFor(const ActivityButton& button) const {
+    // A stop ahead of the child's own, so that more of the way on shows than of the way behind, while the edges of
+    // the view still fall between stops.
+    return button.transform().position().x + (_levelZone ? _levelZone->Spacing() : 0.0f);
+}
+
+void PathwayStateManager::OnLateUpdate() {
+    // A window that changes shape changes how many stops fit across it.
+    if (m_laidOut && _levelZone && std::abs(_levelZone->viewHalfWidth() - ViewHalfWidth()) > 1e-3f) LayOutStops();
+}
+
 void PathwayStateManager::OnDestroy() {
     if (_miniMap) _miniMap->Event_ChangeLevel.RemoveAll(this);
     if (_arrowBtn) _arrowBtn->Event_Click.RemoveAll(this);
@@ -149,6 +183,7 @@ void PathwayState_Setup::OnEnable() {
     const auto zone = Manager().levelZone();
     if (!zone) return Ready();
     zone->Event_Ready.Add(this, &PathwayState_Setup::Ready);
+    zone->FitToView(Manager().ViewHalfWidth());
     zone->Init();
 }
 
@@ -158,22 +193,8 @@ void PathwayState_Setup::OnDisable() {
 
 void PathwayState_Setup::Ready() {
     auto& manager = Manager();
-    const auto zone = manager.levelZone();
-    const auto arrow = manager.arrowButton();
-    if (arrow && zone) arrow->transform().SetPosition(zone->PointAfterLast());
-    if (const auto pan = manager.panAndZoom()) {
-        pan->SetEnabled(false);
-        if (zone) {
-            const auto first = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(0) : nullptr;
-            const auto last =
-                zone->ActivityCount() > 0 ? zone->GetButtonForActivity(zone->ActivityCount() - 1) : nullptr;
-            // From the land's start to its sign, so that the way on can always be reached.
-            const float start = first ? std::min(0.f, first->transform().position().x) : 0.f;
-            const float end = arrow ? arrow->transform().position().x : last ? last->transform().position().x : 0.f;
-            pan->SetBounds(start, end);
-        }
-        if (const auto button = manager.GetCurrentButton()) pan->MoveTo(button->transform().position().x);
-    }
+    if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
+    manager.LayOutStops();
     if (!HAS_HEARD_INTRO && !_voIntro.empty()) {
         HAS_HEARD_INTRO = true;
         if (auto* audio = Audio()) audio->PlayVO(_voIntro.front());
@@ -260,9 +281,10 @@ Routine PathwayState_UnlockActivity::Unlock(int finished) {
     const auto next = manager.GetCurrentButton();
     if (next && manager.cameraObject()) {
         const Vec3 at = manager.cameraObject()->transform().position();
-        const float x = manager.panAndZoom() ? std::clamp(next->transform().position().x, manager.panAndZoom()->minX(),
-                                                          manager.panAndZoom()->maxX())
-                                             : next->transform().position().x;
+        const float centre = manager.ViewCentreFor(*next);
+        const float x = manager.panAndZoom()
+                            ? std::clamp(centre, manager.panAndZoom()->minX(), manager.panAndZoom()->maxX())
+                            : centre;
         TweenMove(*manager.cameraObject(), Vec3(x, at.y, at.z), 0.5f).Ease(Ease::InOutSine);
     }
     co_await Seconds(_pauseBeforeUnlockingNext);

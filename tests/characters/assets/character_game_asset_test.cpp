@@ -56,6 +56,34 @@ TEST_F(CharacterAssets, EveryCharacterHasOneWithItsNumber) {
     Content::Unmount();
 }
 
+TEST_F(CharacterAssets, AnItemsFinishedLoadIsTakenUpByTheNextAsker) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    const auto asset = Content::LoadNow<CharacterGameAsset>("characters/game/character_007");
+    ASSERT_TRUE(asset && !asset->rewardAssets().empty());
+    CharacterRewardItem item = asset->rewardAssets()[0];
+
+    // The first asker leaves before the picture is in, so nobody takes it up.
+    auto gone = std::make_unique<Object>();
+    int heard = 0;
+    item.LoadItem(*gone, [&](const Shared<Sprite>&) { ++heard; });
+    gone.reset();
+    Step(0.1f);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(item.cached());
+
+    // The next one is answered from that load, at once, and the picture is kept.
+    Object owner;
+    Shared<Sprite> got;
+    item.LoadItem(owner, [&](const Shared<Sprite>& sprite) { got = sprite; });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(item.cached(), got);
+    item.Release();
+    EXPECT_FALSE(item.cached());
+    Content::Unmount();
+}
+
 TEST_F(CharacterAssets, WithoutPicturesItAnswersAtOnceOrNotAtAll) {
     expectErrors = true;
     CharacterGameAsset asset;

@@ -164,6 +164,18 @@ TEST_F(MediaPopupsTest, TheTrailerPlaysItsClipAndGuardsTheStoreWithTheGate) {
     EXPECT_FALSE(Only<VideoTrailer>());
 }
 
+TEST_F(MediaPopupsTest, AClosedTrailerLetsGoOfWhatItAloneHeld) {
+    Instantiate(Content::LoadNow<Template>("hub/media/VideoTrailer"));
+    const auto trailer = Only<VideoTrailer>();
+    Play(1);
+    Content::UnloadUnused();
+    trailer->OnClick_Close();
+    for (int i = 0; i < 60 && Only<VideoTrailer>(); ++i) Step();
+    ASSERT_FALSE(Only<VideoTrailer>());
+    Step();
+    EXPECT_EQ(Content::UnloadUnused(), 0u) << "the trailer let go of its clip and pictures itself";
+}
+
 TEST_F(MediaPopupsTest, TheTrailersHiddenStoreButtonWakesAfterItsDelay) {
     const auto made = Instantiate(Content::LoadNow<Template>("hub/media/VideoTrailer"));
     const auto hidden = made->Find("Panel/Frame/Screen/Picture")->Get<Button>();

@@ -172,14 +172,14 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
 }
 
 TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorOpensAPreview) {
-    // Back from the furthest meeting so far, with a tap on an earlier stop early in the return, while the tick goes on,
+    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return, while the tick goes on,
     // and late, while the next stop opens.
     struct Case {
         int finished;
         const char* tapped;
         float wait;  // seconds into the return
     };
-    for (const Case& c : {Case{3, "meet_2/1/Holder", 0.2f}, Case{4, "meet_4/1/Holder", 1.6f}}) {
+    for (const Case& c : {Case{3, "meet_3/1/Holder", 0.2f}, Case{4, "meet_5/1/Holder", 1.6f}}) {
         SCOPED_TRACE(c.tapped);
         Players().PathwaySetIndex(c.finished, 0);
         HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
@@ -209,7 +209,16 @@ TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
     HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
     HubGlobals::BackToMenu(false);
     Do("step 4");
-    Do("tap 640 200");  // the open preview of the current stop, a song
+    bool tapped = false;  // the open preview of the current stop, a song, wherever the view puts it
+    const auto state = nlohmann::json::parse(Do("state"));
+    for (const auto& target : state["targets"]) {
+        if (tapped || !target["path"].get<std::string>().ends_with("/Preview")) continue;
+        const auto rect = target["rect"];
+        Do(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                       rect[1].get<float>() + rect[3].get<float>() / 2));
+        tapped = true;
+    }
+    ASSERT_TRUE(tapped) << "no preview open";
     Do("step 3");
     EXPECT_NE(Do("state").find("\"Video_Player\""), std::string::npos) << "the song plays in the pathway";
     Do("tap 1206 74");  // the player's close button
