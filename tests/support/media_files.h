@@ -151,16 +151,18 @@ struct TestMedia {
     }
 };
 
-/// A clip as the bake makes them: one red cube for a second, 64 by 36 at 10 pictures a second.
-inline std::string OneCubeClip(const std::filesystem::path& file) {
-    return EncodeClip(Data::ParseYaml(R"(
+/// A clip as the bake makes them: one cube for a second, 64 by 36 at 10 pictures a second: pure red, or when
+/// `characterColour` is true, given as blue and drawn in the colour of the character one.
+inline std::string OneCubeClip(const std::filesystem::path& file, bool characterColour = false) {
+    return EncodeClip(Data::ParseYaml(fmt::format(R"(
 size: [64, 36]
 seconds: 1
 fps: 10
 cubeSize: 0.5
 popAt: 0
-towers: [{color: "#ff0000", cubes: 1}]
+towers: [{{color: "{}", cubes: 1, characterColour: {}}}]
 )",
+                                                  characterColour ? "#0000ff" : "#ff0000", characterColour),
                                       "test.clip.yaml"),
                       file);
 }

@@ -29,14 +29,22 @@ extern "C" {
 // encoded as MPEG-4 in a Matroska file.
 namespace {
 
-constexpr const char* kVersion = "clips 3";
+constexpr const char* kVersion = "clips 4";
 constexpr float kPi = 3.14159265f;
 
 struct ClipTower {
     Color color{1, 1, 1, 1};
     int cubes = 1;
+    /// A tower of one to ten cubes wears the colour of the character of that number, as the game's characters do,
+    /// unless this is false.
+    bool characterColour = true;
 
-    void Bind(Fields& fields) { FIELDS(color, cubes); }
+    void Bind(Fields& fields) { FIELDS(color, cubes, characterColour); }
+
+    Color Body() const {
+        const auto own = TallycubeGlobals::TallycubeColors.find(cubes);
+        return characterColour && own != TallycubeGlobals::TallycubeColors.end() ? own->second : color;
+    }
 };
 
 struct Clip {
@@ -270,7 +278,7 @@ void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
             cairo_save(cr);
             cairo_translate(cr, 0, cy);
             cairo_scale(cr, scale, scale);
-            DrawCube(cr, tower.color, side);
+            DrawCube(cr, tower.Body(), side);
             if (c == tower.cubes - 1) {
                 const float sinceBlink = std::fmod(time + float(i) * 0.37f, 1.6f);
                 const float blink = sinceBlink < 0.12f ? std::sin(sinceBlink / 0.12f * kPi) : 0;
@@ -542,7 +550,8 @@ void BakeClips(Bakery& bakery) {
         if (!wrong.empty()) continue;
         const std::filesystem::path scratch = bakery.Scratch() / fmt::format("clip{}.mkv", count++);
         std::string titleSvg;
-        if (const Data* picture = source->Yaml().Find("titlePicture"); picture && !picture->text.empty()) {
+        const Data description = source->Yaml();
+        if (const Data* picture = description.Find("titlePicture"); picture && !picture->text.empty()) {
             const auto found = bakery.Sources(".svg", picture->text + ".");
             if (found.empty()) {
                 bakery.Refuse(fmt::format("content/{}:{}: there is no picture '{}' to draw as the title", source->path,

@@ -317,5 +317,7 @@ Ref<GameObject> Instantiate(const Shared<Template>& source, Node parent) {
     if (!source) return {};
     GameObject& under = parent.get() ? *parent.get() : World::sceneRoot();
     SceneBuilder builder(source->data, under);
-    return builder.Wake();
+    const Ref<GameObject> made = builder.Wake();
+    if (made) made->templateRoot = true;
+    return made;
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/online/http.h"
+#include "engine/online/online_settings.h"
 #include "engine/scene/log.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
@@ -113,7 +114,7 @@ void VideoPlayerManager::OpenAddress(const std::string& address, Opened done) {
         then(false);
     };
     // Only the network: a configured address that names a file on the device is refused.
-    if (!MediaStreamPlayer::IsNetworkAddress(address) || !mediaPlayer) return fail(done);
+    if (!Online::WebAddress(address) || !mediaPlayer) return fail(done);
     if (!m_http) m_http = std::make_unique<HttpClient>();
     HttpRequest request;
     request.method = "HEAD";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/types.h"
 #include "characters/assets/character_game_asset.h"
 #include "core/outline/outline_image.h"
@@ -211,6 +214,11 @@ children:
     Destroy(sticker->gameObject());
     Step();
     EXPECT_FALSE(picture->sprite);
+    // The outline drawn off the main thread may hold the picture until it is done.
+    for (int frame = 0; frame < 200 && !shown.expired(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+    }
     EXPECT_TRUE(shown.expired());
 
     // Destroyed while its picture is on its way, it lets go of the load, and nothing lands later.
