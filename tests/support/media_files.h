@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 }
+#include <webp/encode.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@ extern "C" {
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bake/clips.h"
 
@@ -150,6 +152,27 @@ struct TestMedia {
         return bytes.str();
     }
 };
+
+/// A clip whose one friend is drawn from a picture of its figure: here a plain blue square, packed as a sprite is.
+inline std::string OneFigureClip(const std::filesystem::path& file) {
+    std::vector<uint8_t> blue(64 * 64 * 4);
+    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    uint8_t* webp = nullptr;
+    const size_t size = WebPEncodeLosslessRGBA(blue.data(), 64, 64, 64 * 4, &webp);
+    const std::string picture = "sprite 100 0.5 0 0 0 0 0 0\n" + std::string(reinterpret_cast<const char*>(webp), size);
+    WebPFree(webp);
+    return EncodeClip(Data::ParseYaml(R"(
+size: [64, 36]
+seconds: 1
+fps: 10
+cubeSize: 0.5
+popAt: 0
+figures: true
+towers: [{color: "#ff0000", cubes: 1}]
+)",
+                                      "test.clip.yaml"),
+                      file, "", {{1, picture}});
+}
 
 /// A clip as the bake makes them: one cube for a second, 64 by 36 at 10 pictures a second: pure red, or when
 /// `characterColour` is true, given as blue and drawn in the colour of the character one.

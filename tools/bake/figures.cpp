@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bake/bakery.h"
+#include "bake/clips.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
 #include "characters/face/tallycube_face.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 14\n";
+constexpr std::string_view kVersion = "figures 15\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 /// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
@@ -338,6 +339,15 @@ public:
 
     Vec3 size() const { return m_size; }
 
+    /// The figure standing now at `pixels` a cube, whatever its size, trimmed.
+    Picture ShootAtScale(int pixels) {
+        m_camera->SetOrthographicSize(float(kShotSize) / float(2 * pixels));
+        m_camera->transform().SetPosition({0, m_size.y * 0.5f + 0.5f, -40});
+        Picture picture = ::Shoot(*m_camera);
+        Frame(m_size);
+        return picture;
+    }
+
 private:
     void Frame(Vec3 size) {
         m_size = size;
@@ -383,6 +393,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
+    // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
+    items.push_back(Sprite(folder + "figure", studio.ShootAtScale(kFigurePixelsPerCube)));
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
     const Picture top = studio.ShootTop(kIconUnits);
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
@@ -456,13 +468,16 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 /// The pictures' fields of a character's content asset, as YAML.
 std::string PictureFields(int n) {
     const std::string folder = Folder(n);
-    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt]\nm_textureAssets:\n";
+    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, portrait]\nm_textureAssets:\n";
     for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
                                                                                     {"springpad", "springpad"},
                                                                                     {"stairteam", "stairteam"},
                                                                                     {"lineArt", "line_art"}}) {
         yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
     }
+    // the pathway's icon, which tiles and cards share
+    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: '{}/Default/{:03}.png', m_tallycube: '{}'}}\n",
+                        Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {

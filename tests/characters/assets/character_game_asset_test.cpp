@@ -33,8 +33,11 @@ TEST_F(CharacterAssets, EveryCharacterHasOneWithItsNumber) {
         for (const auto& line : asset->m_catchphrases) EXPECT_TRUE(Content::Exists(line.address)) << line.address;
         EXPECT_TRUE(asset->hasLineartAndSilhouette());
         std::vector<std::string> poses;
-        for (const auto& pose : asset->m_textureAssets) poses.push_back(pose.key());
-        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt"}));
+        for (const auto& pose : asset->m_textureAssets) {
+            poses.push_back(pose.key());
+            EXPECT_TRUE(Content::Exists(pose.itemAssetReference().address)) << pose.key();
+        }
+        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt", "portrait"}));
         ASSERT_EQ(asset->rewardAssets().size(), met ? 3u : 0u);
         std::set<std::string> stickers;
         for (size_t i = 0; i < asset->rewardAssets().size(); ++i) {
