@@ -651,7 +651,8 @@ void BakeClips(Bakery& bakery) {
         if (!wrong.empty()) continue;
         const std::filesystem::path scratch = bakery.Scratch() / fmt::format("clip{}.mkv", count++);
         std::string titleSvg;
-        if (const Data* picture = source->Yaml().Find("titlePicture"); picture && !picture->text.empty()) {
+        const Data description = source->Yaml();
+        if (const Data* picture = description.Find("titlePicture"); picture && !picture->text.empty()) {
             const auto found = bakery.Sources(".svg", picture->text + ".");
             if (found.empty()) {
                 bakery.Refuse(fmt::format("content/{}:{}: there is no picture '{}' to draw as the title", source->path,
