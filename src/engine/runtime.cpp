@@ -19,6 +19,7 @@
 #include "engine/media/audio_output.h"
 #include "engine/online/online_settings.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -49,12 +50,15 @@ void PrepareFolders() {
     }
 }
 
+std::string ContentDamaged(const std::string& why) {
+    return fmt::format("the game's content is missing or damaged ({}); run ./build.sh to bake it again", why);
+}
+
 std::shared_ptr<const Pack> OpenPack(const std::filesystem::path& file) {
     try {
         return std::make_shared<const Pack>(file);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format(
-            "the game's content is missing or damaged ({}); run ./build.sh to bake it again", error.what()));
+        throw std::runtime_error(ContentDamaged(error.what()));
     }
 }
 
@@ -68,6 +72,11 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     m_systems->headless = options.headless;
+    // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
+    // test's, which a signal stops at once.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Forget();
+    if (!options.headless) QuitSignals::Catch();
     Paths::SetDataDir(options.dataDir);
     PrepareFolders();
     Online::Configure(options.config);
@@ -93,6 +102,7 @@ Runtime::~Runtime() {
     AudioOutput::Close();
     Input::SetEventListener({});
     m_systems->window.reset();
+    QuitSignals::Release();
 }
 
 void Runtime::Start(const std::string& scene, bool direct) {
@@ -100,8 +110,10 @@ void Runtime::Start(const std::string& scene, bool direct) {
     const bool wanted = !scene.empty() && Scenes::Exists(scene);
     if (Scenes::Exists(kFirstScene) && !(direct && wanted)) {
         g_requestedScene = wanted ? scene : std::string();
+        Scenes::SetHome(kHome);
         Scenes::Load(kFirstScene);
     } else {
+        if (!wanted) Scenes::SetHome(kHome);
         Scenes::Load(wanted ? scene : kHome);
     }
 }
@@ -109,14 +121,34 @@ void Runtime::Start(const std::string& scene, bool direct) {
 std::string Runtime::TakeRequestedScene() { return std::exchange(*g_requestedScene, std::string()); }
 
 void Runtime::Frame(float seconds, bool draw) {
-    if (!draw) return World::Step(seconds);
-    // Drawing shows the frame too.
-    World::Step(seconds, [] { Renderer::Draw(); });
+    if (!draw) {
+        World::Step(seconds);
+    } else {
+        // Drawing shows the frame too, when something on it changed.
+        World::Step(seconds, [] { Renderer::Draw(); });
+    }
+    // Without the start-up scene or the main menu there is nowhere to go, and nothing for a child to tap.
+    if (const std::string& scene = Scenes::stranded(); !scene.empty()) {
+        throw RuntimeEnded(ContentDamaged(fmt::format("the scene '{}' cannot be loaded", scene)));
+    }
 }
 
-bool Runtime::quitRequested() const { return m_systems->window->closeRequested(); }
+bool Runtime::quitRequested() const {
+    return m_systems->window->closeRequested() || m_systems->window->displayLost() || QuitSignals::Received() != 0;
+}
 
-void Runtime::Run() { RunFor(std::numeric_limits<double>::infinity()); }
+int Runtime::Run() {
+    RunFor(std::numeric_limits<double>::infinity());
+    if (m_systems->window->displayLost()) {
+        Log::Error("[Runtime] The display went away; the game ends");
+        return 1;
+    }
+    if (const int signal = QuitSignals::Received()) {
+        Log::Info("[Runtime] The game ends on {}", QuitSignals::Name(signal));
+        return 128 + signal;
+    }
+    return 0;
+}
 
 int Runtime::RunFor(double limit) {
     using Clock = std::chrono::steady_clock;

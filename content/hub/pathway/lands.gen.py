@@ -12,22 +12,24 @@ LEFT = -9.0                  # world units where every land starts
 # rides, a song and a video. A land is as long as its stops need.
 MEETINGS = [5, 5, 10, 18, 8]
 OTHER_STOPS = 11
-PATH_OFFSET, PATH_SPACING = 4.2, 2.7
+PATH_OFFSET, PATH_SPACING = 4.2, 2.3
 
 
 def right_edge(number):
+    # The game fits the spacing to the window's width; 2.8 is the widest that it makes it.
     stops = MEETINGS[number - 1] + OTHER_STOPS
-    return max(45.0, LEFT + 2 + PATH_OFFSET + PATH_SPACING * stops + 6)
+    return max(45.0, LEFT + 2 + PATH_OFFSET + 2.8 * stops + 6)
 PATH_TOP, PATH_BOTTOM = 0.9, -3.6
 
 
 def route(right):
-    """The path's points, world units: it wanders up and down as it goes right."""
+    """The path's points, world units: it wanders up and down as it goes right, high enough that its stops stay
+    clear of the sticker book's button in the corner below."""
     points = []
     x = LEFT + 2
     i = 0
     while x <= right - 2:
-        points.append((round(x, 2), round(-1.7 + 0.6 * math.sin(i * 1.1), 2)))
+        points.append((round(x, 2), round(-0.85 + 0.3 * math.sin(i * 1.1), 2)))
         x += 2.2
         i += 1
     return points
@@ -221,8 +223,10 @@ def map_ui(number):
           bigMapStartingScale: 0.3
           bigMapFinalScale: 1
       children:
+        # Under the small map, and seen once it fades while the big map is open: a tap there closes the map.
         - name: Icon
-          components: {{Image: {{color: "#ffffff00"}}}}
+          rect: {{size: [72, 72]}}
+          components: {{Image: {{sprite: common/icon/cross, color: "#2b2350", raycastTarget: false}}}}
         - name: Small
           rect: {{size: [96, 96]}}
           components: {{CanvasGroup: {{}}}}

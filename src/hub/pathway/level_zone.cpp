@@ -1,5 +1,8 @@
 #include "hub/pathway/level_zone.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
@@ -81,10 +84,14 @@ void PathwayButtonManager::CreateButtons(Component& owner, const std::vector<Sha
     }
 }
 
-void PathwayButtonManager::EnableButtons() {
+void PathwayButtonManager::EnableButtons() { SetInteractive(true); }
+
+void PathwayButtonManager::DisableButtons() { SetInteractive(false); }
+
+void PathwayButtonManager::SetInteractive(bool value) {
     for (const auto* list : {&_buttons, &_buttonsSpecials}) {
         for (const auto& button : *list) {
-            if (button) button->SetInteractive(true);
+            if (button) button->SetInteractive(value);
         }
     }
 }
@@ -161,8 +168,7 @@ void LevelZone::PositionButtons() {
     }
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
-        Vec3 at =
-            _path ? _path->PointAt(_pathOffset + Spacing() * float(i)) : Vec3(_pathOffset + Spacing() * float(i), 0, 0);
+        Vec3 at = PointAtStop(float(i));
         at.z = 0;
         if (at.x <= previous) Log::Warning("NOT ENOUGH PATH");
         previous = at.x;
@@ -170,18 +176,42 @@ void LevelZone::PositionButtons() {
     }
 }
 
+void LevelZone::FitToView(float halfWidth) {
+    halfWidth = std::isfinite(halfWidth) ? std::max(halfWidth, 0.0f) : 0.0f;
+    if (halfWidth == m_viewHalfWidth) return;
+    m_viewHalfWidth = halfWidth;
+    if (!_pathwayButtonManager.Buttons().empty()) PositionButtons();
+}
+
+float LevelZone::FirstX() const { return _path ? _path->PointAt(_pathOffset).x : _pathOffset; }
+
+Vec3 LevelZone::PointAtStop(float stop) const {
+    // Stops stand at equal steps sideways rather than along the curve, so that where the path climbs they are no
+    // nearer to each other on screen.
+    const float x = FirstX() + Spacing() * stop;
+    if (!_path) return Vec3(x, 0, 0);
+    Vec3 at = _path->PointAtX(x);
+    at.x = x;
+    return at;
+}
+
 float LevelZone::Spacing() const {
-    // A land with more stops than its path holds at the authored spacing draws them closer together, sign and all,
-    // so that none is left piled on the path's end where a finger cannot reach it.
-    const float room = _path ? _path->length() - _pathOffset : 0;
+    float spacing = _pathSpacing;
+    if (m_viewHalfWidth > 0 && _pathSpacing > 0) {
+        // With the camera on a stop, whole stops fill the view and its edges fall in the gaps between them.
+        const float whole = std::max(1.0f, std::round(m_viewHalfWidth / _pathSpacing - 0.5f));
+        spacing = m_viewHalfWidth / (whole + 0.5f);
+    }
+    // A land with more stops than its path holds draws them closer together, sign and all, so that none is left
+    // piled on the path's end where a finger cannot reach it.
+    const float room = _path ? _path->PointAt(_path->length()).x - FirstX() : 0;
     const float needed = float(ActivityCount()) + 0.75f;
-    return room > 0 ? std::min(_pathSpacing, room / needed) : _pathSpacing;
+    return room > 0 ? std::min(spacing, room / needed) : spacing;
 }
 
 Vec3 LevelZone::PointAfterLast() const {
     // A little further than a button would stand, since the sign is taller than a button.
-    const float distance = _pathOffset + Spacing() * (float(ActivityCount()) + 0.75f);
-    return _path ? _path->PointAt(distance) : Vec3(distance, 0, 0);
+    return PointAtStop(float(ActivityCount()) + 0.75f);
 }
 
 Ref<ActivityButton> LevelZone::GetButtonForActivity(int index) const {

@@ -20,6 +20,8 @@ public:
     void CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& allActivites,
                        const std::vector<Shared<ActivityConfigBase>>& specials = {});
     void EnableButtons();
+    /// The stops take no taps, as while the route moves the child on.
+    void DisableButtons();
     /// Takes the manager's listeners off every button.
     void Destroy();
     void Reset();
@@ -35,6 +37,7 @@ public:
 
 private:
     friend class LevelZone;
+    void SetInteractive(bool value);
     void Preview(ActivityButton* button);
     void Launch(Shared<ActivityConfigBase> activity, int index);
     void Listen(Component& owner, ActivityButton& button);
@@ -68,8 +71,12 @@ public:
     Ref<PathwayPath> path() const { return _path; }
     /// Where a button after the last would stand: the place for the sign to the next land.
     Vec3 PointAfterLast() const;
-    /// The distance between stops along the path: the authored one, or less when the path would not hold them all.
+    /// The sideways distance between stops: the authored one, fitted to the view so that the screen's edges fall
+    /// halfway between stops when the camera stands on one, and less when the path would not hold them all.
     float Spacing() const;
+    /// Lays the stops out again for a view this many world units wide each side of its centre (0: no view).
+    void FitToView(float halfWidth);
+    float viewHalfWidth() const { return m_viewHalfWidth; }
 
     /// For levels built in code.
     void SetSteps(std::vector<Shared<ActivityStepList>> steps, Ref<PathwayPath> path) {
@@ -82,12 +89,15 @@ private:
     void OnDestroy() override;
     void Launch(Shared<ActivityConfigBase> activity, int index);
     void PositionButtons();
+    float FirstX() const;
+    Vec3 PointAtStop(float stop) const;
 
     std::vector<Shared<ActivityStepList>> _activitySteps;
     std::vector<Shared<ActivityConfigBase>> _activitySpecials;
     PathwayButtonManager _pathwayButtonManager;
     Ref<PathwayPath> _path;
     float _pathOffset = 1.5f, _pathSpacing = 2.6f;  // world units
+    float m_viewHalfWidth = 0;
 };
 
 }  // namespace Hub

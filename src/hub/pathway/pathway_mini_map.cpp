@@ -46,10 +46,11 @@ void PathwayMiniMap::PlayTap() {
 }
 
 void PathwayMiniMap::UE_OnMapClick() {
-    if (_clicked || _isOpen) return;
+    if (_clicked) return;
     PlayTap();
+    // While the big map is open its button shows a cross, and closes it as the dimmer does.
+    if (_isOpen) return Close();
     _isOpen = true;
-    if (_button) _button->SetInteractable(false);
     if (_mapBig) {
         _mapBig->SetActive(true);
         TweenScale(*_mapBig, Vec3(bigMapFinalScale, bigMapFinalScale, 1), 0.3f).Ease(Ease::OutBack);

@@ -68,6 +68,20 @@ Vec3 PathwayPath::PointAt(float distance) const {
     return Vec3(m_samples.back(), 0);
 }
 
+Vec3 PathwayPath::PointAtX(float x) const {
+    length();
+    if (m_samples.empty()) return Vec3(0);
+    if (x <= m_samples.front().x) return Vec3(m_samples.front(), 0);
+    for (size_t i = 1; i < m_samples.size(); ++i) {
+        const Vec2 a = m_samples[i - 1], b = m_samples[i];
+        if (b.x >= x) {
+            const float t = b.x > a.x ? (x - a.x) / (b.x - a.x) : 0;
+            return Vec3(a + (b - a) * t, 0);
+        }
+    }
+    return Vec3(m_samples.back(), 0);
+}
+
 void PathwayPanAndZoom::Bind(Fields& fields) { FIELDS(m_minX, m_maxX, m_damping); }
 
 void PathwayPanAndZoom::SetBounds(float minX, float maxX) {

@@ -11,6 +11,8 @@ public:
     void Bind(Fields& fields) override;
     /// Clamped to the ends; the origin for a path with no points.
     Vec3 PointAt(float distance) const;
+    /// Where the curve first crosses `x`, clamped to its ends; the origin for a path with no points.
+    Vec3 PointAtX(float x) const;
     float length() const;
     void SetPoints(std::vector<Vec2> points);
 

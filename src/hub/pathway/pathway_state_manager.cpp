@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/online/analytics_helper.h"
-#include "hub/media/video_player_vimeo_manager.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/video_player_vimeo_manager.h"
 #include "hub/menu/menu_buttons.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
@@ -50,6 +50,40 @@ void PathwayStateManager::OnWake() {
         _miniMap->Init();
     }
     AnalyticsHelper::LogPageView(HubGlobals::SceneNames::hub_pathway_menu);
+}
+
+float PathwayStateManager::ViewHalfWidth() const {
+    const auto camera = _camera ? _camera->Get<Camera>() : nullptr;
+    return camera ? camera->orthographicSize() * camera->aspect() : 0.0f;
+}
+
+void PathwayStateManager::LayOutStops() {
+    m_laidOut = true;
+    const auto zone = _levelZone;
+    if (zone) zone->FitToView(ViewHalfWidth());
+    if (_arrowBtn && zone) _arrowBtn->transform().SetPosition(zone->PointAfterLast());
+    const auto pan = _panAndZoom;
+    if (!pan) return;
+    if (zone) {
+        const auto first = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(0) : nullptr;
+        const auto last = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(zone->ActivityCount() - 1) : nullptr;
+        // From the land's start to its sign, so that the way on can always be reached.
+        const float start = first ? std::min(0.f, first->transform().position().x) : 0.f;
+        const float end = _arrowBtn ? _arrowBtn->transform().position().x : last ? last->transform().position().x : 0.f;
+        pan->SetBounds(start, end);
+    }
+    if (const auto button = GetCurrentButton()) pan->MoveTo(ViewCentreFor(*button));
+}
+
+float PathwayStateManager::ViewCentreFor(const ActivityButton& button) const {
+    // A stop ahead of the child's own, so that more of the way on shows than of the way behind, while the edges of
+    // the view still fall between stops.
+    return button.transform().position().x + (_levelZone ? _levelZone->Spacing() : 0.0f);
+}
+
+void PathwayStateManager::OnLateUpdate() {
+    // A window that changes shape changes how many stops fit across it.
+    if (m_laidOut && _levelZone && std::abs(_levelZone->viewHalfWidth() - ViewHalfWidth()) > 1e-3f) LayOutStops();
 }
 
 void PathwayStateManager::OnDestroy() {
@@ -149,6 +183,7 @@ void PathwayState_Setup::OnEnable() {
     const auto zone = Manager().levelZone();
     if (!zone) return Ready();
     zone->Event_Ready.Add(this, &PathwayState_Setup::Ready);
+    zone->FitToView(Manager().ViewHalfWidth());
     zone->Init();
 }
 
@@ -158,22 +193,8 @@ void PathwayState_Setup::OnDisable() {
 
 void PathwayState_Setup::Ready() {
     auto& manager = Manager();
-    const auto zone = manager.levelZone();
-    const auto arrow = manager.arrowButton();
-    if (arrow && zone) arrow->transform().SetPosition(zone->PointAfterLast());
-    if (const auto pan = manager.panAndZoom()) {
-        pan->SetEnabled(false);
-        if (zone) {
-            const auto first = zone->ActivityCount() > 0 ? zone->GetButtonForActivity(0) : nullptr;
-            const auto last =
-                zone->ActivityCount() > 0 ? zone->GetButtonForActivity(zone->ActivityCount() - 1) : nullptr;
-            // From the land's start to its sign, so that the way on can always be reached.
-            const float start = first ? std::min(0.f, first->transform().position().x) : 0.f;
-            const float end = arrow ? arrow->transform().position().x : last ? last->transform().position().x : 0.f;
-            pan->SetBounds(start, end);
-        }
-        if (const auto button = manager.GetCurrentButton()) pan->MoveTo(button->transform().position().x);
-    }
+    if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
+    manager.LayOutStops();
     if (!HAS_HEARD_INTRO && !_voIntro.empty()) {
         HAS_HEARD_INTRO = true;
         if (auto* audio = Audio()) audio->PlayVO(_voIntro.front());
@@ -194,7 +215,7 @@ void PathwayState_UnlockActivity::OnEnable() {
         const int index = players ? players->GetPathwayIndex(level) : -1;
         const int highest = players ? players->GetPathwayHighest(level) : -1;
         if (players && index >= highest) {
-            Start(Unlock());
+            Start(Unlock(index));
             return;
         }
         HubGlobals::ResetActivityCompleted();
@@ -210,7 +231,7 @@ PathwayState_UnlockActivity::Advance PathwayState_UnlockActivity::AdvanceIndex(i
     auto* players = Players();
     if (!players) return Advance::Next;
     if (index + 1 < count) {
-        players->PathwayIncreaseIndex(level);
+        players->PathwaySetIndex(index + 1, level);
         return Advance::Next;
     }
     if (level >= kLevels - 1) {
@@ -227,11 +248,12 @@ PathwayState_UnlockActivity::Advance PathwayState_UnlockActivity::AdvanceIndex(i
     return Advance::LevelComplete;
 }
 
-Routine PathwayState_UnlockActivity::Unlock() {
+Routine PathwayState_UnlockActivity::Unlock(int finished) {
     auto& manager = Manager();
     auto* audio = Audio();
+    const auto zone = manager.levelZone();
     co_await Seconds(_pauseBeforeShowingComplete);
-    if (const auto button = manager.GetCurrentButton()) {
+    if (const auto button = zone && finished < zone->ActivityCount() ? zone->GetButtonForActivity(finished) : nullptr) {
         button->JustCompletedWithParticles();
         if (audio) audio->PlaySFX(_sfxActivityCompleted);
         if (HubGlobals::IsActivityComplete()) {
@@ -242,10 +264,8 @@ Routine PathwayState_UnlockActivity::Unlock() {
     const bool stickerUnlocked = HubGlobals::IsStickerUnlocked();
     HubGlobals::ResetActivityCompleted();
     const int level = PathwayStateManager::CURRENT_LEVEL_INDEX;
-    const auto* players = Players();
-    const int index = players ? players->GetPathwayIndex(level) : 0;
-    const int count = manager.levelZone() ? manager.levelZone()->ActivityCount() : 0;
-    const Advance advance = AdvanceIndex(level, index, count);
+    const int count = zone ? zone->ActivityCount() : 0;
+    const Advance advance = AdvanceIndex(level, finished, count);
     co_await Seconds(_pauseBeforeMovingToNext);
     if (advance == Advance::GameComplete) {
         AnalyticsHelper::LogPathwayAllCompleted();
@@ -261,9 +281,10 @@ Routine PathwayState_UnlockActivity::Unlock() {
     const auto next = manager.GetCurrentButton();
     if (next && manager.cameraObject()) {
         const Vec3 at = manager.cameraObject()->transform().position();
-        const float x = manager.panAndZoom() ? std::clamp(next->transform().position().x, manager.panAndZoom()->minX(),
-                                                          manager.panAndZoom()->maxX())
-                                             : next->transform().position().x;
+        const float centre = manager.ViewCentreFor(*next);
+        const float x = manager.panAndZoom()
+                            ? std::clamp(centre, manager.panAndZoom()->minX(), manager.panAndZoom()->maxX())
+                            : centre;
         TweenMove(*manager.cameraObject(), Vec3(x, at.y, at.z), 0.5f).Ease(Ease::InOutSine);
     }
     co_await Seconds(_pauseBeforeUnlockingNext);
@@ -295,7 +316,7 @@ void PathwayState_UnlockActivity::FlyStar(Vec3 from) {
     const auto star = Instantiate(_rewardParticlesPrefab);
     if (!star) return;
     m_star = star;
-    star->transform().SetPosition(Vec3(from.x, from.y - 0.2f, from.z - 1));
+    star->transform().SetPosition(Vec3(from.x, from.y - 0.2f, from.z));
     star->transform().SetLocalScale(Vec3(0));
     TweenScale(*star, 1.0f, 0.4f).Ease(Ease::OutBack).Delay(0.2f);
     auto& manager = Manager();
@@ -305,7 +326,7 @@ void PathwayState_UnlockActivity::FlyStar(Vec3 from) {
         const auto view = camera->Get<Camera>();
         const float half = view ? view->orthographicSize() : 3.6f;
         const Vec3 at = camera->transform().position();
-        to = Vec3(at.x + half * Screen::aspect() * (0.95f * 2 - 1), at.y + half * (0.12f * 2 - 1), from.z - 1);
+        to = Vec3(at.x + half * Screen::aspect() * (0.95f * 2 - 1), at.y + half * (0.12f * 2 - 1), from.z);
     }
     Ref<GameObject> book = manager.stickerButton();
     Ref<GameObject> flying = star;
@@ -336,7 +357,12 @@ void PathwayState_UserControl::OnEnable() {
 
 void PathwayState_UserControl::OnDisable() {
     auto& manager = Manager();
-    if (const auto zone = manager.levelZone()) zone->ButtonManager().Event_OpenActivity.RemoveAll(this);
+    if (const auto zone = manager.levelZone()) {
+        zone->ButtonManager().Event_OpenActivity.RemoveAll(this);
+        // Until the child has control again, as when a song ends and the route moves on, a tap on a stop would move
+        // the child's place from under the step that moves it.
+        zone->ButtonManager().DisableButtons();
+    }
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
 }
 

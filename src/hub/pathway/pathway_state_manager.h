@@ -47,9 +47,17 @@ public:
     Ref<PathwayArrowBtn> arrowButton() const { return _arrowBtn; }
     const Shared<ActivityData::ActivityConfigBase>& CurrentActivityConfig() const { return _currentActivityConfig; }
     int level() const { return _level; }
+    /// Fits the stops to the view, puts the sign after the last, bounds the camera from the land's start to the sign
+    /// and stands it on the current stop.
+    void LayOutStops();
+    /// Where the camera stands to show this stop and the way on from it.
+    float ViewCentreFor(const ActivityButton& button) const;
+    /// Half the width of the world that the camera sees, in world units; 0 without a camera.
+    float ViewHalfWidth() const;
 
 private:
     void OnWake() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
     void ArrowClicked();
 
@@ -67,6 +75,7 @@ private:
     Shared<ActivityData::ActivityConfigBase> _currentActivityConfig;
     Ref<StateMachine> _stateMachine;
     bool m_leaving = false;
+    bool m_laidOut = false;
 };
 
 /// The pathway's states share the scene's controller.
@@ -102,7 +111,8 @@ public:
 private:
     void OnEnable() override;
     void OnDestroy() override;
-    Routine Unlock();
+    /// Marks the `finished` stop done and moves the child on from it.
+    Routine Unlock(int finished);
     void FlyStar(Vec3 from);
     void PlayChain(const AssetReference& second, int nextLevel, bool game);
 

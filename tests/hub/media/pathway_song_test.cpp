@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <filesystem>
@@ -30,7 +30,7 @@ constexpr int kFirstSong = 5;
 /// answers can be spoiled one way or another to play a broken service.
 class HostingServer {
 public:
-    enum class Fault { None, WrongToken, Unknown, BadJson, Stalled, Cut, Corrupt };
+    enum class Fault { None, WrongToken, Unknown, BadJson, Stalled, Cut, Corrupt, UserInLinks };
 
     explicit HostingServer(const std::filesystem::path& folder) {
         m_server.Get(R"(/videos/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
@@ -39,7 +39,8 @@ public:
                 std::scoped_lock hold(m_lock);
                 m_asked.push_back({request.path, request.get_header_value("Authorization")});
             }
-            if (fault == Fault::WrongToken || request.get_header_value("Authorization") != std::string("bearer ") + kToken) {
+            if (fault == Fault::WrongToken ||
+                request.get_header_value("Authorization") != std::string("bearer ") + kToken) {
                 response.status = 401;
                 response.set_content(R"({"error": "unauthorized"})", "application/json");
                 return;
@@ -52,18 +53,31 @@ public:
                 response.set_content(R"({"files": [{"link": )", "application/json");
                 return;
             }
-            const std::string file = fault == Fault::Stalled ? "/stall/360.mp4"
-                                     : fault == Fault::Cut   ? "/cut/360.mp4"
+            const std::string file = fault == Fault::Stalled   ? "/stall/360.mp4"
+                                     : fault == Fault::Cut     ? "/cut/360.mp4"
                                      : fault == Fault::Corrupt ? "/files/corrupt.mp4"
                                                                : "/files/360.mp4";
-            const std::string base = "http://127.0.0.1:" + std::to_string(m_port);
+            // With a user before the host, plain http that looks bound for this machine goes wherever the host says;
+            // here it is this server again, so that nothing leaves the machine.
+            const std::string base =
+                (fault == Fault::UserInLinks ? "http://127.0.0.1:80@127.0.0.1:" : "http://127.0.0.1:") +
+                std::to_string(m_port);
             response.set_content(nlohmann::json{{"files",
-                                                 {{{"quality", "sd"}, {"rendition", "240p"}, {"type", "video/mp4"},
-                                                   {"height", 240}, {"link", base + "/files/240.mp4"}},
-                                                  {{"quality", "hd"}, {"rendition", "720p"}, {"type", "video/mp4"},
-                                                   {"height", 720}, {"link", base + "/files/720.mp4"}},
-                                                  {{"quality", "sd"}, {"rendition", "360p"}, {"type", "video/mp4"},
-                                                   {"height", 360}, {"link", base + file}},
+                                                 {{{"quality", "sd"},
+                                                   {"rendition", "240p"},
+                                                   {"type", "video/mp4"},
+                                                   {"height", 240},
+                                                   {"link", base + "/files/240.mp4"}},
+                                                  {{"quality", "hd"},
+                                                   {"rendition", "720p"},
+                                                   {"type", "video/mp4"},
+                                                   {"height", 720},
+                                                   {"link", base + "/files/720.mp4"}},
+                                                  {{"quality", "sd"},
+                                                   {"rendition", "360p"},
+                                                   {"type", "video/mp4"},
+                                                   {"height", 360},
+                                                   {"link", base + file}},
                                                   {{"quality", "hls"}, {"link", base + "/files/hls.m3u8"}}}}}
                                      .dump(),
                                  "application/json");
@@ -84,11 +98,12 @@ public:
         });
         m_server.Get("/cut/360.mp4", [folder](const httplib::Request&, httplib::Response& response) {
             auto bytes = std::make_shared<std::string>(TestMedia::Read(folder / "360.mp4"));
-            response.set_content_provider(bytes->size(), "video/mp4", [bytes](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset >= bytes->size() / 3) return false;
-                sink.write(bytes->data() + offset, bytes->size() / 3 - offset);
-                return true;
-            });
+            response.set_content_provider(bytes->size(), "video/mp4",
+                                          [bytes](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset >= bytes->size() / 3) return false;
+                                              sink.write(bytes->data() + offset, bytes->size() / 3 - offset);
+                                              return true;
+                                          });
         });
         m_server.set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -182,8 +197,20 @@ protected:
         }
     }
     bool InState(const char* state) { return Do("state").find(std::string("\"") + state + "\"") != std::string::npos; }
+    /// The open preview of the current stop, wherever the view puts it.
+    void TapPreview() {
+        const auto state = nlohmann::json::parse(Do("state"));
+        for (const auto& target : state["targets"]) {
+            if (!target["path"].get<std::string>().ends_with("/Preview")) continue;
+            const auto rect = target["rect"];
+            Do(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                           rect[1].get<float>() + rect[3].get<float>() / 2));
+            return;
+        }
+        ADD_FAILURE() << "no preview open";
+    }
     void TapSong() {
-        Do("tap 640 200");  // the open preview of the current stop
+        TapPreview();
         Do("step 0.5");
         ASSERT_TRUE(InState("Video_Player"));
     }
@@ -214,16 +241,28 @@ TEST_F(PathwaySongTest, ASongFromTheServicePlaysToItsEndAndEarnsItsStar) {
     for (const auto& line : Log::TakeLines()) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
 }
 
+TEST_F(PathwaySongTest, ALinkThatTheGameMayNotOpenIsNeverFetched) {
+    Open(true);
+    m_server->Spoil(HostingServer::Fault::UserInLinks);
+    TapSong();
+    StepUntil([&] { return Player()->popupShown(); });
+    EXPECT_TRUE(Player()->popupShown());
+    EXPECT_EQ(m_server->asked().size(), 1u);
+    EXPECT_TRUE(m_server->files().empty()) << m_server->files().front().path;
+}
+
 TEST_F(PathwaySongTest, EveryFaultEndsInThePopupWhoseRetryAndCloseWork) {
     Open(true);
     using Fault = HostingServer::Fault;
-    for (const Fault fault : {Fault::WrongToken, Fault::Unknown, Fault::BadJson, Fault::Stalled, Fault::Cut, Fault::Corrupt}) {
+    for (const Fault fault :
+         {Fault::WrongToken, Fault::Unknown, Fault::BadJson, Fault::Stalled, Fault::Cut, Fault::Corrupt}) {
         SCOPED_TRACE(int(fault));
         m_server->Spoil(fault);
         TapSong();
         StepUntil([&] { return Player()->popupShown(); }, fault == Fault::Stalled ? 20 : 8);
         ASSERT_TRUE(Player()->popupShown());
         EXPECT_TRUE(InState("Video_Player")) << "the panel stays open under the pop-up";
+        EXPECT_NE(Do("state").find("\"media_offline\""), std::string::npos) << "the pop-up says why";
         Do("step 0.5");
         // Retry asks again: still broken, the pop-up comes back.
         const size_t before = m_server->asked().size();

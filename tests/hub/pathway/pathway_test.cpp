@@ -54,6 +54,10 @@ TEST_F(PathwayTest, TheRouteMovesOnAButtonAndFromTheLastToTheNextLandOrBackToThe
     m_players->PathwaySetIndex(2, 1);
     EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(1, 2, 6), Advance::Next);
     EXPECT_EQ(m_players->GetPathwayIndex(1), 3);
+    // From the stop that was finished, wherever the stored place has gone meanwhile.
+    m_players->PathwaySetIndex(0, 1);
+    EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(1, 3, 6), Advance::Next);
+    EXPECT_EQ(m_players->GetPathwayIndex(1), 4);
 
     // The last of the third land: the fourth opens at its start, and that is saved before any line plays.
     m_players->PathwaySetIndex(5, 2);
@@ -155,6 +159,51 @@ TEST_F(PathwayTest, ALandWithMoreStopsThanItsPathHoldsSetsThemCloserSoThatEachSt
     }
 }
 
+// A stop cut by the screen's edge, or hidden in a corner, is one a child may not see or reach: with the camera on any
+// stop, the view's edges fall in the gaps, in every shape of window, even where the path climbs.
+TEST_F(PathwayTest, StopsFitWholeAcrossTheViewAtEqualStepsSidewaysInEveryWindowShape) {
+    auto prefab = std::make_shared<Template>();
+    prefab->data = Data::ParseYaml("name: B\nrect: {}\ncomponents: {ActivityButton: {}}\n", "test.template.yaml");
+    std::vector<Shared<ActivityConfigBase>> records;
+    for (int i = 0; i < 12; ++i) {
+        auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
+        Fields::Fill(*record, Data::ParseYaml(fmt::format("{{m_label: w{}, m_level: 1}}", i), "test.assets.yaml"));
+        records.push_back(record);
+    }
+    auto step = std::make_shared<ActivityStepList>();
+    step->SetList(records);
+    GameObject& route = GameObject::Create("Route");
+    auto& path = route.Add<PathwayPath>();
+    std::vector<Vec2> points;
+    for (int i = 0; i < 30; ++i) points.push_back(Vec2(2.2f * float(i), std::sin(float(i) * 1.1f)));
+    path.SetPoints(points);
+    GameObject& zoneObject = GameObject::Create("Zone");
+    GameObject& holder = GameObject::Create("Buttons", zoneObject);
+    auto& zone = zoneObject.Add<LevelZone>();
+    Fields::Fill(zone, Data::ParseYaml("{_pathOffset: 3, _pathSpacing: 2.3}", "test.scene.yaml"));
+    zone.SetSteps({step}, path);
+    zone.ButtonManager().SetParts(prefab, holder);
+    zone.Init();
+    constexpr float kRadius = 0.85f;  // a stop's disc, world units
+    // Half the view's width at 3.6 units high: 4:3, 16:10, 16:9, 20:9; then back to 16:9, as a window resized.
+    for (const float half : {4.8f, 5.76f, 6.4f, 8.0f, 6.4f}) {
+        zone.FitToView(half);
+        const float spacing = zone.Spacing();
+        EXPECT_GE(spacing, 2 * kRadius + 0.2f) << half << ": neighbours must not touch";
+        for (int i = 1; i < 12; ++i) {
+            const Vec3 at = zone.GetButtonForActivity(i)->transform().position();
+            EXPECT_NEAR(at.x - zone.GetButtonForActivity(i - 1)->transform().position().x, spacing, 1e-3f);
+            EXPECT_NEAR(at.y, path.PointAtX(at.x).y, 1e-3f) << "on the path";
+            const float fromCentre = std::abs(at.x - zone.GetButtonForActivity(5)->transform().position().x);
+            EXPECT_FALSE(fromCentre > half - kRadius && fromCentre < half + kRadius)
+                << "stop " << i << " straddles the edge of a view " << 2 * half << " wide";
+        }
+    }
+    Destroy(zoneObject);
+    Destroy(route);
+    Step();
+}
+
 TEST_F(PathwayTest, TheFirstTapOpensThePreviewAndStoresThePlaceAndTheSecondLaunches) {
     auto prefab = std::make_shared<Template>();
     prefab->data = Data::ParseYaml(
@@ -252,6 +301,13 @@ children:
     EXPECT_FALSE(map->isOpen());
     Step(0.5f);
     EXPECT_FALSE(ui->Find("Big")->activeSelf());
+    // The map's own button, which shows a cross while the map is open, closes it too.
+    map->UE_OnMapClick();
+    EXPECT_TRUE(map->isOpen());
+    map->UE_OnMapClick();
+    EXPECT_FALSE(map->isOpen());
+    EXPECT_TRUE(heard.levels.empty());
+    Step(0.5f);
 
     map->UE_OnMapClick();
     map->UE_OnIndicatorClick(4);
