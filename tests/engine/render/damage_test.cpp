@@ -217,6 +217,8 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
 TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
     Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
     Image& cloud = Box(*canvas, {-100, 50}, {40, 20}, Color{1, 1, 1, 1});
+    // The first frame sends its pictures up; the one after draws again what waited for that.
+    Draw();
     Draw();
     Draw();
     EXPECT_EQ(Renderer::lastFrame().redrawn, 0);
