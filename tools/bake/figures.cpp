@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bake/bakery.h"
+#include "bake/clips.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
 #include "characters/face/tallycube_face.h"
@@ -25,9 +26,10 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 14\n";
+constexpr std::string_view kVersion = "figures 16\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
+static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
 /// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
 constexpr float kIconUnits = 3.0f;
 /// The characters a child meets on the levels: only they have stickers.
@@ -338,6 +340,18 @@ public:
 
     Vec3 size() const { return m_size; }
 
+    /// The figure standing now in a frame of a fixed size and place: `kFigurePixelsPerCube` pixels a cube, its feet
+    /// `kFigureFootPixels` above the frame's foot and in the middle, so that a picture can be laid out by rule.
+    Picture ShootFigure() {
+        const float half = float(kFigureFramePixels) / float(2 * kFigurePixelsPerCube);
+        const float foot = float(kFigureFootPixels) / float(kFigurePixelsPerCube);
+        m_camera->SetOrthographicSize(half);
+        m_camera->transform().SetPosition({0, half - foot, -40});
+        Picture picture = ShootFrame(*m_camera);
+        Frame(m_size);
+        return picture;
+    }
+
 private:
     void Frame(Vec3 size) {
         m_size = size;
@@ -383,6 +397,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
+    // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
+    items.push_back(Sprite(folder + "figure", studio.ShootFigure()));
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
     const Picture top = studio.ShootTop(kIconUnits);
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
@@ -456,13 +472,18 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 /// The pictures' fields of a character's content asset, as YAML.
 std::string PictureFields(int n) {
     const std::string folder = Folder(n);
-    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt]\nm_textureAssets:\n";
+    std::string yaml =
+        "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, figure, portrait]\nm_textureAssets:\n";
     for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
                                                                                     {"springpad", "springpad"},
                                                                                     {"stairteam", "stairteam"},
                                                                                     {"lineArt", "line_art"}}) {
         yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
     }
+    yaml += fmt::format("  - {{m_key: figure, m_itemAssetReference: {}figure, m_tallycube: '{}'}}\n", folder, n);
+    // the pathway's icon, which tiles and cards share
+    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: '{}/Default/{:03}.png', m_tallycube: '{}'}}\n",
+                        Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {

@@ -59,6 +59,19 @@ TEST_F(VideoClipPlayerTest, ATowerWearsTheColourOfTheCharacterOfItsNumber) {
     EXPECT_LT(middle[2], 90) << "not the blue it was written with";
 }
 
+TEST_F(VideoClipPlayerTest, AClipOfFiguresDrawsEachFriendFromItsPicture) {
+    const std::string clip = OneFigureClip(m_folder.path() / "figure.mkv");
+    Pack::Write(m_folder.path() / "figure.pack", {{"clips/figure", "video", clip, {}}});
+    Content::Mount(std::make_shared<Pack>(m_folder.path() / "figure.pack"), true);
+    Play("clips/figure");
+    Step(0.5f);
+    ASSERT_EQ(m_player->framePixels().size(), 64u * 36 * 4);
+    // the picture stands on the ground in the middle, blue, in place of the red tower it was written as
+    const uint8_t* standing = &m_player->framePixels()[(22 * 64 + 32) * 4];
+    EXPECT_GT(standing[2], 180);
+    EXPECT_LT(standing[0], 90);
+}
+
 TEST_F(VideoClipPlayerTest, PlaysAClipThroughToItsEndOnGameTime) {
     Play("clips/cubes");
     Step(0.5f);
