@@ -124,8 +124,13 @@ void Runtime::Frame(float seconds, bool draw) {
     if (!draw) {
         World::Step(seconds);
     } else {
-        // Drawing shows the frame too, when something on it changed.
-        World::Step(seconds, [] { Renderer::Draw(); });
+        World::Step(seconds, [this] {
+            // On a display that has gone the driver cannot learn the window's size, and draws into whatever it
+            // makes of it, for as long as that takes.
+            if (m_systems->window->displayLost()) return;
+            // Drawing shows the frame too, when something on it changed.
+            Renderer::Draw();
+        });
     }
     // Without the start-up scene or the main menu there is nowhere to go, and nothing for a child to tap.
     if (const std::string& scene = Scenes::stranded(); !scene.empty()) {
