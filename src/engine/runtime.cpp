@@ -18,6 +18,7 @@
 #include "engine/media/audio_output.h"
 #include "engine/online/online_settings.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -48,12 +49,15 @@ void PrepareFolders() {
     }
 }
 
+std::string ContentDamaged(const std::string& why) {
+    return fmt::format("the game's content is missing or damaged ({}); run ./build.sh to bake it again", why);
+}
+
 std::shared_ptr<const Pack> OpenPack(const std::filesystem::path& file) {
     try {
         return std::make_shared<const Pack>(file);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format(
-            "the game's content is missing or damaged ({}); run ./build.sh to bake it again", error.what()));
+        throw std::runtime_error(ContentDamaged(error.what()));
     }
 }
 
@@ -67,6 +71,11 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     m_systems->headless = options.headless;
+    // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
+    // test's, which a signal stops at once.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Forget();
+    if (!options.headless) QuitSignals::Catch();
     Paths::SetDataDir(options.dataDir);
     PrepareFolders();
     Online::Configure(options.config);
@@ -90,6 +99,7 @@ Runtime::~Runtime() {
     AudioOutput::Close();
     Input::SetEventListener({});
     m_systems->window.reset();
+    QuitSignals::Release();
 }
 
 void Runtime::Start(const std::string& scene, bool direct) {
@@ -97,8 +107,10 @@ void Runtime::Start(const std::string& scene, bool direct) {
     const bool wanted = !scene.empty() && Scenes::Exists(scene);
     if (Scenes::Exists(kFirstScene) && !(direct && wanted)) {
         g_requestedScene = wanted ? scene : std::string();
+        Scenes::SetHome(kHome);
         Scenes::Load(kFirstScene);
     } else {
+        if (!wanted) Scenes::SetHome(kHome);
         Scenes::Load(wanted ? scene : kHome);
     }
 }
@@ -106,16 +118,28 @@ void Runtime::Start(const std::string& scene, bool direct) {
 std::string Runtime::TakeRequestedScene() { return std::exchange(*g_requestedScene, std::string()); }
 
 void Runtime::Frame(float seconds, bool draw) {
-    if (!draw) return World::Step(seconds);
-    World::Step(seconds, [this] {
-        Renderer::Draw();
-        m_systems->window->Present();
-    });
+    if (!draw) {
+        World::Step(seconds);
+    } else {
+        World::Step(seconds, [this] {
+            // On a display that has gone the driver cannot learn the window's size, and draws into whatever it
+            // makes of it, for as long as that takes.
+            if (m_systems->window->displayLost()) return;
+            Renderer::Draw();
+            m_systems->window->Present();
+        });
+    }
+    // Without the start-up scene or the main menu there is nowhere to go, and nothing for a child to tap.
+    if (const std::string& scene = Scenes::stranded(); !scene.empty()) {
+        throw RuntimeEnded(ContentDamaged(fmt::format("the scene '{}' cannot be loaded", scene)));
+    }
 }
 
-bool Runtime::quitRequested() const { return m_systems->window->closeRequested(); }
+bool Runtime::quitRequested() const {
+    return m_systems->window->closeRequested() || m_systems->window->displayLost() || QuitSignals::Received() != 0;
+}
 
-void Runtime::Run() {
+int Runtime::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!quitRequested()) {
@@ -139,6 +163,15 @@ void Runtime::Run() {
         const auto due = now + std::chrono::microseconds(1'000'000 / rate);
         if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
+    if (m_systems->window->displayLost()) {
+        Log::Error("[Runtime] The display went away; the game ends");
+        return 1;
+    }
+    if (const int signal = QuitSignals::Received()) {
+        Log::Info("[Runtime] The game ends on {}", QuitSignals::Name(signal));
+        return 128 + signal;
+    }
+    return 0;
 }
 
 void Runtime::SaveScreenshot(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/maths.h"
@@ -24,6 +25,13 @@ struct RuntimeOptions {
     std::optional<uint32_t> seed;
 };
 
+/// Thrown by `Runtime::Frame` when the game cannot go on, with a line for the user: a scene on the way to the main
+/// menu cannot be loaded.
+class RuntimeEnded : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The running engine: it starts every system and stops them again. There is one at a time.
 class Runtime {
 public:
@@ -36,10 +44,11 @@ public:
     void Start(const std::string& scene, bool direct = false);
     /// The scene asked for on the command line, once; empty when there is none.
     static std::string TakeRequestedScene();
-    /// One frame of `seconds` of game time, drawn and shown when `draw` is set.
+    /// One frame of `seconds` of game time, drawn and shown when `draw` is set. Throws `RuntimeEnded`.
     void Frame(float seconds, bool draw);
-    /// Frames on the clock until the window is closed.
-    void Run();
+    /// Frames on the clock until the window is closed, a signal asks the game to end or the display goes away; then
+    /// says why in the log. Yields the exit status: 0, 128 + the signal, or 1 for a lost display.
+    int Run();
     bool quitRequested() const;
     /// Draws the current frame and writes it as a PNG.
     void SaveScreenshot(const std::filesystem::path& file);

@@ -44,8 +44,8 @@ void RegisterHubTypes() {
     REGISTER_TYPES(LoadGameManager, HelpController, ParentGate2, ParentGate);
     REGISTER_TYPES(FilterMenuManager, StateFilterMenu, FilterMenuGroup, FilterMenuContentButton);
     REGISTER_TYPES(QuizAnswerButton, QuizQuestionObject);
-    REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, SpecialGameMenuBtn, StickerBookBtn,
-                   BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
+    REGISTER_TYPES(MainMenu, MainMenuShow, MainMenuActive, MainMenuSeasonalBtn, MainMenuSeasonalDoubleBtn,
+                   SpecialGameMenuBtn, StickerBookBtn, BackToMenuBtn, MenuVoIntro, TitleGlowEffect);
     REGISTER_TYPES(PathwayStateManager, PathwayState_Setup, PathwayState_UnlockActivity, PathwayState_UserControl,
                    PathwayState_VideoPlayer, LevelZone, ActivityButton, ActivityButtonCharacter, PathwayPath,
                    PathwayPanAndZoom, PathwayParallax, PathwayMiniMap, PathwayArrowBtn, PathwayMenuCameraController,
@@ -54,8 +54,8 @@ void RegisterHubTypes() {
     REGISTER_TYPES(RainbowWellDone, RewardSticker, RewardBurst);
     using namespace TCDebugging;
     REGISTER_TYPES(DebugMenu, DebugMenuButton, DebugActivityButton, RewardPreview, HelpPreview);
-    REGISTER_TYPES(ChangeScene, CharacterDelayedWave, CameraSorting, ContinueBtnIcon, LoadingCharacter, TextSwap,
-                   StorieUIBackgroundColor, HideIfUk);
+    REGISTER_TYPES(ChangeScene, CharacterDelayedWave, CameraSorting, ContinueBtnIcon, SetScrollBarSize, LoadingCharacter,
+                   TextSwap, StorieUIBackgroundColor, HideIfUk);
 }
 
 namespace {

@@ -18,6 +18,8 @@ void BakeClips(Bakery& bakery);
 void BakeObjects(Bakery& bakery);
 /// The characters' pictures, drawn from the figures as the game builds them, and named in their content assets.
 void BakeFigures(Bakery& bakery);
+/// The clips whose friends are the figures, drawn again from the figures' pictures.
+void BakeFigureClips(Bakery& bakery);
 
 struct BakeStep {
     const char* title;
@@ -26,8 +28,15 @@ struct BakeStep {
 
 /// The steps in the order they run. Sound steps go before the objects, which may name what they make.
 inline constexpr std::array kBakeSteps{
-    BakeStep{"generators", BakeGenerators}, BakeStep{"pictures", BakePictures}, BakeStep{"fonts", BakeFonts},
-    BakeStep{"texts", BakeTexts},           BakeStep{"music", BakeMusic},       BakeStep{"effects", BakeEffects},
-    BakeStep{"voices", BakeVoices},         BakeStep{"clips", BakeClips},       BakeStep{"objects", BakeObjects},
+    BakeStep{"generators", BakeGenerators},
+    BakeStep{"pictures", BakePictures},
+    BakeStep{"fonts", BakeFonts},
+    BakeStep{"texts", BakeTexts},
+    BakeStep{"music", BakeMusic},
+    BakeStep{"effects", BakeEffects},
+    BakeStep{"voices", BakeVoices},
+    BakeStep{"clips", BakeClips},
+    BakeStep{"objects", BakeObjects},
     BakeStep{"figures", BakeFigures},
+    BakeStep{"figure clips", BakeFigureClips},
 };

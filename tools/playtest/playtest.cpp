@@ -117,6 +117,8 @@ std::string Playtest::Handle(const std::string& line) {
             return "{\"ok\":true," + found->second(rest) + "}";
         }
         return Refusal("unknown command '" + command + "'");
+    } catch (const RuntimeEnded&) {
+        throw;
     } catch (const std::exception& error) {
         return Refusal(error.what());
     }

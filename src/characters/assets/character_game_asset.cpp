@@ -15,10 +15,18 @@ void CharacterRewardItem::LoadItem(const Object& owner, SpriteCallback callback)
         callback(m_itemSprite);
         return;
     }
-    // a load already under way is shared, so that asking twice loads once and answers both
-    if (!m_spriteLoadHandle.valid() || m_spriteLoadHandle.done()) {
-        m_spriteLoadHandle = Content::Load<Sprite>(m_itemAssetReference);
+    // A load that finished while nobody was listening (its asker left first) answers from what it got.
+    if (m_spriteLoadHandle.valid() && m_spriteLoadHandle.done()) {
+        if (!m_spriteLoadHandle.succeeded() || !m_spriteLoadHandle.result()) {
+            Log::Error("[CharacterRewardItem] Unable to load Sprite for key: {}", m_key);
+            return;
+        }
+        m_itemSprite = m_spriteLoadHandle.result();
+        callback(m_itemSprite);
+        return;
     }
+    // a load already under way is shared, so that asking twice loads once and answers both
+    if (!m_spriteLoadHandle.valid()) m_spriteLoadHandle = Content::Load<Sprite>(m_itemAssetReference);
     const Handle<Sprite> handle = m_spriteLoadHandle;
     const std::string key = m_key;
     auto* self = this;

@@ -52,7 +52,7 @@ std::vector<ZivavevuviMap> TallycubeLoader::Order(std::vector<ZivavevuviMap> map
         maps.erase(found);
     };
     take([](const ZivavevuviMap& map) { return map.IsDefault(); });
-    take([](const ZivavevuviMap& map) { return map.IsHero() && !map.IsDefault(); });
+    take([](const ZivavevuviMap& map) { return map.IsHero(); });
     for (auto& map : maps) ordered.push_back(std::move(map));
     return ordered;
 }

@@ -22,7 +22,8 @@ public:
 
     /// Where the shapes of a character are kept: "characters/shapes/TC_Map_007" for 7.
     static std::string ShapeFolder(int tallycubeId);
-    /// The first default map, then the first hero among the rest, then the others in their order.
+    /// The first default map, then the first hero among the rest (a second map flagged both counts as a hero), then
+    /// the others in their order.
     static std::vector<ZivavevuviMap> Order(std::vector<ZivavevuviMap> maps);
     /// Parses texts in order; nothing when any is damaged.
     static std::optional<std::vector<ZivavevuviMap>> ParseAll(const std::vector<std::string_view>& texts,

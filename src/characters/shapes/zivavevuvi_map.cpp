@@ -257,16 +257,7 @@ std::optional<ZivavevuviMap> ZivavevuviMap::Parse(std::string_view text, int tal
                     map.PiplingCell = Vec2(cell);
                     break;
                 default:
-                    continue;
-            }
-            if (code != int(MapTileKey::Face) && code != int(MapTileKey::Glintkin)) {
-                const Vec2i cube = code == int(MapTileKey::Limb_Arm_R)   ? cell + Vec2i(1, 0)
-                                   : code == int(MapTileKey::Limb_Arm_L) ? cell - Vec2i(1, 0)
-                                                                         : cell + Vec2i(0, 1);
-                if (!map.BlockAt(cube)) {
-                    return fail(
-                        fmt::format("The limb (code {}) at cell ({}, {}) hangs from no cube.", code, cell.x, cell.y));
-                }
+                    break;
             }
         }
     }

@@ -6,9 +6,11 @@
 #include "core/locale/localization.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/media/audio_clip.h"
 #include "engine/media/mouth_shapes.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
+#include "engine/scene/time.h"
 
 void TCLocalizedAudio::Bind(Fields& fields) { FIELDS(_catchphrases); }
 
@@ -53,7 +55,8 @@ void TCLocalizedAudio::PlayCountingVO(int number, float delay, Callback<> onComp
         onComplete();
         return;
     }
-    if (number < 1 || number > 100) {
+    // a character counts up to itself
+    if (number < 1 || number > Number()) {
         Log::Warning("[TallycubeLipSync] PlayCountingVO: number is out of range. Number={}", number);
         onComplete();
         return;
@@ -79,7 +82,7 @@ void TCLocalizedAudio::PlayCatchphraseVO(float delay, Callback<> onComplete) {
         return;
     }
     m_lastCatchphrase = m_order[m_nextCatchphrase++];
-    PlayLines({m_lastCatchphrase}, delay, std::move(onComplete));
+    PlayLines({m_lastCatchphrase}, delay, std::move(onComplete), true);
 }
 
 void TCLocalizedAudio::Shuffle() {
@@ -97,25 +100,10 @@ void TCLocalizedAudio::Shuffle() {
     if (other != m_order.end()) std::iter_swap(m_order.begin(), other);
 }
 
-void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete) {
-    m_chain = std::move(keys);
-    m_nextInChain = 0;
-    m_chainDone = std::move(onComplete);
-    if (!AudioManager::HasInstance()) {
-        std::exchange(m_chainDone, {})();
-        return;
-    }
-    PlayLine(delay);
-}
-
-void TCLocalizedAudio::PlayLine(float delay) {
-    const std::string key = m_chain[m_nextInChain++];
-    // the line's record picks the voice of the selected language
-    AudioManager::Instance()->PlayVO("vo/" + key, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, key](AudioChannel& channel) {
-                                          Heard(channel);
-                                          Talk(true, MouthShapesOf("vo/" + key));
-                                      }});
+void TCLocalizedAudio::PlayLines(std::vector<std::string> keys, float delay, Callback<> onComplete, bool catchphrase) {
+    // each line's record picks the voice of the selected language
+    for (auto& key : keys) key = "vo/" + key;
+    Request(std::move(keys), delay, std::move(onComplete), catchphrase);
 }
 
 void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, float delay, Callback<> onComplete) {
@@ -123,19 +111,89 @@ void TCLocalizedAudio::PlayDataFileVO(const AssetReference& localizedVersion, fl
 }
 
 void TCLocalizedAudio::PlaySound(const AssetReference& sound, float delay, Callback<> onComplete) {
-    m_chain.clear();
-    m_nextInChain = 0;
-    m_chainDone = std::move(onComplete);
-    if (!sound || !AudioManager::HasInstance()) {
-        std::exchange(m_chainDone, {})();
+    if (!sound) {
+        onComplete();
         return;
     }
-    Log::Info("PLay. callback={}", m_chainDone ? "set" : "none");
-    const std::string shapes = MouthShapesOf(sound.address);
-    AudioManager::Instance()->PlayVO(sound, delay, {this, &TCLocalizedAudio::PlayNext},
-                                     {this, [this, shapes](AudioChannel& channel) {
+    Log::Info("PLay. callback={}", onComplete ? "set" : "none");
+    Request({sound.address}, delay, std::move(onComplete), false);
+}
+
+double TCLocalizedAudio::LineLength(const std::string& line) {
+    constexpr std::string_view kRecord = "vo/";
+    const std::string clip = line.starts_with(kRecord) ? Localization::AudioAddress(line.substr(kRecord.size())) : line;
+    if (!Content::Mounted() || !Content::Exists(clip)) return 0;
+    const auto sound = Content::LoadNow<AudioClip>(clip);
+    return sound ? sound->length() : 0;
+}
+
+void TCLocalizedAudio::Request(std::vector<std::string> lines, float delay, Callback<> onComplete, bool catchphrase) {
+    const uint32_t id = ++m_lastId;
+    if (!AudioManager::HasInstance()) {
+        onComplete();
+        return;
+    }
+    if (Localization::code() != "en") {
+        m_chainDone = std::move(onComplete);
+        StartChain(id, std::move(lines), delay);
+        return;
+    }
+    m_chainDone = {};
+    double length = 0;
+    std::erase_if(lines, [&](const std::string& line) {
+        const double seconds = LineLength(line);
+        length += seconds;
+        return seconds <= 0;
+    });
+    if (lines.empty()) {
+        onComplete();  // nothing to say
+        return;
+    }
+    const double now = Time::now();
+    // a new catchphrase replaces one that is still waiting to be said
+    if (catchphrase)
+        std::erase_if(m_waits, [&](const Pending& wait) { return wait.catchphrase && now < wait.startsAt; });
+    m_waits.push_back({id, std::move(onComplete), catchphrase, now + delay});
+    // Lines heard to their end call back then; this is for those that another line or a stop cuts short, and leaves
+    // each line the frames that loading its clip takes.
+    constexpr double kLoading = 0.1;  // seconds a line
+    Scheduler::CallLater({this, [this, id] { Finish(id); }}, float(delay + length + kLoading * double(lines.size())));
+    if (!catchphrase || delay <= 0) {
+        StartChain(id, std::move(lines), catchphrase ? 0 : delay);
+        return;
+    }
+    Scheduler::CallLater({this,
+                          [this, id, lines] {
+                              if (Waiting(id)) StartChain(id, lines, 0);
+                          }},
+                         delay);
+}
+
+bool TCLocalizedAudio::Waiting(uint32_t id) const {
+    return std::ranges::any_of(m_waits, [id](const Pending& wait) { return wait.id == id; });
+}
+
+void TCLocalizedAudio::Finish(uint32_t id) {
+    const auto wait = std::ranges::find(m_waits, id, &Pending::id);
+    if (wait == m_waits.end()) return;
+    const Callback<> onComplete = std::move(wait->onComplete);
+    m_waits.erase(wait);
+    onComplete();
+}
+
+void TCLocalizedAudio::StartChain(uint32_t id, std::vector<std::string> lines, float delay) {
+    m_chain = std::move(lines);
+    m_nextInChain = 0;
+    m_chainId = id;
+    PlayLine(id, delay);
+}
+
+void TCLocalizedAudio::PlayLine(uint32_t id, float delay) {
+    const std::string line = m_chain[m_nextInChain++];
+    AudioManager::Instance()->PlayVO(line, delay, {this, [this, id] { PlayNext(id); }},
+                                     {this, [this, line](AudioChannel& channel) {
                                           Heard(channel);
-                                          Talk(true, shapes);
+                                          Talk(true, MouthShapesOf(line));
                                       }});
 }
 
@@ -151,13 +209,18 @@ void TCLocalizedAudio::Heard(AudioChannel& channel) {
     });
 }
 
-void TCLocalizedAudio::PlayNext() {
+void TCLocalizedAudio::PlayNext(uint32_t id) {
+    // a newer request has taken over: what was left of this one is not said
+    if (id != m_chainId) return Finish(id);
     if (m_nextInChain >= m_chain.size() || !AudioManager::HasInstance()) {
         Talk(false);
+        m_chain.clear();
+        m_chainId = 0;
+        Finish(id);
         std::exchange(m_chainDone, {})();
         return;
     }
-    PlayLine(0);
+    PlayLine(id, 0);
 }
 
 std::string TCLocalizedAudio::MouthShapesOf(const std::string& sound) {
@@ -185,6 +248,9 @@ void TCLocalizedAudio::Stop() {
     Talk(false);
     m_chainDone = {};
     m_chain.clear();
+    m_chainId = 0;
+    const double now = Time::now();
+    std::erase_if(m_waits, [now](const Pending& wait) { return wait.catchphrase && now < wait.startsAt; });
     if (!AudioManager::HasInstance()) return;
     AudioManager::Instance()->StopAll(AudioGroup::VO);
 }

@@ -61,13 +61,15 @@ void PlayerManager::LoadCurrentData() {
     } else {
         loaded = Records::ReadData(*text);
     }
-    if (!loaded) {
+    if (loaded) {
+        loaded->Id = id;
+        m_data = std::move(*loaded);
+    } else {
         m_data = PlayerProfileData::Created(id);
         Save();
-        return;
+        // an absent record is a new profile's; an unreadable one stands in for a start like any other
+        if (!text) return;
     }
-    loaded->Id = id;
-    m_data = std::move(*loaded);
     m_data->SessionCount += 1;
 }
 
@@ -82,6 +84,7 @@ void PlayerManager::DeleteProfile(const PlayerProfile* profile) {
     }
     const int id = profile->id;
     const bool wasCurrent = id == m_currentProfile.id;
+    SaveStore::DeleteFile(DataKey(id));
     SaveStore::DeleteKey(DataKey(id));
     std::erase_if(m_profiles, [id](const PlayerProfile& each) { return each.id == id; });
     SaveStore::Save(kProfilesKey, Records::Write(m_profiles));

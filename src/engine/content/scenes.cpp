@@ -26,6 +26,7 @@ struct Stage {
     Shared<Template> active;
     std::string activeName;
     int generation = 0;
+    std::string home, stranded;
 };
 
 PerRun<Stage> stage;
@@ -36,6 +37,10 @@ std::string AddressOf(const std::string& name) {
     for (char& each : lower) each = char(std::tolower(uint8_t(each)));
     if (lower.starts_with("scene/")) return lower;
     return "scene/" + lower;
+}
+
+void Strand(const std::string& name) {
+    if (!stage->home.empty() && stage->stranded.empty()) stage->stranded = name;
 }
 
 }  // namespace
@@ -68,6 +73,7 @@ SceneLoad Load(const std::string& name, bool allowActivation) {
     stage->coming = state;
     if (!Content::Exists(state->address)) {
         Log::Error("[Scenes] there is no scene '{}'", name);
+        Strand(name);
         state->failed = state->done = true;
         stage->coming.reset();
         return SceneLoad(state);
@@ -77,6 +83,7 @@ SceneLoad Load(const std::string& name, bool allowActivation) {
         state->scene = Content::Cast<Template>(assets.front());
         if (!state->scene) {
             Log::Error("[Scenes] cannot load the scene '{}'", state->name);
+            Strand(state->name);
             state->failed = state->done = true;
             return;
         }
@@ -104,6 +111,7 @@ void Update() {
     stage->active = state->scene;
     stage->activeName = state->scene->name();
     ++stage->generation;
+    if (AddressOf(stage->activeName) == AddressOf(stage->home)) stage->home.clear();
     SceneBuilder builder(stage->active->data, World::sceneRoot());
     builder.Wake();
     state->done = true;
@@ -113,5 +121,12 @@ void Update() {
     malloc_trim(0);
 #endif
 }
+
+void SetHome(const std::string& home) {
+    stage->home = home;
+    stage->stranded.clear();
+}
+
+const std::string& stranded() { return stage->stranded; }
 
 }  // namespace Scenes

@@ -38,4 +38,10 @@ int generation();
 /// Lets a scene that is ready take over; the engine calls it at the start of each frame.
 void Update();
 
+/// Until the scene named `home` has taken over once, a scene that cannot be loaded is one that the game cannot do
+/// without: `stranded` then tells which, and the run ends. Empty waits for nothing.
+void SetHome(const std::string& home);
+/// The scene that failed on the way home, or empty.
+const std::string& stranded();
+
 }  // namespace Scenes

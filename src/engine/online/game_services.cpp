@@ -54,11 +54,7 @@ GameServices::GameServices(OnlineSettings settings) : m_settings(std::move(setti
 
 bool GameServices::reachable() const {
     if (!configured()) return false;
-    const std::string& address = m_settings.address;
-    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (address.rfind(local, 0) == 0) return true;
-    }
-    return Network::Reachable();
+    return Online::LocalAddress(m_settings.address) || Network::Reachable();
 }
 
 bool GameServices::signedIn() const { return !SharedSession().playerId.empty(); }

@@ -1,10 +1,17 @@
 #include "engine/online/online_settings.h"
 
+#include <curl/curl.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -12,16 +19,76 @@ namespace {
     throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), mark.line + 1, problem));
 }
 
-bool LocalAddress(const std::string& address) {
-    for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        const std::string prefix = host;
-        if (address.compare(0, prefix.size(), prefix) == 0 &&
-            (address.size() == prefix.size() || address[prefix.size()] == ':' || address[prefix.size()] == '/')) {
-            return true;
+/// The parts of a URL as libcurl reads it, or the problem that stops it reading as one.
+struct Url {
+    std::string scheme, host;
+    bool user = false;
+    std::string problem;
+};
+
+Url Parse(const std::string& address) {
+    Url url;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
+    if (!handle) {
+        url.problem = "cannot be read: out of memory";
+        return url;
+    }
+    if (const CURLUcode code = curl_url_set(handle.get(), CURLUPART_URL, address.c_str(), 0); code != CURLUE_OK) {
+        url.problem = fmt::format("is not a web address ({})", curl_url_strerror(code));
+        return url;
+    }
+    const auto part = [&](CURLUPart which, std::string& into) {
+        char* text = nullptr;
+        if (curl_url_get(handle.get(), which, &text, 0) != CURLUE_OK) return false;
+        into = text;
+        curl_free(text);
+        return true;
+    };
+    std::string ignored;
+    part(CURLUPART_SCHEME, url.scheme);
+    part(CURLUPART_HOST, url.host);
+    url.user = part(CURLUPART_USER, ignored) || part(CURLUPART_PASSWORD, ignored);
+    for (char& each : url.host) each = char(std::tolower(static_cast<unsigned char>(each)));
+    return url;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// Whether the value that begins at `start` opens a quote that its line does not close. No setting spans lines, so
+/// such a quote is one left open, which takes in the lines after it.
+bool QuoteLeftOpen(const std::string& line, size_t start) {
+    if (start >= line.size() || (line[start] != '"' && line[start] != '\'')) return false;
+    for (size_t at = start + 1; at < line.size(); ++at) {
+        if (line[start] == '"' && line[at] == '\\') {
+            ++at;
+        } else if (line[at] == line[start]) {
+            // Two single quotes stand for one inside single quotes.
+            if (line[start] == '"' || at + 1 == line.size() || line[at + 1] != '\'') return false;
+            ++at;
         }
     }
-    return false;
+    return true;
 }
+
+/// The last line before `before` (both counted from 0) with a value whose quote is left open, or -1: the parser
+/// trips over the lines that such a quote took in, later than where the mistake is.
+int OpenQuoteLine(const std::vector<std::string>& lines, int before) {
+    int found = -1;
+    for (int number = 0; number < before && size_t(number) < lines.size(); ++number) {
+        const std::string& line = lines[size_t(number)];
+        const size_t colon = line.find(": ");
+        if (colon == std::string::npos || line.find_first_not_of(' ') == line.find('#')) continue;
+        if (QuoteLeftOpen(line, line.find_first_not_of(' ', colon + 1))) found = number;
+    }
+    return found;
+}
+
+bool ThisMachine(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 
 OnlineSettings& Current() {
     static OnlineSettings settings;
@@ -37,16 +104,23 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
     } catch (const YAML::BadFile&) {
         throw std::runtime_error(fmt::format("{}: the settings file cannot be read", file.string()));
     } catch (const YAML::Exception& error) {
-        Fail(file, error.mark, error.msg);
+        const int open = OpenQuoteLine(Lines(file), error.mark.line);
+        Fail(file, error.mark,
+             open < 0 ? error.msg : fmt::format("{} (is the quote on line {} left open?)", error.msg, open + 1));
     }
     OnlineSettings settings;
     if (root.IsNull()) return settings;
     if (!root.IsMap()) Fail(file, root.Mark(), "expected sections such as 'services:'");
 
     using Reader = std::function<void(const YAML::Node&)>;
+    const std::vector<std::string> lines = Lines(file);
     const auto text = [&](std::string& into) {
         return Reader([&, into = &into](const YAML::Node& value) {
             if (!value.IsScalar()) Fail(file, value.Mark(), "expected a text");
+            if (const YAML::Mark mark = value.Mark(); mark.line >= 0 && size_t(mark.line) < lines.size() &&
+                                                      QuoteLeftOpen(lines[size_t(mark.line)], size_t(mark.column))) {
+                Fail(file, mark, "the quote that begins this value is not closed on its line");
+            }
             *into = value.Scalar();
         });
     };
@@ -97,41 +171,44 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
             reader->second(entry.second);
         }
     }
-    const std::string& address = settings.address;
-    if (!address.empty() && address.rfind("https://", 0) != 0 && !LocalAddress(address)) {
-        Fail(file, root["services"]["address"].Mark(),
-             "the address must begin with https:// (plain http is only for this machine)");
-    }
-    if (const std::string& videos = settings.videoAddress;
-        !videos.empty() && videos.rfind("https://", 0) != 0 && !LocalAddress(videos)) {
-        Fail(file, root["videos"]["address"].Mark(),
-             "the video address must begin with https:// (plain http is only for this machine)");
+    // An entry is set only when the file has it, so its node is there to point at.
+    const std::tuple<const char*, const char*, const std::string*> addresses[] = {
+        {"services", "address", &settings.address},
+        {"videos", "address", &settings.videoAddress},
+        {"mailing_list", "address", &settings.mailingList.address},
+        {"links", "website", &settings.links.website},
+        {"links", "more_apps", &settings.links.moreApps},
+        {"links", "store_page", &settings.links.storePage}};
+    for (const auto& [section, key, address] : addresses) {
+        if (address->empty()) continue;
+        if (const std::string problem = Online::AddressProblem(*address); !problem.empty()) {
+            Fail(file, root[section][key].Mark(), fmt::format("'{}' {}", *address, problem));
+        }
     }
     while (!settings.address.empty() && settings.address.back() == '/') settings.address.pop_back();
     while (!settings.videoAddress.empty() && settings.videoAddress.back() == '/') settings.videoAddress.pop_back();
-    const std::pair<const char*, const std::string*> pages[] = {{"mailing_list", &settings.mailingList.address},
-                                                                {"links", &settings.links.website},
-                                                                {"links", &settings.links.moreApps},
-                                                                {"links", &settings.links.storePage}};
-    for (const auto& [section, page] : pages) {
-        if (!page->empty() && !Online::WebAddress(*page)) {
-            Fail(file, root[section].Mark(),
-                 "'" + *page + "' must be an address that begins with https:// (plain http is only for this machine)");
-        }
-    }
     if (settings.mailingList.emailField.empty()) Fail(file, root["mailing_list"].Mark(), "the email_field is empty");
     return settings;
 }
 
 namespace Online {
 
-bool WebAddress(const std::string& address) {
-    for (const char c : address) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+std::string AddressProblem(const std::string& address) {
+    if (std::ranges::any_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; })) {
+        return "has a space or a line break in it";
     }
-    const std::string https = "https://";
-    if (address.rfind(https, 0) == 0) return address.size() > https.size();
-    return LocalAddress(address);
+    const Url url = Parse(address);
+    if (!url.problem.empty()) return url.problem;
+    if (url.user) return "names a user before its host; give the address without the part up to '@'";
+    if (url.scheme == "https" || (url.scheme == "http" && ThisMachine(url.host))) return "";
+    return "must begin with https:// (plain http is only for this machine)";
+}
+
+bool WebAddress(const std::string& address) { return AddressProblem(address).empty(); }
+
+bool LocalAddress(const std::string& address) {
+    const Url url = Parse(address);
+    return url.problem.empty() && !url.user && ThisMachine(url.host);
 }
 
 void Configure(const std::filesystem::path& file) {

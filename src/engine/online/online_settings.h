@@ -51,9 +51,13 @@ struct OnlineSettings {
 
 namespace Online {
 
-/// An address that may be opened or posted to: https, or plain http to this machine, with no space or control
-/// character in it.
+/// Why an address may not be opened or posted to, or empty when it may. It must read as a URL to libcurl's parser
+/// (the one that sends the requests), be https, or plain http to this machine (127.0.0.1, localhost, [::1]), and
+/// name no user before its host: in "http://127.0.0.1:80@example.org/" the host is example.org.
+std::string AddressProblem(const std::string& address);
 bool WebAddress(const std::string& address);
+/// A URL whose host is this machine.
+bool LocalAddress(const std::string& address);
 
 /// An empty path stands for no file. Throws as `OnlineSettings::Read` does.
 void Configure(const std::filesystem::path& file);

@@ -1,8 +1,10 @@
 #include "engine/platform/paths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/scene/per_run.h"
 
@@ -53,5 +55,10 @@ fs::path Cache() { return Under("cache", "XDG_CACHE_HOME", ".cache"); }
 fs::path Config() { return Under("config", "XDG_CONFIG_HOME", ".config"); }
 fs::path State() { return Under("state", "XDG_STATE_HOME", ".local/state"); }
 fs::path Pictures() { return g_dataDir->empty() ? UserPictures() / "Tallycubes" : *g_dataDir / "pictures"; }
+
+std::string WriteError(int error) {
+    if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+    return std::generic_category().message(error);
+}
 
 }  // namespace Paths

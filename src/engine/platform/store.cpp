@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <system_error>
@@ -37,13 +38,29 @@ bool Damaged(int status) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+/// A full disk shows as SQLITE_FULL when pages cannot be added, and as an I/O error with ENOSPC when the shared
+/// memory file beside the store cannot grow.
+bool DiskFull(sqlite3* db) {
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    if (primary == SQLITE_FULL) return true;
+    // The system's error is kept from the last I/O failure, so it speaks only for one.
+    const int system = sqlite3_system_errno(db);
+    return (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT);
+}
+
+/// Why the last call on the store failed, for the log.
+std::string Why(sqlite3* db) {
+    if (!db) return "there is no store";
+    return DiskFull(db) ? Paths::WriteError(ENOSPC) : sqlite3_errmsg(db);
+}
+
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path file, std::string tag)
     : m_file(std::move(file)), m_tag(std::move(tag)) {
     if (Open()) return;
-    Log::Error("[{}] The store cannot be opened at {}; this run keeps its values in memory only", m_tag,
-               m_file.string());
+    Log::Error("[{}] The store cannot be opened at {}: {}; this run keeps its values in memory only", m_tag,
+               m_file.string(), m_openFailure);
     sqlite3_close(m_db);
     m_db = nullptr;
     m_onDisk = false;
@@ -66,6 +83,8 @@ bool KeyValueFile::Open() {
             m_onDisk = true;
             return true;
         }
+        m_openFailure = Why(m_db);
+        const bool full = m_db && DiskFull(m_db);
         sqlite3_close(m_db);
         m_db = nullptr;
         if (health == Health::Failed && std::filesystem::exists(m_file, ignored)) {
@@ -75,6 +94,8 @@ bool KeyValueFile::Open() {
             if (sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
                 Prepare() == Health::Good) {
                 m_onDisk = true;
+                // Its saves fail for the reason it could not be opened for writing, when that was a full disk.
+                if (full) m_cannotWrite = m_openFailure;
                 return true;
             }
             sqlite3_close(m_db);
@@ -179,7 +200,7 @@ bool KeyValueFile::Write(const Entries& entries, const std::vector<std::string>&
         return false;
     }
     const auto fail = [&] {
-        Log::Error("[{}] Could not save {}: {}", m_tag, what, sqlite3_errmsg(m_db));
+        Log::Error("[{}] Could not save {}: {}", m_tag, what, m_cannotWrite.empty() ? Why(m_db) : m_cannotWrite);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
@@ -259,6 +280,25 @@ namespace SaveStore {
 KeyValueFile& File() {
     if (!*s_saves) *s_saves = std::make_shared<KeyValueFile>(StoreFolder::Get() / "saves.db", "SaveStore");
     return **s_saves;
+}
+
+bool DeleteFile(const std::string& name) {
+    // a plain name inside the store's folder, and never the saves themselves
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+        name == "saves") {
+        Log::Error("[SaveStore] '{}' is not the name of a file of its own", name);
+        return false;
+    }
+    const auto file = StoreFolder::Get() / (name + ".db");
+    bool removed = false;
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path each = file;
+        each += side;
+        std::error_code failed;
+        removed |= std::filesystem::remove(each, failed);
+        if (failed) Log::Error("[SaveStore] Could not delete {}: {}", each.string(), failed.message());
+    }
+    return removed;
 }
 
 std::optional<int> LoadInt(const std::string& key) {

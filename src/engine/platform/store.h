@@ -48,6 +48,8 @@ private:
     std::string m_tag;
     sqlite3* m_db = nullptr;
     bool m_onDisk = false;
+    /// Why the store could not be opened for writing, and why its saves fail when it was opened to read only.
+    std::string m_openFailure, m_cannotWrite;
 };
 
 /// Where the save store and the stored settings keep their files.
@@ -73,6 +75,8 @@ inline std::optional<std::string> Load(const std::string& key) { return File().G
 inline bool Save(const std::string& key, const std::string& value) { return File().Set(key, value); }
 inline bool SaveAll(const KeyValueFile::Entries& entries) { return File().Set(entries); }
 inline bool DeleteKey(const std::string& key) { return File().Remove(key); }
+/// Deletes the store's file of that name ("name.db" beside the saves), if there is one; true when one was deleted.
+bool DeleteFile(const std::string& name);
 std::optional<int> LoadInt(const std::string& key);
 inline bool SaveInt(const std::string& key, int value) { return Save(key, std::to_string(value)); }
 

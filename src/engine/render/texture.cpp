@@ -348,6 +348,24 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     return written;
 }
 
+std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgbaTopDown) {
+    if (width <= 0 || height <= 0 || rgbaTopDown.size() < size_t(width) * height * 4) return {};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    // Room for the largest file the picture could make, so that it is encoded once.
+    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgbaTopDown.data(), width * 4, nullptr)) {
+        Log::Error("[Renderer] cannot encode a picture: {}", image.message);
+        return {};
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
 void RegisterRenderKinds() {
     Registry::AddKind("texture", [](std::string bytes) -> Shared<Asset> { return DecodeImage(bytes); });
     Registry::AddKind("webp", [](std::string bytes) -> Shared<Asset> { return DecodeImage(bytes); });

@@ -122,3 +122,5 @@ Shared<Texture> DecodeImage(std::string_view bytes);
 Shared<Sprite> DecodeSprite(std::string_view bytes);
 /// Writes rows from the top down, as a screenshot has them; false when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaTopDown);
+/// The same picture as the bytes of a PNG file; empty when it cannot be encoded.
+std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgbaTopDown);

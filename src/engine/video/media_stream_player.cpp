@@ -23,6 +23,7 @@ extern "C" {
 #include "engine/content/fields.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/mixer.h"
+#include "engine/online/online_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
@@ -435,6 +436,10 @@ bool MediaStreamPlayer::OpenMedia(const std::string& address, bool autoPlay) {
     pipeline->self = pipeline;
     pipeline->timeoutMicroseconds = int64_t(std::max(0.5f, m_networkTimeout) * 1e6);
     if (IsNetworkAddress(address)) {
+        if (const std::string problem = Online::AddressProblem(address); !problem.empty()) {
+            Log::Error("[MediaStreamPlayer] It does not open '{}': the address {}", address, problem);
+            return false;
+        }
         pipeline->network = true;
         pipeline->url = address;
     } else if (StartsWith(address, "pack:")) {

@@ -4,14 +4,22 @@
 #include "core/online/analytics_helper.h"
 #include "engine/content/fields.h"
 #include "engine/content/scenes.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/log.h"
 
 namespace Hub {
 namespace {
 
+/// The game's name in the reports comes from its kind and, for counting and rides, its theme.
 AnalyticsHelper::GameSummary Summary(const Shared<ActivityData::ActivityConfigBase>& config) {
     if (!config) return {};
-    return {config->displayName(), config->FeaturedNumbers()};
+    std::string_view theme;
+    if (const auto* counting = dynamic_cast<const ActivityData::ActivityConfigCounting*>(config.get())) {
+        theme = EnumName(counting->Theme());
+    } else if (const auto* ride = dynamic_cast<const ActivityData::ActivityConfigSideScroller*>(config.get())) {
+        theme = EnumName(ride->Theme());
+    }
+    return AnalyticsHelper::Summarise(EnumName(config->type()), theme, config->FeaturedNumbers());
 }
 
 void StopAllSound() {

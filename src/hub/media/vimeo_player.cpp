@@ -64,7 +64,8 @@ std::string VimeoPlayer::ChooseFile(const std::string& answer, int height, std::
     for (const auto& file : *files) {
         if (!file.is_object()) continue;
         const std::string link = TextOf(file, "link");
-        if (!MediaStreamPlayer::IsNetworkAddress(link)) continue;
+        // The same rule as for the configured addresses: a link to plain http elsewhere is passed over.
+        if (!Online::WebAddress(link)) continue;
         const std::string quality = TextOf(file, "quality"), type = TextOf(file, "type");
         if (quality == "hls" || type.find("mpegurl") != std::string::npos) {
             if (playlist.empty()) playlist = link;

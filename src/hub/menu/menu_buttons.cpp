@@ -1,12 +1,15 @@
 #include "hub/menu/menu_buttons.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/loading/loading_screen.h"
 #include "engine/animation/tween.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/content/scenes.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/log.h"
 #include "engine/ui/image.h"
+#include "hub/media/video_player_vimeo_manager.h"
 
 namespace Hub {
 namespace {
@@ -41,7 +44,44 @@ void MainMenuSeasonalBtn::OnEnable() {
 
 void MainMenuSeasonalBtn::UE_OnSeasonalClick() {
     HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Special);
-    OpenScene(m_targetScene, "MainMenuSeasonalBtn");
+    // a scene the pack lacks would leave the child behind the overlay
+    if (!m_targetScene || !Content::Exists(m_targetScene.address)) {
+        Log::Error("[MainMenuSeasonalBtn] There is no scene {}", m_targetScene.address);
+        return;
+    }
+    const auto load = AddressableSceneHandle::Load(*this, m_targetScene, AddressableSceneHandle::Mode::Single, false);
+    if (LoadingScreen* overlay = LoadingScreen::Instance()) {
+        overlay->Show(load);
+    } else {
+        Log::Warning("[MainMenuSeasonalBtn] There is no loading overlay; {} opens without one", load.sceneName());
+        load.Activate();
+    }
+}
+
+void MainMenuSeasonalDoubleBtn::Bind(Fields& fields) {
+    MainMenuSeasonalBtn::Bind(fields);
+    FIELDS(_videoPlayer, _videoId);
+    ACTIONS(UE_OnBtn1Click, UE_OnBtn2Click);
+}
+
+void MainMenuSeasonalDoubleBtn::OnEnable() {
+    if (_videoPlayer) _videoPlayer->Event_VideoFinished.Add(this, &MainMenuSeasonalDoubleBtn::OnVideoFinished);
+}
+
+void MainMenuSeasonalDoubleBtn::OnDisable() {
+    if (_videoPlayer) _videoPlayer->Event_VideoFinished.RemoveAll(this);
+}
+
+void MainMenuSeasonalDoubleBtn::UE_OnBtn2Click() {
+    if (!_videoPlayer) {
+        Log::Error("[MainMenuSeasonalDoubleBtn] There is no video player for {}", _videoId);
+        return;
+    }
+    _videoPlayer->OpenVideoWithId(_videoId);
+}
+
+void MainMenuSeasonalDoubleBtn::OnVideoFinished() {
+    if (_videoPlayer) _videoPlayer->CloseVideo();
 }
 
 void SpecialGameMenuBtn::Bind(Fields& fields) {

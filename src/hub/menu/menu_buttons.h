@@ -7,7 +7,10 @@
 
 namespace Hub {
 
-/// A seasonal button of the main menu: it slides in after a pause and opens its season's scene.
+class VideoPlayerVimeoManager;
+
+/// A seasonal button of the main menu: it slides in after a pause and opens its season's scene behind the overlay,
+/// which lets the scene in and only then stops the menu's sound.
 class MainMenuSeasonalBtn : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -19,8 +22,25 @@ protected:
     Ref<GameObject> m_btnRectTransform;
     float m_showDelay = 0.5f;  // seconds
     Vec2 m_screenPos{0};
-    /// A scene name.
-    std::string m_targetScene;
+    AssetReference m_targetScene;
+};
+
+/// A seasonal button with two faces, standing where it was put: one opens the season's scene, the other plays the
+/// season's video in the menu's own player, which closes once the video has played to its end.
+class MainMenuSeasonalDoubleBtn : public MainMenuSeasonalBtn {
+public:
+    void Bind(Fields& fields) override;
+    void UE_OnBtn1Click() { UE_OnSeasonalClick(); }
+    void UE_OnBtn2Click();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnVideoFinished();
+
+    Ref<VideoPlayerVimeoManager> _videoPlayer;
+    /// The video's identifier on the hosting service.
+    std::string _videoId;
 };
 
 /// A button that slides in after a pause and opens a special game's scene.

@@ -337,7 +337,6 @@ void ActivityButtonCharacter::Init(int index, Shared<ActivityConfigBase> activit
     LoadPicture("Silhouette", _iconDisabled);
     ShowColour(true);
     _isDisabled = false;
-    _isInteractive = true;
 }
 
 void ActivityButtonCharacter::LoadPicture(const std::string& folder, const Ref<Image>& into) {

@@ -84,10 +84,14 @@ void PathwayButtonManager::CreateButtons(Component& owner, const std::vector<Sha
     }
 }
 
-void PathwayButtonManager::EnableButtons() {
+void PathwayButtonManager::EnableButtons() { SetInteractive(true); }
+
+void PathwayButtonManager::DisableButtons() { SetInteractive(false); }
+
+void PathwayButtonManager::SetInteractive(bool value) {
     for (const auto* list : {&_buttons, &_buttonsSpecials}) {
         for (const auto& button : *list) {
-            if (button) button->SetInteractive(true);
+            if (button) button->SetInteractive(value);
         }
     }
 }

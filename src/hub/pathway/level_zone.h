@@ -20,6 +20,8 @@ public:
     void CreateButtons(Component& owner, const std::vector<Shared<ActivityConfigBase>>& allActivites,
                        const std::vector<Shared<ActivityConfigBase>>& specials = {});
     void EnableButtons();
+    /// The stops take no taps, as while the route moves the child on.
+    void DisableButtons();
     /// Takes the manager's listeners off every button.
     void Destroy();
     void Reset();
@@ -35,6 +37,7 @@ public:
 
 private:
     friend class LevelZone;
+    void SetInteractive(bool value);
     void Preview(ActivityButton* button);
     void Launch(Shared<ActivityConfigBase> activity, int index);
     void Listen(Component& owner, ActivityButton& button);

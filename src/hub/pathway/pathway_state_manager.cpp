@@ -215,7 +215,7 @@ void PathwayState_UnlockActivity::OnEnable() {
         const int index = players ? players->GetPathwayIndex(level) : -1;
         const int highest = players ? players->GetPathwayHighest(level) : -1;
         if (players && index >= highest) {
-            Start(Unlock());
+            Start(Unlock(index));
             return;
         }
         HubGlobals::ResetActivityCompleted();
@@ -231,7 +231,7 @@ PathwayState_UnlockActivity::Advance PathwayState_UnlockActivity::AdvanceIndex(i
     auto* players = Players();
     if (!players) return Advance::Next;
     if (index + 1 < count) {
-        players->PathwayIncreaseIndex(level);
+        players->PathwaySetIndex(index + 1, level);
         return Advance::Next;
     }
     if (level >= kLevels - 1) {
@@ -248,11 +248,12 @@ PathwayState_UnlockActivity::Advance PathwayState_UnlockActivity::AdvanceIndex(i
     return Advance::LevelComplete;
 }
 
-Routine PathwayState_UnlockActivity::Unlock() {
+Routine PathwayState_UnlockActivity::Unlock(int finished) {
     auto& manager = Manager();
     auto* audio = Audio();
+    const auto zone = manager.levelZone();
     co_await Seconds(_pauseBeforeShowingComplete);
-    if (const auto button = manager.GetCurrentButton()) {
+    if (const auto button = zone && finished < zone->ActivityCount() ? zone->GetButtonForActivity(finished) : nullptr) {
         button->JustCompletedWithParticles();
         if (audio) audio->PlaySFX(_sfxActivityCompleted);
         if (HubGlobals::IsActivityComplete()) {
@@ -263,10 +264,8 @@ Routine PathwayState_UnlockActivity::Unlock() {
     const bool stickerUnlocked = HubGlobals::IsStickerUnlocked();
     HubGlobals::ResetActivityCompleted();
     const int level = PathwayStateManager::CURRENT_LEVEL_INDEX;
-    const auto* players = Players();
-    const int index = players ? players->GetPathwayIndex(level) : 0;
-    const int count = manager.levelZone() ? manager.levelZone()->ActivityCount() : 0;
-    const Advance advance = AdvanceIndex(level, index, count);
+    const int count = zone ? zone->ActivityCount() : 0;
+    const Advance advance = AdvanceIndex(level, finished, count);
     co_await Seconds(_pauseBeforeMovingToNext);
     if (advance == Advance::GameComplete) {
         AnalyticsHelper::LogPathwayAllCompleted();
@@ -317,7 +316,7 @@ void PathwayState_UnlockActivity::FlyStar(Vec3 from) {
     const auto star = Instantiate(_rewardParticlesPrefab);
     if (!star) return;
     m_star = star;
-    star->transform().SetPosition(Vec3(from.x, from.y - 0.2f, from.z - 1));
+    star->transform().SetPosition(Vec3(from.x, from.y - 0.2f, from.z));
     star->transform().SetLocalScale(Vec3(0));
     TweenScale(*star, 1.0f, 0.4f).Ease(Ease::OutBack).Delay(0.2f);
     auto& manager = Manager();
@@ -327,7 +326,7 @@ void PathwayState_UnlockActivity::FlyStar(Vec3 from) {
         const auto view = camera->Get<Camera>();
         const float half = view ? view->orthographicSize() : 3.6f;
         const Vec3 at = camera->transform().position();
-        to = Vec3(at.x + half * Screen::aspect() * (0.95f * 2 - 1), at.y + half * (0.12f * 2 - 1), from.z - 1);
+        to = Vec3(at.x + half * Screen::aspect() * (0.95f * 2 - 1), at.y + half * (0.12f * 2 - 1), from.z);
     }
     Ref<GameObject> book = manager.stickerButton();
     Ref<GameObject> flying = star;
@@ -358,7 +357,12 @@ void PathwayState_UserControl::OnEnable() {
 
 void PathwayState_UserControl::OnDisable() {
     auto& manager = Manager();
-    if (const auto zone = manager.levelZone()) zone->ButtonManager().Event_OpenActivity.RemoveAll(this);
+    if (const auto zone = manager.levelZone()) {
+        zone->ButtonManager().Event_OpenActivity.RemoveAll(this);
+        // Until the child has control again, as when a song ends and the route moves on, a tap on a stop would move
+        // the child's place from under the step that moves it.
+        zone->ButtonManager().DisableButtons();
+    }
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
 }
 

@@ -111,7 +111,8 @@ public:
 private:
     void OnEnable() override;
     void OnDestroy() override;
-    Routine Unlock();
+    /// Marks the `finished` stop done and moves the child on from it.
+    Routine Unlock(int finished);
     void FlyStar(Vec3 from);
     void PlayChain(const AssetReference& second, int nextLevel, bool game);
 

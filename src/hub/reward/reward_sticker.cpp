@@ -33,12 +33,20 @@ void RewardSticker::OnWake() {
     if (m_inner) m_innerPosition = m_inner->transform().localPosition();
 }
 
-void RewardSticker::OnDestroy() { CancelTweens(gameObject()); }
+void RewardSticker::OnDestroy() {
+    CancelTweens(gameObject());
+    // The picture goes with the sticker, wherever it is shown.
+    m_pictureHandle.Release();
+    if (m_image && m_characterRewardItem) m_image->SetSprite(nullptr);
+}
 
 void RewardSticker::Setup(const RewardItem& item) {
     m_characterRewardItem = item;
+    m_pictureHandle.Release();
+    m_pictureHandle = {};
     if (!item.picture) return;
-    Content::Load<Sprite>(item.picture).Then(this, &RewardSticker::PictureLoaded);
+    m_pictureHandle = Content::Load<Sprite>(item.picture);
+    m_pictureHandle.Then(this, &RewardSticker::PictureLoaded);
 }
 
 void RewardSticker::PictureLoaded(Shared<Sprite> sprite) {

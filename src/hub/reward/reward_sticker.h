@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/content/handle.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -53,6 +54,7 @@ private:
     Ref<GameObject> m_empty;  // shown in place of the picture when there is nothing to win
     AssetReference m_sfxClick, m_sfxReveal, m_sfxTwinkle;
     std::optional<RewardItem> m_characterRewardItem;
+    Handle<Sprite> m_pictureHandle;
     Vec3 m_innerPosition{0};
     bool m_active = false, m_selected = false;
 };

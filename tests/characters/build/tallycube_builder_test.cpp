@@ -74,7 +74,16 @@ children:
     components: {Paint: {}}
 )";
         m_pack = std::filesystem::temp_directory_path() / fmt::format("tallycube_builder_{}.pack", ::getpid());
+        // Three's hero lifts its right arm beside no cube; its default is two's shape.
+        const std::string armInTheAir = ShapeText(4, 3,
+                                                  {{"Body", {0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0}},
+                                                   {"Cages", {}},
+                                                   {"Empty", {}},
+                                                   {"FaceLimbsPipling", {22, 28, 0, 0, 0, 24, 0, 23, 0, 25, 26, 0}}},
+                                                  R"([{"name": "Hero", "value": true}])");
         Pack::Write(m_pack, {{"characters/shapes/TC_Map_002/default", "text", two, {}},
+                             {"characters/shapes/TC_Map_003/default", "text", two, {}},
+                             {"characters/shapes/TC_Map_003/hero", "text", armInTheAir, {}},
                              TemplateItem("test/cube", R"(
 name: Cube
 components: {Paint: {}}
@@ -203,6 +212,26 @@ TEST_F(Building, AShapeThatIsNotThereBuildsNothing) {
     Step(0.5f);
     EXPECT_EQ(m_watcher.completions, 0);
     EXPECT_FALSE(character().Find("Holder")->activeSelf());
+}
+
+TEST_F(Building, ALimbBesideNoCubeStopsOnlyItsOwnShape) {
+    const auto build = [&](ZivavevuviMap::ShapeType type) {
+        m_watcher.completions = 0;
+        m_builder = std::make_unique<TallycubeBuilder>();
+        m_builder->Event_Complete.Add(&m_watcher, &Watcher::Completed);
+        m_builder->Build(character(), m_parts, 3, type, false, 1.0f);
+        Step(0.5f);
+    };
+    build(ZivavevuviMap::ShapeType::Default);
+    EXPECT_EQ(m_watcher.completions, 1) << "the other shape of the same character builds";
+    EXPECT_EQ(m_builder->TotalMaps(), 2);
+
+    expectErrors = true;
+    build(ZivavevuviMap::ShapeType::Hero);
+    EXPECT_EQ(m_watcher.completions, 0);
+    const auto errors = Log::TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& line) { return line.find("for a limb to hang from") != std::string::npos; }));
 }
 
 }  // namespace

@@ -208,10 +208,6 @@ TEST_F(ShapeMaps, DamagedMapsAreRefusedWithALogLine) {
     const auto plain = Plain();
     auto shortLayer = plain;
     shortLayer["Body"].pop_back();
-    auto offLimb = plain;
-    offLimb["FaceLimbsPipling"] = {0, 0, 0, 0, 24, 0, 0, 22};  // right arm, its cube would be past the edge
-    auto hanging = plain;
-    hanging["FaceLimbsPipling"] = {0, 27, 0, 0, 24, 0, 0, 0};  // legs whose cube above is off the grid
     auto offMark = plain;
     offMark["Body"] = {0, 0, 0, 0, 1, 1, 1, 0};
     offMark["Special"] = {0, 0, 0, 0, 0, 0, 0, 44};
@@ -224,8 +220,6 @@ TEST_F(ShapeMaps, DamagedMapsAreRefusedWithALogLine) {
         R"({"width": 100000, "height": 100000, "layers": []})",
         R"({"width": 2.5, "height": 2, "layers": []})",
         ShapeText(4, 2, shortLayer),
-        ShapeText(4, 2, offLimb),
-        ShapeText(4, 2, hanging),
         ShapeText(4, 2, offMark),
         R"({"width": 1, "height": 1, "layers": [{"name": "Body", "data": ["one"]}]})",
         R"({"width": 1, "height": 1, "layers": [{"name": "Body", "data": "AQAAAA=="}]})",
@@ -257,8 +251,10 @@ TEST_F(ShapeMaps, TheDefaultComesFirstThenTheHeroThenTheRest) {
     };
     EXPECT_EQ(numbers(TallycubeLoader::Order({make(hero, 1), make(none, 2), make(both, 3)})), (std::vector{3, 1, 2}));
     EXPECT_EQ(numbers(TallycubeLoader::Order({make(none, 1), make(none, 2)})), (std::vector{1, 2}));
-    // A second map flagged as the default stays among the others, and is no hero for all its flag.
-    EXPECT_EQ(numbers(TallycubeLoader::Order({make(both, 1), make(both, 2), make(hero, 3)})), (std::vector{1, 3, 2}));
+    // A map flagged both is the default; the next map flagged hero is the hero, whatever else it is flagged.
+    EXPECT_EQ(numbers(TallycubeLoader::Order({make(both, 1), make(both, 2), make(hero, 3)})), (std::vector{1, 2, 3}));
+    EXPECT_EQ(numbers(TallycubeLoader::Order({make(none, 1), make(both, 2), make(both, 3), make(hero, 4)})),
+              (std::vector{2, 3, 1, 4}));
     EXPECT_TRUE(TallycubeLoader::Order({}).empty());
 }
 

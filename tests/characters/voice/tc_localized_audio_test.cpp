@@ -131,4 +131,103 @@ TEST_F(CharacterCounting, AHiddenCharacterDoesNotCountAloudAndCallsBackAtOnce) {
     EXPECT_EQ(listener.calls, 2) << "and calls back once the line is said";
 }
 
+/// Character voices speaking English lines of a second each.
+class EnglishVoices : public AudioFixture {
+protected:
+    void SetUp() override {
+        AudioFixture::SetUp();
+        std::vector<Pack::Item> lines;
+        for (const char* key : {"count_2", "count_3", "character_3_catchphrase_1"}) {
+            lines.push_back({fmt::format("voice/en/{}", key), "sound", Tone(1.0f), {}});
+            lines.push_back({fmt::format("voice/fr/{}", key), "sound", Tone(1.0f), {}});
+            lines.push_back(
+                Config(fmt::format("vo/{}", key), fmt::format("_group: VO\n_audioReferences: [{{key: {}}}]", key)));
+        }
+        Mount(std::move(lines));
+    }
+    Tallycube2& Character(int number) {
+        GameObject& object = GameObject::Create("Tallycube");
+        auto& character = object.Add<Tallycube2>();
+        character._tallycubeId = number;
+        object.Add<TCLocalizedAudio>();
+        return character;
+    }
+};
+
+TEST_F(EnglishVoices, ARequestCallsBackOnceWhenItsLineWouldHaveEndedWhateverCutsItShort) {
+    Tallycube2& three = Character(3);
+    Tallycube2& other = Character(3);
+    Listener second;
+    const std::vector<std::pair<const char*, std::function<void()>>> cuts = {
+        {"heard to the end", [] {}},
+        {"a narrator line", [&] { m_manager->PlayVO("audio/again"); }},
+        {"a stop", [&] { three.VOStop(); }},
+        {"a second request",
+         [&] {
+             three.VOPlayCounting(2, 0, {&second, &Listener::Done});
+         }},
+        {"another character", [&] { other.VOPlayCounting(3, 0); }},
+    };
+    for (const auto& [cut, action] : cuts) {
+        Listener first;
+        three.VOPlayCounting(3, 0.5f, {&first, &Listener::Done});
+        Step(0.8f);
+        action();
+        Step(0.6f);
+        EXPECT_EQ(first.calls, 0) << cut << ": the line, said after its delay, is not over yet";
+        Step(0.4f);
+        EXPECT_EQ(first.calls, 1) << cut;
+        Step(2);
+        EXPECT_EQ(first.calls, 1) << cut << ": once only";
+        m_manager->StopAll();
+    }
+    EXPECT_EQ(second.calls, 1) << "the request that cut in calls back too";
+}
+
+TEST_F(EnglishVoices, ACharacterCountsOnlyUpToItself) {
+    Tallycube2& three = Character(3);
+    for (const int number : {0, 4, 10}) {
+        Listener listener;
+        three.VOPlayCounting(number, 0, {&listener, &Listener::Done});
+        EXPECT_EQ(listener.calls, 1) << number << ": at once";
+        Step(0.2f);
+        EXPECT_FALSE(m_manager->IsPlayingVO()) << number;
+    }
+    Listener listener;
+    three.VOPlayCounting(3, 0, {&listener, &Listener::Done});
+    Step(0.2f);
+    EXPECT_TRUE(m_manager->IsPlaying("count_3"));
+}
+
+TEST_F(EnglishVoices, ACatchphraseStoppedBeforeItsDelayEndsIsNeitherSaidNorCalledBack) {
+    Tallycube2& three = Character(3);
+    Listener stopped, said;
+    three.VOPlayRandomCatchphrase(0.5f, {&stopped, &Listener::Done});
+    Step(0.2f);
+    three.VOStop();
+    Step(3);
+    EXPECT_EQ(stopped.calls, 0);
+    EXPECT_FALSE(m_manager->IsPlayingVO());
+
+    three.VOPlayRandomCatchphrase(0.5f, {&said, &Listener::Done});
+    Step(0.7f);
+    EXPECT_TRUE(m_manager->IsPlaying("character_3_catchphrase_1"));
+    Step(0.7f);
+    EXPECT_EQ(said.calls, 0) << "the delay comes before the line";
+    Step(0.4f);
+    EXPECT_EQ(said.calls, 1);
+}
+
+TEST_F(EnglishVoices, OtherLanguagesDropTheCallbackOfALineThatIsCut) {
+    Localization::Initialise("fr");
+    Tallycube2& three = Character(3);
+    Listener listener;
+    three.VOPlayCounting(3, 0, {&listener, &Listener::Done});
+    Step(0.3f);
+    m_manager->PlayVO("vo/count_2");
+    Step(3);
+    EXPECT_EQ(listener.calls, 0);
+    Localization::Initialise("en");
+}
+
 }  // namespace

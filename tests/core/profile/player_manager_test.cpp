@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/platform/store.h"
 #include "engine/scene/world.h"
 #include "support/temp_folder.h"
@@ -116,6 +118,17 @@ TEST_F(PlayerManagerTest, AProfileWhoseRecordIsAbsentGetsAFreshRecordThatSaves) 
     EXPECT_TRUE(Relaunch().IsNumberUnlocked("5"));
 }
 
+TEST_F(PlayerManagerTest, AnUnreadableRecordIsReplacedAndTheStartStillCounts) {
+    Launch().UnlockTallycube("4");
+    World::Shutdown();
+    SaveStore::Save("profile_data_0", "{not a record");
+    PlayerManager& player = Launch();
+    EXPECT_FALSE(Log::TakeErrors().empty());
+    ASSERT_TRUE(player.currentData());
+    EXPECT_FALSE(player.IsNumberUnlocked("4"));
+    EXPECT_EQ(player.currentData()->SessionCount, 1);
+}
+
 TEST_F(PlayerManagerTest, AStoredLevelOrIndexOutOfRangeIsBroughtIntoRange) {
     Launch();
     World::Shutdown();
@@ -152,6 +165,20 @@ TEST_F(PlayerManagerTest, DeletingTheCurrentProfileSelectsTheFirstRemaining) {
     player.DeleteProfile(&player.profiles().front());
     EXPECT_TRUE(HasError(Log::TakeErrors(), "[PlayerManager] Unable to Delete profile!"));
     EXPECT_EQ(Relaunch().profiles(), (std::vector<PlayerProfile>{third}));
+}
+
+TEST_F(PlayerManagerTest, DeletingAProfileDeletesItsFileAsWellAsItsKey) {
+    PlayerManager& player = Launch();
+    const PlayerProfile second = player.CreateProfile("second", std::nullopt);
+    for (const char* name : {"profile_data_0.db", "profile_data_1.db", "profile_data_1.db-wal"}) {
+        std::ofstream(m_folder.path() / name) << "kept apart";
+    }
+    player.DeleteProfile(&second);
+    EXPECT_FALSE(SaveStore::HasKey("profile_data_1"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "profile_data_1.db"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "profile_data_1.db-wal"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.path() / "profile_data_0.db")) << "the other profile's stays";
+    EXPECT_TRUE(SaveStore::HasKey("profile_data_0"));
 }
 
 }  // namespace

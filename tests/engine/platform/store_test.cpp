@@ -10,6 +10,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/scene/log.h"
+#include "support/confined_child.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -106,6 +107,36 @@ TEST(KeyValueFile, AFailedWriteKeepsWhatWasStored) {
         return kept && refused && logged && still;
     }));
     EXPECT_TRUE(Damaged(folder.path()).empty()) << "a store that cannot be written is not damaged";
+}
+
+bool Mentions(const std::vector<std::string>& lines, const std::string& words) {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+}
+
+// A disk that is full when the game starts: the store that was there still reads, and its saves fail as a full disk,
+// not as a read-only store; a store that could not even be begun says why it lives in memory.
+TEST(KeyValueFile, AFullDiskIsLoggedAsAFullDisk) {
+    TempFolder folder;
+    const auto disk = folder.path();
+    const auto outcome =
+        ConfinedChild::Run([&] { return ConfinedChild::MountSmallDiskAt(disk); },
+                           [&] {
+                               { KeyValueFile(disk / "saves.db", "SaveStore").Set("level", "3"); }
+                               ConfinedChild::FillDisk(disk);
+                               Log::TakeErrors();
+                               KeyValueFile store(disk / "saves.db", "SaveStore");
+                               const bool kept = store.Get("level") == "3";
+                               const bool refused = !store.Set("level", "4");
+                               const auto errors = Log::TakeErrors();
+                               const bool said = Mentions(errors, "Could not save 'level': the disk is full") &&
+                                                 !Mentions(errors, "readonly");
+
+                               KeyValueFile fresh(disk / "settings.db", "StoredSettings");
+                               const bool inMemory = !fresh.onDisk() && Mentions(Log::TakeErrors(), "the disk is full");
+                               return kept && refused && said && inMemory;
+                           });
+    if (outcome == ConfinedChild::Outcome::Unavailable) GTEST_SKIP() << "no disk of its own can be mounted here";
+    EXPECT_EQ(outcome, ConfinedChild::Outcome::Held);
 }
 
 // A child saves in a loop and reports each save that returned; it is killed at a random moment, and the store must

@@ -36,7 +36,7 @@ TEST(MediaChoiceTest, EachLocalePlaysItsOwnIdentifier) {
     }
 }
 
-TEST(MediaChoiceTest, TakesTheFileNearest360pAndOnlyFromTheNetwork) {
+TEST(MediaChoiceTest, TakesTheFileNearest360pAndOnlyOneThatTheGameMayOpen) {
     struct Case {
         const char* answer;
         const char* chosen;  // empty: none
@@ -55,10 +55,17 @@ TEST(MediaChoiceTest, TakesTheFileNearest360pAndOnlyFromTheNetwork) {
          "https://c/240.mp4"},
         // Only a playlist: it plays.
         {R"({"files": [{"quality": "hls", "link": "https://c/a.m3u8"}]})", "https://c/a.m3u8"},
-        // A link that is not of the network is never taken, even when it is the nearest.
+        // A link that is not of the network, or plain http to another machine, or that names a user before its host,
+        // is never taken, even when it is the nearest.
         {R"({"files": [{"type": "video/mp4", "height": 360, "link": "file:///etc/passwd"},
-                       {"type": "video/mp4", "height": 720, "link": "http://c/720.mp4"}]})",
-         "http://c/720.mp4"},
+                       {"type": "video/mp4", "height": 360, "link": "http://c/360.mp4"},
+                       {"type": "video/mp4", "height": 360, "link": "http://127.0.0.1:80@c/360.mp4"},
+                       {"type": "video/mp4", "height": 720, "link": "https://c/720.mp4"}]})",
+         "https://c/720.mp4"},
+        {R"({"files": [{"quality": "hls", "link": "http://c/a.m3u8"}]})", ""},
+        // Plain http to this machine is taken, as for the configured addresses.
+        {R"({"files": [{"type": "video/mp4", "height": 360, "link": "http://127.0.0.1:8080/360.mp4"}]})",
+         "http://127.0.0.1:8080/360.mp4"},
         {R"({"files": [{"type": "video/mp4", "height": 360, "link": "/local/file.mp4"}]})", ""},
         {R"({"files": []})", ""},
         {R"({"name": "no files"})", ""},

@@ -10,8 +10,11 @@
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/platform/settings.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "hub/pathway/activity_button.h"
+#include "hub/pathway/level_zone.h"
 #include "hub/pathway/pathway_state_manager.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
@@ -54,9 +57,31 @@ protected:
         HubGlobals::BackToMenu(true);
         Do("step 3");
     }
+    /// Taps the middle of the first thing a finger can reach whose path holds `part`.
+    bool TapOn(const std::string& part) {
+        const auto state = nlohmann::json::parse(Do("state"));
+        for (const auto& target : state["targets"]) {
+            if (target["path"].get<std::string>().find(part) == std::string::npos) continue;
+            const auto box = target["rect"];
+            Do(fmt::format("tap {} {}", box[0].get<float>() + box[2].get<float>() / 2,
+                           box[1].get<float>() + box[3].get<float>() / 2));
+            return true;
+        }
+        return false;
+    }
+    static int PreviewsOpen() {
+        int count = 0;
+        for (const auto& button : World::FindAll<Hub::ActivityButton>()) count += button->previewOpen();
+        return count;
+    }
+    /// The flying star draws on a canvas of its own.
+    static bool IsStar(const Canvas& canvas) {
+        const GameObject* parent = canvas.gameObject().parent();
+        return parent && parent->name == "Star";
+    }
     static int Stars() {
         int count = 0;
-        for (const auto& sprite : World::FindAll<SpriteRenderer>()) count += sprite->gameObject().name == "Star";
+        for (const auto& canvas : World::FindAll<Canvas>()) count += IsStar(*canvas);
         return count;
     }
 
@@ -78,6 +103,40 @@ TEST_F(PathwayRouteTest, AFinishedActivityEarnsAStarAndMovesOn) {
     EXPECT_EQ(Players().GetPathwayIndex(0), 1);
     EXPECT_FALSE(HubGlobals::ProceedToNextActivity());
     EXPECT_FALSE(HubGlobals::IsActivityComplete());
+}
+
+TEST_F(PathwayRouteTest, TheEarnedStarGrowsAtTheFinishedStopAndFliesFromThereToTheBook) {
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::ActivityCompleted();
+    HubGlobals::BackToMenu(true);
+    Ref<GameObject> star;
+    for (int frame = 0; frame < 300 && !star; ++frame) {
+        Do("step 0.02");
+        for (const auto& canvas : World::FindAll<Canvas>()) {
+            if (IsStar(*canvas)) star = canvas->gameObject().parent();
+        }
+    }
+    ASSERT_TRUE(star);
+    const Vec3 stop =
+        World::Find<Hub::PathwayStateManager>()->levelZone()->GetButtonForActivity(0)->transform().position();
+    const Vec3 beside(stop.x, stop.y - 0.2f, stop.z);
+    const auto at = [&star] { return star->transform().position(); };
+    EXPECT_LT(glm::distance(at(), beside), 0.01f);
+    EXPECT_LT(star->transform().localScale().x, 0.1f);
+    bool grown = false;
+    Vec3 last = beside;
+    for (int frame = 0; frame < 200 && star; ++frame) {
+        if (!grown) {
+            EXPECT_LT(glm::distance(at(), beside), 0.01f) << "it grows where it is made";
+        }
+        grown = grown || star->transform().localScale().x > 0.99f;
+        last = at();
+        Do("step 0.02");
+    }
+    EXPECT_TRUE(grown);
+    EXPECT_FALSE(star) << "the star goes once it reaches the book";
+    EXPECT_GT(last.x, beside.x + 1);
+    EXPECT_LT(last.y, beside.y);
 }
 
 TEST_F(PathwayRouteTest, ALeftActivityMovesOnWithoutAStar) {
@@ -110,6 +169,38 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
     EXPECT_NE(Do("state").find("\"scene\":\"hub_pathway_menu_02\""), std::string::npos);
     EXPECT_EQ(Players().PathwayLevel(), 1);
     EXPECT_EQ(Players().GetPathwayIndex(1), 0);
+}
+
+TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorOpensAPreview) {
+    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return, while the tick goes on,
+    // and late, while the next stop opens.
+    struct Case {
+        int finished;
+        const char* tapped;
+        float wait;  // seconds into the return
+    };
+    for (const Case& c : {Case{3, "meet_3/1/Holder", 0.2f}, Case{4, "meet_5/1/Holder", 1.6f}}) {
+        SCOPED_TRACE(c.tapped);
+        Players().PathwaySetIndex(c.finished, 0);
+        HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+        HubGlobals::BackToMenu(true);
+        for (int frame = 0; frame < 200 && Do("state").find("Unlock_Activity") == std::string::npos; ++frame) {
+            Do("step 0.02");
+        }
+        Do(fmt::format("step {}", c.wait));
+        ASSERT_NE(Do("state").find("Unlock_Activity"), std::string::npos);
+        ASSERT_TRUE(TapOn(c.tapped));
+        Do("step 4");
+        EXPECT_NE(Do("state").find("User_Control"), std::string::npos);
+        EXPECT_EQ(Players().GetPathwayIndex(0), c.finished + 1);
+        EXPECT_EQ(Players().GetPathwayHighest(0), c.finished + 1);
+        EXPECT_EQ(PreviewsOpen(), 1) << "only the new stop's";
+        const auto zone = World::Find<Hub::PathwayStateManager>()->levelZone();
+        EXPECT_TRUE(zone->GetButtonForActivity(c.finished)->completed());
+        const auto next = zone->GetButtonForActivity(c.finished + 1);
+        EXPECT_FALSE(next->disabled());
+        EXPECT_TRUE(next->previewOpen());
+    }
 }
 
 TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {

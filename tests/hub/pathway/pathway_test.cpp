@@ -54,6 +54,10 @@ TEST_F(PathwayTest, TheRouteMovesOnAButtonAndFromTheLastToTheNextLandOrBackToThe
     m_players->PathwaySetIndex(2, 1);
     EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(1, 2, 6), Advance::Next);
     EXPECT_EQ(m_players->GetPathwayIndex(1), 3);
+    // From the stop that was finished, wherever the stored place has gone meanwhile.
+    m_players->PathwaySetIndex(0, 1);
+    EXPECT_EQ(PathwayState_UnlockActivity::AdvanceIndex(1, 3, 6), Advance::Next);
+    EXPECT_EQ(m_players->GetPathwayIndex(1), 4);
 
     // The last of the third land: the fourth opens at its start, and that is saved before any line plays.
     m_players->PathwaySetIndex(5, 2);

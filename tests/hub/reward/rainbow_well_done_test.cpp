@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/types.h"
+#include "characters/assets/character_game_asset.h"
+#include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
+#include "engine/content/pack.h"
 #include "engine/platform/store.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "support/paths.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -175,6 +183,52 @@ TEST_F(RainbowWellDoneTest, ContinueIsHeardOnceBeforeThePanelHidesEvenWhenHammer
     EXPECT_EQ(m_heard->events, std::vector<std::string>{"continue"});
     Step(0.5f);
     EXPECT_EQ(m_heard->events, (std::vector<std::string>{"continue", "complete"}));
+}
+
+using RewardStickerPictures = WorldFixture;
+
+TEST_F(RewardStickerPictures, ADestroyedStickerLetsGoOfItsPicture) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    const auto seven = Content::LoadNow<CharacterGameAsset>("characters/game/character_007");
+    ASSERT_TRUE(seven && !seven->rewardAssets().empty());
+    // The picture is shown outside the sticker, so only the sticker itself can let go of it.
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: Shelf
+rect: {}
+children:
+  - {name: Sticker, rect: {}, components: {Image: {}, RewardSticker: {m_image: ../Picture}}}
+  - {name: Picture, rect: {}, components: {Image: {}, OutlineImage: {}}}
+)",
+                                   "test.template.yaml");
+    const auto shelf = Instantiate(source);
+    const auto sticker = shelf->Find("Sticker")->Get<RewardSticker>();
+    const auto picture = shelf->Find("Picture")->Get<Image>();
+    sticker->Setup({"7", "reward_7_0", seven->rewardAssets()[0].itemAssetReference(), {}});
+    Step(0.1f);
+    std::weak_ptr<Sprite> shown = picture->sprite;
+    ASSERT_FALSE(shown.expired());
+
+    Destroy(sticker->gameObject());
+    Step();
+    EXPECT_FALSE(picture->sprite);
+    // The outline drawn off the main thread may hold the picture until it is done.
+    for (int frame = 0; frame < 200 && !shown.expired(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+    }
+    EXPECT_TRUE(shown.expired());
+
+    // Destroyed while its picture is on its way, it lets go of the load, and nothing lands later.
+    const auto late = Instantiate(source);
+    late->Find("Sticker")->Get<RewardSticker>()->Setup(
+        {"7", "reward_7_1", seven->rewardAssets()[1].itemAssetReference(), {}});
+    DestroyNow(late->Find("Sticker"));
+    Step(0.1f);
+    EXPECT_FALSE(late->Find("Picture")->Get<Image>()->sprite);
+    Content::Unmount();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include <unistd.h>
 
@@ -384,6 +386,8 @@ std::string CarryOn(Robot& robot) {
     }
     if (scene == "PaintingActivity") {
         const auto files = [&] {
+            // The save writes and syncs on a thread of its own, at the disk's pace rather than the game's.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             int count = 0;
             std::error_code ignored;
             for (const auto& entry : fs::recursive_directory_iterator(robot.folder(), ignored))

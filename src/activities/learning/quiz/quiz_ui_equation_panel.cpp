@@ -106,9 +106,9 @@ void QuizUIEquationPanel::SetEquation(const ActivityQuizQuestion& question) {
                 }
                 if (const auto card = AddCard(m_spriteCard)) {
                     card->Setup(found);
-                    if (found->name().find("emptyplate") != std::string::npos) {
-                        if (const auto image = card->gameObject().GetInChildren<Image>(true))
-                            image->transform().SetLocalScale(2);
+                    const auto picture = dynamic_cast<QuizUIEquationCardSprite*>(card.get());
+                    if (picture && picture->m_image && found->name().find("emptyplate") != std::string::npos) {
+                        picture->m_image->transform().SetLocalScale(2);
                     }
                 }
                 break;

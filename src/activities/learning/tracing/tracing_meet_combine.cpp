@@ -172,8 +172,8 @@ void TracingStateMeetCombine::OnEnable() {
     m_helpController->TriggerHelp();
 }
 
+// Each time the hand comes back the narrator asks again; the state stops listening only when it exits.
 void TracingStateMeetCombine::HintStarted() {
-    if (m_helpController) m_helpController->EventHelpStarted.RemoveAll(this);
     if (!m_combined && running()) {
         TracingSound::PlayVO(m_voTouchAndDragTallycube, 0, {this, &TracingStateMeetCombine::SayAdded});
     }
@@ -245,11 +245,11 @@ void TracingStateMeetCombine::HeroBuilt() {
                                                 2);
     }
     m_targetTallycube->Show(0);
-    Invoke(&TracingStateMeetCombine::Celebrate, 0.5f);
+    Invoke(&TracingStateMeetCombine::PlayCelebration, 0.5f);
     Invoke(&TracingStateMeetCombine::Continue, m_continueDelay);
 }
 
-void TracingStateMeetCombine::Celebrate() {
+void TracingStateMeetCombine::PlayCelebration() {
     if (m_targetTallycube) m_targetTallycube->Celebrate();
 }
 

@@ -216,6 +216,9 @@ void PaintingActivity::HandleSaveImage() {
         Capture();
         return;
     }
+    if (permission == PaintingGallery::Permission::Denied) {
+        Log::Error("[PaintingActivity] The painting cannot be saved: {}", PaintingGallery::DeniedReason(m_album));
+    }
     Invoke(&PaintingActivity::PlayAskForHelp, 1.0f);
     const auto popover =
         permission == PaintingGallery::Permission::ShouldAsk ? m_saveAuthorisePopover : m_saveErrorPopover;
@@ -223,8 +226,17 @@ void PaintingActivity::HandleSaveImage() {
 }
 
 void PaintingActivity::HandleSavePermissionRequest() {
-    PaintingGallery::RequestPermission(m_album);
-    HandleSaveImage();
+    if (saving()) return;
+    const std::string refused = PaintingGallery::RequestPermission(m_album);
+    if (refused.empty()) {
+        HandleSaveImage();
+        return;
+    }
+    // Asking again would only bring the same question back: the save ends in the error popover, which closes.
+    Log::Error("[PaintingActivity] The album {} cannot be made: {}", m_album.string(), refused);
+    HidePopovers();
+    Invoke(&PaintingActivity::PlayAskForHelp, 1.0f);
+    if (m_saveErrorPopover) m_saveErrorPopover->Show();
 }
 
 bool PaintingActivity::saving() const { return (m_cameraCapture && m_cameraCapture->pending()) || m_saving.valid(); }
@@ -233,7 +245,7 @@ void PaintingActivity::Capture() {
     // The menus and the hint slide away at once, so the picture is read from a frame drawn without them.
     if (m_paintingMainMenu) m_paintingMainMenu->HideAllNow();
     if (!m_cameraCapture) {
-        HandleImageSaveComplete({});
+        HandleImageSaveComplete({.path = m_album, .error = "there is nothing to read the painting off the screen"});
         return;
     }
     m_cameraCapture->Capture(Callback<Shared<Texture>>(
@@ -244,7 +256,7 @@ void PaintingActivity::SaveImageToCameraRoll(Shared<Texture> texture) {
     Log::Info("[PaintingActivity] Saving Image to Camera Roll");
     m_saveTexture = texture;
     if (!texture || texture->width() <= 0 || texture->height() <= 0) {
-        HandleImageSaveComplete({});
+        HandleImageSaveComplete({.path = m_album, .error = "the painting could not be read off the screen"});
         return;
     }
     const int width = texture->width(), height = texture->height();
@@ -273,8 +285,11 @@ void PaintingActivity::OnUpdate() {
 }
 
 void PaintingActivity::HandleImageSaveComplete(const PaintingGallery::Result& result) {
-    Log::Info("[PaintingActivity] Save Image Complete: {}, {}", result.success ? "True" : "False",
-              result.path.string());
+    if (result.success) {
+        Log::Info("[PaintingActivity] Save Image Complete: True, {}", result.path.string());
+    } else {
+        Log::Error("[PaintingActivity] Save Image Complete: False, {}: {}", result.path.string(), result.error);
+    }
     const auto popover = result.success ? m_saveSuccessPopover : m_saveErrorPopover;
     if (popover) popover->Show();
     if (!result.success || !AudioManager::HasInstance()) return;

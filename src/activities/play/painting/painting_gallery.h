@@ -18,18 +18,24 @@ inline constexpr const char* kAlbum = "rudoverizav";
 std::filesystem::path Album();
 /// Granted when the folder is there and can be written, should-ask when it can be made, denied otherwise.
 Permission CheckPermission(const std::filesystem::path& album);
-/// Makes the folder; true when it can then be written.
-bool RequestPermission(const std::filesystem::path& album);
+/// Why the album is denied, for the log; empty when it is not.
+std::string DeniedReason(const std::filesystem::path& album);
+/// Makes the folder. Empty when it can then be written, else why not, for the log.
+std::string RequestPermission(const std::filesystem::path& album);
 /// "painting_" + yyyyMMddHHmmssfff + "_.png".
 std::string FileName(const DateTime& moment);
 
 struct Result {
     bool success = false;
+    /// Where the picture went, or where it was to go.
     std::filesystem::path path;
+    /// Why it failed, for the log.
+    std::string error;
 };
 
 /// Writes RGB rows from the top down as a PNG named `name` in `album`, or beside it as name-2, name-3 ... when that
-/// is taken: a picture already there is never replaced. The file appears whole or not at all.
+/// is taken: a picture already there is never replaced, also on file systems without hard links. The file appears
+/// whole or not at all.
 Result Save(const std::filesystem::path& album, const std::string& name, int width, int height,
             const std::vector<uint8_t>& rgbTopDown);
 

@@ -294,11 +294,14 @@ void SideScrollingPlayerSailing::Bind(Fields& fields) {
 }
 void SideScrollingPlayerSailing::OnEnable() {
     SideScrollingPlayer::OnEnable();
+    m_bob.Cancel();
     if (m_childTargetTransform)
-        TweenMoveLocal(m_childTargetTransform, Axis::Y, 0.25f, 1).Ease(Ease::InOutSine).PingPong();
+        m_bob = TweenMoveLocal(m_childTargetTransform, Axis::Y, 0.25f, 1).Ease(Ease::InOutSine).PingPong();
 }
 void SideScrollingPlayerSailing::OnDisable() {
     SideScrollingPlayer::OnDisable();
+    // Only the bobbing: the body's drive and lane changes are tweens of their own.
+    m_bob.Cancel();
     m_engine.Silence();
 }
 void SideScrollingPlayerSailing::Show() {

@@ -148,6 +148,7 @@ protected:
 private:
     void LoopEngine() { m_engine.LoopEngine(*this, true); }
     SideScrollingEngineSounds m_engine;
+    Tween m_bob;
 };
 
 class SideScrollingPlayerSpace : public SideScrollingPlayer {

@@ -146,9 +146,12 @@ void SideScrollingSpawner::ShowSpawnObject(SideScrollingSpawnObject& object) {
     if (!m_spawnPositions.empty()) {
         if (m_spawnPositionIndex >= m_spawnPositions.size()) m_spawnPositionIndex = 0;
         const Ref<GameObject>& lane = m_spawnPositions[m_spawnPositionIndex];
+        // The finish line spans the road from its middle, drawn in the depth of the lane whose turn it is.
         if (lane && object.spawnType() != SideScrollingSpawnObjectType::Complete) {
             y = lane->transform().localPosition().y;
             z = lane->transform().localPosition().z;
+        }
+        if (lane) {
             if (const auto group = lane->Get<SortingGroup>()) depth = group->sortingOrder;
         }
         if (++m_spawnPositionIndex >= m_spawnPositions.size()) {

@@ -50,7 +50,11 @@ rect: {size: [100, 100]}
 components:
   QuizUIEquationCardSprite: {m_innerContent: Inner, m_image: Inner/Picture}
 children:
-  - {name: Inner, rect: {size: [100, 100]}, children: [{name: Picture, rect: {size: [100, 100]}, components: {Image: {}}}]}
+  - name: Inner
+    rect: {size: [100, 100]}
+    children:
+      - {name: Back, rect: {size: [100, 100]}, components: {Image: {}}}
+      - {name: Picture, rect: {size: [100, 100]}, components: {Image: {}}}
 )";
 
 Shared<Template> Source(std::string yaml) {
@@ -156,6 +160,7 @@ TEST_F(QuizEquationPanelTest, AWordTakesTheFirstPictureThatNamesItAndAnUnknownWo
     EXPECT_EQ(image(0)->sprite->address(), "things/apple_1");
     EXPECT_EQ(image(0)->transform().localScale().x, 1);
     EXPECT_EQ(image(2)->transform().localScale().x, 2) << "an empty plate is shown at double size";
+    EXPECT_EQ(m_panel->cards()[2]->m_innerContent->Find("Back")->transform().localScale().x, 1) << "not its card";
     const auto errors = Log::TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Unable to find Custom Sprite: kiwi"), std::string::npos);

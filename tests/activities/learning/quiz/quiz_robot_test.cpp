@@ -58,7 +58,7 @@ TEST_P(QuizRobot, FinishesTheQuizByTouchWithWrongAnswersAndStrayTapsOnTheWay) {
     EXPECT_EQ(State(), "Complete") << "stalled after " << seconds << " s in question "
                                    << activity->currentQuestionIndex();
     EXPECT_EQ(activity->currentQuestionIndex(), activity->totalQuestions());
-    EXPECT_GE(activity->totalQuestions(), 5);
+    EXPECT_EQ(activity->totalQuestions(), 3) << "a record of five questions plays three";
     EXPECT_GT(answered, activity->totalQuestions()) << "some picks should have been wrong";
     EXPECT_GT(stray, 0);
     for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <random>
 
 #include "activities/learning/tracing/trace_dot.h"
@@ -422,6 +423,24 @@ TEST_F(FingerPath, AFriendDroppedOnTheOtherMakesTheNewCharacterWhoseNumeralIsThe
     for (int frame = 0; frame < 60 * 30 && State() != "StateTraceTutorial"; ++frame) Step(1.0f / 60);
     EXPECT_EQ(State(), "StateTraceTutorial");
     EXPECT_EQ(activity->m_numberContainer->currentNumber()->config()->id(), 3);
+}
+
+TEST_F(FingerPath, EveryHintOfTheCombineSaysWhatToDoAgain) {
+    OpenFor(3, 2, {3});
+    for (int frame = 0; frame < 60 * 20 && State() != "StateMeetCombine"; ++frame) Step(1.0f / 60);
+    ASSERT_EQ(State(), "StateMeetCombine");
+    // Left alone, the hand comes back every so often; each time the narrator asks again, up to the last line.
+    std::map<std::string, int> starts;
+    std::vector<std::string> before;
+    for (int tenth = 0; tenth < 10 * 40; ++tenth) {
+        Step(0.1f);
+        const auto now = AudioManager::Instance()->PlayingKeys();
+        for (const auto& key : now) starts[key] += std::ranges::find(before, key) == before.end();
+        before = now;
+    }
+    EXPECT_EQ(State(), "StateMeetCombine");
+    EXPECT_GE(starts["tracing_drag"], 3);
+    EXPECT_EQ(starts["tracing_onto"], starts["tracing_drag"]) << "the chain runs to its end each time";
 }
 
 TEST_F(FingerPath, MeetingACharacterUnlocksItAndTheTwoItIsBuiltFrom) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "activities/play/painting/painting_activity.h"
 #include "activities/play/painting/painting_brush_configuration.h"
@@ -10,12 +11,15 @@
 #include "activities/play/painting/painting_sub_menu.h"
 #include "activities/play/painting/painting_toolbar_parts.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -163,11 +167,71 @@ TEST_F(PaintingToolbar, ARefusedAlbumShowsNoSuccess) {
     activity->m_saveErrorPopover = refused;
     TempFolder temp;
     std::ofstream(temp.path() / "file") << "not a folder";
-    activity->m_album = temp.path() / "file" / "album";
-    activity->HandleSaveImage();
-    Step();
-    EXPECT_TRUE(refused.gameObject().activeSelf());
-    EXPECT_FALSE(saved.gameObject().activeSelf());
+    // A file where the album, or a folder on the way to it, should be: the error line says which.
+    for (const fs::path& album : {temp.path() / "file" / "album", temp.path() / "file"}) {
+        activity->m_album = album;
+        Log::TakeErrors();
+        activity->HandleSaveImage();
+        Step();
+        EXPECT_TRUE(refused.gameObject().activeSelf()) << album;
+        EXPECT_FALSE(saved.gameObject().activeSelf());
+        const auto errors = Log::TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << album;
+        EXPECT_NE(errors[0].find((temp.path() / "file").string() + " is a file, not a folder"), std::string::npos)
+            << errors[0];
+        activity->HidePopovers();
+    }
+}
+
+// A Pictures folder that is a link to nothing, or an album name the disk refuses: asking could not help, and the save
+// ends in the error popover, which its button closes, instead of the same question after every OK.
+TEST_F(PaintingToolbar, APermissionRequestThatDoesNotHelpEndsInTheErrorPopover) {
+    auto popover = [](const char* name) {
+        auto& made = GameObject::Create(name).Add<PaintingPopover>();
+        made.Hide();
+        return &made;
+    };
+    PaintingPopover *ask = popover("Authorise"), *refused = popover("Refused"), *saved = popover("Saved");
+    activity->m_saveAuthorisePopover = ask;
+    activity->m_saveErrorPopover = refused;
+    activity->m_saveSuccessPopover = saved;
+    TempFolder temp;
+    fs::create_symlink(temp.path() / "nowhere", temp.path() / "Pictures");
+    for (const fs::path& album :
+         {temp.path() / "Pictures" / "Tallycubes" / "rudoverizav", temp.path() / std::string(300, 'n') / "album"}) {
+        activity->m_album = album;
+        Log::TakeErrors();
+        activity->HandleSaveImage();
+        ASSERT_TRUE(ask->gameObject().activeSelf()) << album;
+        activity->HandleSavePermissionRequest();
+        Step();
+        EXPECT_FALSE(ask->gameObject().activeSelf()) << album;
+        EXPECT_TRUE(refused->gameObject().activeSelf()) << album;
+        EXPECT_FALSE(saved->gameObject().activeSelf());
+        const auto errors = Log::TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("cannot be made"), std::string::npos) << errors[0];
+        activity->HidePopovers();
+        EXPECT_FALSE(refused->gameObject().activeSelf());
+    }
+}
+
+TEST_F(PaintingToolbar, AFailedSaveIsAnErrorLineWithItsReason) {
+    TempFolder temp;
+    activity->m_album = temp.path() / "gone";
+    Log::TakeErrors();
+    activity->SaveImageToCameraRoll(Texture::Create(4, 4));
+    // The album is written off the main thread, in the clock's time rather than the game's.
+    for (int frame = 0; frame < 5000 && activity->saving(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    const auto errors = Log::TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Save Image Complete: False, " + (temp.path() / "gone" / "painting_").string()),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("_.png: No such file or directory"), std::string::npos) << errors[0];
 }
 
 TEST_F(PaintingToolbar, AButtonsHintShowsOnItsTargetThreeSecondsAfterItsFirstSelectionOnly) {

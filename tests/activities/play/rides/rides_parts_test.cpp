@@ -3,9 +3,11 @@
 #include "activities/play/rides/side_scrolling_camera.h"
 #include "activities/play/rides/side_scrolling_player.h"
 #include "activities/play/rides/side_scrolling_spawner.h"
+#include "app/types.h"
 #include "engine/content/content.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/transform.h"
@@ -118,6 +120,64 @@ TEST_F(RidePartsTest, TheTargetPictureIsTheOneOfItsFormationAndNumber) {
     // Without one in the formation, any picture of the number does.
     EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "tenframes", "005"), sprites[3]);
     EXPECT_EQ(SideScrollingSpawner::FindTargetSprite(sprites, "dice", "009"), nullptr);
+}
+
+TEST_F(RidePartsTest, TheBoatBobsOnlyWhileItIsEnabled) {
+    RegisterTypes();
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: Boat
+components: {SideScrollingPlayerSailing: {m_childTargetTransform: Body}}
+children: [{name: Body}]
+)",
+                                   "boat.template.yaml");
+    expectErrors = true;  // a boat without its body's physics
+    const auto boat = Instantiate(source);
+    const auto body = boat->Find("Body");
+    const auto height = [&] { return body->transform().localPosition().y; };
+    Step(0.5f);
+    EXPECT_GT(height(), 0.01f) << "afloat and bobbing";
+
+    boat->Get<SideScrollingPlayerSailing>()->SetEnabled(false);
+    const float stopped = height();
+    Step(1.5f);
+    EXPECT_FLOAT_EQ(height(), stopped);
+
+    // Enabled again it bobs again, once over: up to its crest and no higher.
+    boat->Get<SideScrollingPlayerSailing>()->SetEnabled(true);
+    float highest = 0;
+    for (int i = 0; i < 100; ++i) {
+        Step(0.05f);
+        highest = std::max(highest, height());
+    }
+    EXPECT_GT(highest - stopped, 0.01f);
+    EXPECT_LE(highest, 0.25f + 1e-4f);
+}
+
+TEST_F(RidePartsTest, TheFinishLineStandsAtTheRoadsMiddleInItsLanesDepth) {
+    RegisterTypes();
+    GameObject& road = GameObject::Create("Road");
+    road.SetActive(false);
+    GameObject& lane = GameObject::Create("Lane", road);
+    lane.transform().SetLocalPosition({0, 1.5f, 4});
+    lane.Add<SortingGroup>().sortingOrder = 7;
+    auto& spawner = road.Add<SideScrollingSpawner>();
+    spawner.m_spawnPositions = {lane};
+    spawner.m_finishLineTemplate = std::make_shared<Template>();
+    spawner.m_finishLineTemplate->data = Data::ParseYaml(R"(
+name: Finish
+components:
+  SortingGroup: {}
+  SideScrollingSpawnObject: {m_updateSortingGroup: true, m_spawnType: Complete}
+)",
+                                                         "finish.template.yaml");
+    road.SetActive(true);
+    spawner.SpawnFinishLine();
+    const auto finish = road.GetInChildren<SideScrollingSpawnObject>();
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->Get<SortingGroup>()->sortingOrder, 7);
+    EXPECT_EQ(finish->transform().localPosition().y, 0) << "across the whole road";
+    EXPECT_EQ(finish->transform().localPosition().z, 0);
 }
 
 }  // namespace
