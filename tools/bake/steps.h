@@ -18,6 +18,8 @@ void BakeClips(Bakery& bakery);
 void BakeObjects(Bakery& bakery);
 /// The characters' pictures, drawn from the figures as the game builds them, and named in their content assets.
 void BakeFigures(Bakery& bakery);
+/// The songs and videos, with the friends as the game builds them, their sound in each language, and their thumbnails.
+void BakeShows(Bakery& bakery);
 
 struct BakeStep {
     const char* title;
@@ -29,5 +31,5 @@ inline constexpr std::array kBakeSteps{
     BakeStep{"generators", BakeGenerators}, BakeStep{"pictures", BakePictures}, BakeStep{"fonts", BakeFonts},
     BakeStep{"texts", BakeTexts},           BakeStep{"music", BakeMusic},       BakeStep{"effects", BakeEffects},
     BakeStep{"voices", BakeVoices},         BakeStep{"clips", BakeClips},       BakeStep{"objects", BakeObjects},
-    BakeStep{"figures", BakeFigures},
+    BakeStep{"figures", BakeFigures},       BakeStep{"shows", BakeShows},
 };
