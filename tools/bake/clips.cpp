@@ -572,7 +572,7 @@ void BakeClips(Bakery& bakery) {
 // picture, packed as "<address>_<locale>" in MP4.
 namespace {
 
-constexpr const char* kShowVersion = "shows 19";
+constexpr const char* kShowVersion = "shows 22";
 const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
 
 void DrawCaption(cairo_t* cr, const Show& show, const Clip& look, double w, double h, float time) {
@@ -671,9 +671,8 @@ void DrawScenery(cairo_t* cr, const Show& show, double w, double h) {
     }
 }
 
-/// Straight-alpha RGBA laid over what the frame holds.
-void LayOver(cairo_t* cr, const std::vector<uint8_t>& rgba, int width, int height) {
-    if (rgba.size() < size_t(width) * size_t(height) * 4) return;
+/// Straight-alpha RGBA as a surface of cairo's.
+cairo_surface_t* Surface(const std::vector<uint8_t>& rgba, int width, int height) {
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_flush(layer);
     uint8_t* pixels = cairo_image_surface_get_data(layer);
@@ -687,6 +686,13 @@ void LayOver(cairo_t* cr, const std::vector<uint8_t>& rgba, int width, int heigh
         }
     }
     cairo_surface_mark_dirty(layer);
+    return layer;
+}
+
+/// Straight-alpha RGBA laid over what the frame holds.
+void LayOver(cairo_t* cr, const std::vector<uint8_t>& rgba, int width, int height) {
+    if (rgba.size() < size_t(width) * size_t(height) * 4) return;
+    cairo_surface_t* layer = Surface(rgba, width, height);
     cairo_set_source_surface(cr, layer, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(layer);
@@ -694,7 +700,7 @@ void LayOver(cairo_t* cr, const std::vector<uint8_t>& rgba, int width, int heigh
 
 /// One frame: the backdrop, the friends that the stage drew, the caption and the sparkles, as BGRx rows.
 cairo_surface_t* DrawShow(const Show& show, const Clip& look, int width, int height, float time,
-                          const std::vector<uint8_t>& friends) {
+                          const std::vector<uint8_t>& friends, bool caption = true) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     const double w = width, h = height;
@@ -722,7 +728,7 @@ cairo_surface_t* DrawShow(const Show& show, const Clip& look, int width, int hei
     }
     DrawScenery(cr, show, w, h);
     LayOver(cr, friends, width, height);
-    DrawCaption(cr, show, look, w, h, time);
+    if (caption) DrawCaption(cr, show, look, w, h, time);
     for (const ShowBeat& beat : show.beats) {
         if (!beat.sparkle || time < beat.at || time > beat.at + 1.5f) continue;
         for (int k = 0; k < 8; ++k) {
@@ -795,8 +801,9 @@ std::string Thumbnail(const Show& show, cairo_surface_t* frame, const std::vecto
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
     cairo_paint(cr);
     cairo_restore(cr);
-    // The badge: a note for a song, a play sign for a video, bottom right.
-    const double bx = kWide - 40, by = kHigh - 40, r = 26;
+    // The badge: a note for a song, a play sign for a video, top left in the sky, clear of the friends and of the
+    // menus' tick at the top right.
+    const double bx = 33, by = 33, r = 21;
     cairo_set_source_rgba(cr, 0.17, 0.14, 0.31, 0.25);
     cairo_arc(cr, bx, by + 2.5, r + 3, 0, 2 * kPi);
     cairo_fill(cr);
@@ -807,6 +814,10 @@ std::string Thumbnail(const Show& show, cairo_surface_t* frame, const std::vecto
     cairo_arc(cr, bx, by, r, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
+    // The glyphs are drawn for a badge of 26.
+    cairo_translate(cr, bx, by);
+    cairo_scale(cr, r / 26, r / 26);
+    cairo_translate(cr, -bx, -by);
     if (show.badge == "song") {
         cairo_arc(cr, bx - 8, by + 8, 5.5, 0, 2 * kPi);
         cairo_fill(cr);
@@ -848,6 +859,24 @@ struct EncodedPicture {
         avcodec_parameters_free(&parameters);
     }
 };
+
+/// The menus' picture of the show's cast, standing on either side of its thumbnail: `kCastWide` by `kCastHigh` at
+/// `kCastDetail` texels a pixel, with the thumbnail's place, `kCastGap` of it, left clear in the middle.
+constexpr float kCastWide = 780, kCastHigh = 250, kCastDetail = 2, kCastGap = 0.42f;
+
+std::string CastPicture(const Show& show, ShowStage& stage) {
+    const int wide = int(kCastWide * kCastDetail), high = int(kCastHigh * kCastDetail);
+    stage.Resize(wide, high);
+    const SizeOf sizeOf = [&stage](int place, int number) { return stage.Prepare(place, number); };
+    const CastLayout layout = LayOutCast(show, wide, high, kCastGap, sizeOf);
+    // A moment to stand and breathe, as the friends do in the menus.
+    const auto rgba = stage.Shoot(layout.friends, {}, layout.halfHeight, layout.ground, 0.6f);
+    cairo_surface_t* surface = Surface(rgba, wide, high);
+    std::string png;
+    cairo_surface_write_to_png_stream(surface, AppendPng, &png);
+    cairo_surface_destroy(surface);
+    return fmt::format("sprite {:g} 0.5 0.5 0 0 0 0 0\n", 100 * kCastDetail) + png;
+}
 
 /// Draws the show's picture, with its friends on the stage, and encodes it; `thumbnail` gets the menus' picture.
 void EncodeShowPicture(const Show& show, ShowStage& stage, EncodedPicture& out, std::string& thumbnail) {
@@ -925,7 +954,10 @@ void EncodeShowPicture(const Show& show, ShowStage& stage, EncodedPicture& out, 
         before = time;
         cairo_surface_t* drawn = DrawShow(show, look, width, height, time, friends);
         if (!show.thumbnail.empty() && thumbnail.empty() && time + 0.5f / float(fps) >= show.thumbnailAt) {
-            thumbnail = Thumbnail(show, drawn, friends);
+            // The thumbnail is of the friends alone: the menus are no place for a caption cut in half.
+            cairo_surface_t* plain = DrawShow(show, look, width, height, time, friends, false);
+            thumbnail = Thumbnail(show, plain, friends);
+            cairo_surface_destroy(plain);
         }
         const auto rgb = Rgb(drawn);
         cairo_surface_destroy(drawn);
@@ -1084,6 +1116,9 @@ void PromiseShows(Bakery& bakery) {
         const Data description = source->Yaml();
         if (const Data* thumbnail = description.Find("thumbnail"); thumbnail && !thumbnail->text.empty()) {
             bakery.Promise(thumbnail->text, "sprite");
+            if (description.Find("castLeft") || description.Find("castRight")) {
+                bakery.Promise(thumbnail->text + "_cast", "sprite");
+            }
         }
     }
 }
@@ -1150,13 +1185,17 @@ void BakeShows(Bakery& bakery) {
                             std::filesystem::create_directories(scratch);
                             const Sound music = tune.empty() ? Sound{} : RenderScore(tune, scratch, false);
                             EncodedPicture picture;
-                            std::string thumbnail;
+                            std::string thumbnail, cast;
                             {
                                 ShowStage stage(std::clamp(int(show.size.x) / 2 * 2, 16, 1920),
                                                 std::clamp(int(show.size.y) / 2 * 2, 16, 1080));
                                 EncodeShowPicture(show, stage, picture, thumbnail);
+                                if (!show.thumbnail.empty() && (!show.castLeft.empty() || !show.castRight.empty())) {
+                                    cast = CastPicture(show, stage);
+                                }
                             }
                             std::vector<Pack::Item> items;
+                            if (!cast.empty()) items.push_back({show.thumbnail + "_cast", "sprite", cast, {}});
                             if (!show.thumbnail.empty()) {
                                 if (thumbnail.empty())
                                     throw std::runtime_error("the thumbnail's moment is past the end");

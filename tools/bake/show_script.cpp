@@ -155,3 +155,25 @@ std::vector<std::pair<int, int>> CastOf(const Show& show) {
     }
     return {cast.begin(), cast.end()};
 }
+
+CastLayout LayOutCast(const Show& show, int wide, int high, float gap, const SizeOf& sizeOf) {
+    CastLayout layout;
+    const float cube = float(high) / (2 * layout.halfHeight);  // pixels
+    const float tallest = 2 * layout.halfHeight * (layout.ground - 0.05f);
+    for (const int side : {-1, 1}) {
+        const auto& numbers = side < 0 ? show.castLeft : show.castRight;
+        // From the gap's edge outwards, half a cube between friends.
+        float edge = float(wide) * (0.5f + float(side) * gap / 2) / cube;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const int place = 1000 + side * int(i + 1);
+            const Vec3 size = sizeOf(place, numbers[i]);
+            const float half = (size.x - 1) / 2 + 0.35f;
+            edge += float(side) * (half + 0.25f);
+            StageFriend pose{.place = place, .number = numbers[i], .x = edge * cube / float(wide)};
+            pose.lift = std::min(0.0f, tallest - size.y);
+            layout.friends.push_back(pose);
+            edge += float(side) * (half + 0.25f);
+        }
+    }
+    return layout;
+}

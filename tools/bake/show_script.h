@@ -74,12 +74,16 @@ struct Show {
     float thumbnailAt = 0;
     Color thumbnailColor{0.61f, 0.42f, 0.95f, 1};
     std::string badge = "song";
+    /// The friends who stand in the menus on either side of the thumbnail, nearest it first, drawn at one cube size
+    /// as `<thumbnail>_cast`; a tall one stands lower, its top in view.
+    std::vector<int> castLeft, castRight;
     /// Trees, bushes and flowers on the far hill, one look a land: "meadow", "beach", "forest", "snow" or "night".
     std::string scenery = "meadow";
 
     void Bind(Fields& fields) {
         FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, towers, beats, tune);
-        FIELDS(tuneVolume, bpm, speaker, night, thumbnail, thumbnailAt, thumbnailColor, badge, scenery);
+        FIELDS(tuneVolume, bpm, speaker, night, thumbnail, thumbnailAt, thumbnailColor, badge, castLeft, castRight);
+        FIELDS(scenery);
     }
 };
 
@@ -112,3 +116,13 @@ struct ShowMoment {
 ShowMoment MomentAt(const Show& show, float time, const SizeOf& sizeOf);
 /// Every friend that the show ever shows, at its place, as (place, number).
 std::vector<std::pair<int, int>> CastOf(const Show& show);
+
+/// The menus' picture of a show's cast, `wide` by `high` pixels with a gap in its middle of `gap` of its width for the
+/// thumbnail: where each friend stands, as a fraction of the width, and how far it sinks below the ground so that a
+/// tall one shows its top, in cubes. The camera shows `halfHeight` cubes above and below the middle.
+struct CastLayout {
+    float halfHeight = 4;
+    float ground = 0.97f;
+    std::vector<StageFriend> friends;
+};
+CastLayout LayOutCast(const Show& show, int wide, int high, float gap, const SizeOf& sizeOf);

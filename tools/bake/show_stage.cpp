@@ -48,6 +48,12 @@ ShowStage::ShowStage(int width, int height) : m_width(width), m_height(height), 
 
 ShowStage::~ShowStage() = default;
 
+void ShowStage::Resize(int width, int height) {
+    m_width = width;
+    m_height = height;
+    if (Window* window = Window::current()) window->SetSize({width, height});
+}
+
 Vec3 ShowStage::Prepare(int place, int number) {
     const auto key = std::pair{place, number};
     if (const auto found = m_cast->figures.find(key); found != m_cast->figures.end()) return found->second.size;

@@ -43,6 +43,8 @@ public:
     ~ShowStage();
     ShowStage(const ShowStage&) = delete;
 
+    /// Draws at this size from now on.
+    void Resize(int width, int height);
     /// Builds the friend of `number` for `place` ahead of time; the size is in cubes.
     Vec3 Prepare(int place, int number);
     /// Poses the friends and cubes (their heights and offsets in cubes), lets the world run for `seconds`, and draws

@@ -1,6 +1,8 @@
 """The songs and videos of the five lands: the shows that the bake draws and voices (a counting song and a short video
 of one idea for each land), the library that plays them without a network, their records, the stop of each land that
 holds them, and their thumbnails."""
+from pathlib import Path
+
 from kit import *
 from scenery import *
 
@@ -40,6 +42,29 @@ LOOKS = [
 ]
 
 
+# Each land plays its tune on an instrument of its own and in a key of its own: (melody's General MIDI program,
+# semitones up), for the songs' tune and for the videos'.
+VOICES = {"bounce": [(13, 0), (12, 2), (11, -3), (9, -5), (10, 4)],
+          "stroll": [(10, 0), (13, -2), (12, 3), (11, -4), (8, 2)]}
+
+
+def tune_for(tune, land):
+    """The land's own version of a tune: the melody on the land's instrument, melody and bass moved to its key."""
+    program, shift = VOICES[tune][land - 1]
+    lines, voice = [], None
+    for line in (Path(__file__).parent / "tunes" / f"{tune}.abc").read_text(encoding="utf-8").splitlines():
+        if line.startswith("V:"):
+            voice = line[2:].strip()
+        if voice == "1" and line.startswith("%%MIDI program"):
+            line = f"%%MIDI program {program}"
+        lines.append(line)
+        if line.startswith("V:") and voice in ("1", "2") and shift:
+            lines.append(f"%%MIDI transpose {shift}")
+    name = f"tunes/{tune}_{land}"
+    write(f"{name}.abc", "\n".join(lines) + "\n")
+    return name
+
+
 def head(land, seconds, tune, bpm, places, thumbnail, colour, badge):
     look = LOOKS[land - 1]
     spots = ", ".join(f"{{x: {x}, start: {start}}}" for x, start in places)
@@ -52,7 +77,7 @@ skyBottom: "{look["sky"][1]}"
 hillFar: "{look["far"]}"
 hillNear: "{look["near"]}"
 scenery: {look["scenery"]}
-tune: hub/media/tunes/{tune}
+tune: hub/media/{tune_for(tune, land)}
 bpm: {bpm}
 night: {"true" if look.get("night") else "false"}
 thumbnail: hub/media/{thumbnail}
@@ -62,6 +87,10 @@ badge: {badge}
 towers: [{spots}]
 beats:
 """
+
+
+def cast(left, right):
+    return f"castLeft: {list(left)}\ncastRight: {list(right)}\n"
 
 
 def beat(at, **fields):
@@ -92,6 +121,7 @@ def song(land, numbers):
     b = 60 / bpm
     first, step = numbers[0], numbers[1] - numbers[0]
     text = head(land, 0, "bounce", bpm, [(0.5, first)], f"thumb_song_{land}", VIOLET, "song")
+    text = text.replace("beats:\n", cast(numbers[1::-1], numbers[2:4]) + "beats:\n", 1)
     text += beat(0.3, wave=True, caption=str(first))
     text += beat(0.6, say=say(en="Let's count together!", es="¡Vamos a contar juntos!", pt="Vamos contar juntos!"))
     t = 4 * b
@@ -126,6 +156,7 @@ def video(land, a, b):
     they make is counted again."""
     c = a + b
     text = head(land, 0, "stroll", 84, [(0.3, a), (0.7, b)], f"thumb_video_{land}", BLUE, "video")
+    text = text.replace("beats:\n", cast([b, a], [c]) + "beats:\n", 1)
     t = 0.5
     text += beat(0.2, wave=True)
     text += beat(t, say=say(en="Look at these friends!", es="¡Mira estos amigos!", pt="Olha estes amigos!"))
