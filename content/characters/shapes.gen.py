@@ -1,14 +1,16 @@
 """The shape maps of the hundred characters, a default and a hero shape each, by rule.
 
 Each map is the tile-map editor's JSON: run this script in an empty folder and open shapes/TC_Map_NNN/*.json there,
-with the tile set written beside them. The rule:
+with the tile set written beside them. A child knows a friend by its shape, so each friend has one arrangement of
+cubes, which its default and hero shapes share wherever it is built or drawn:
 
 - Tens stand as columns of ten cubes in their ten's colour (a character of 23 has two columns of the colour of 20),
-  each column caged; the ones stand beside them in their own colour.
-- In the default shape the ones are one column, topped up with glass to the next ten; in the hero shape they take the
-  shape of their own digit (four is two by two, nine three by three).
-- Squares (4, 9, 16 ... 100) stand as squares in their default shape, their tens caged in runs of ten.
-- Every figure has legs under its bottom row, arms at its sides, a face on its upper cubes and its digit above.
+  each column caged; the ones stand beside them as one column in their own colour.
+- Below ten, a friend is one column, but for the squares four (two by two) and nine (three by three), and eight, who
+  stands two by four for the tentacle under each of its bottom cubes.
+- The default shape tops its ones column up with glass to the next ten; the hero shape has no glass.
+- Every figure has legs under its bottom row, arms at its sides, one face on one cube near its top, and its digit
+  above.
 """
 import json
 import struct
@@ -26,11 +28,8 @@ CAGE_CODE = {frozenset(name): 29 + i for i, name in enumerate(CAGES)}
 GLASS = 43
 MARK = 43  # a mark m is the code MARK + m
 
-# The ones in their own shape, as (columns, rows) of a filled box, filled from the bottom row, left to right.
-DIGIT_BOX = {1: (1, 1), 2: (1, 2), 3: (1, 3), 4: (2, 2), 5: (2, 3), 6: (2, 3), 7: (2, 4), 8: (2, 4), 9: (3, 3)}
-# Single digits: the hero shape differs from the default column.
-HERO_BOX = {1: (1, 1), 2: (2, 1), 3: (3, 1), 4: (4, 1), 5: (3, 2), 6: (3, 2), 7: (3, 3), 8: (4, 2), 9: (1, 9)}
-SQUARES = {k * k: k for k in range(2, 11)}
+# The friends below ten that are not a single column, as (columns, rows) of a filled box.
+SINGLE_BOX = {4: (2, 2), 8: (2, 4), 9: (3, 3)}
 
 # Accessory marks: the characters whose Special or Hats layer is read, and how many cubes carry a mark.
 SPECIAL = {3: "one", 35: "flowers", 90: "one", 6: "all", 17: "ones", 29: "badges"}
@@ -70,7 +69,8 @@ class Figure:
         return max(y for _, y in self.cubes) + 1
 
 
-def place_value(n, hero):
+def arrangement(n):
+    """The one arrangement of a friend's cubes: tens as columns of ten, then the ones, filled from the bottom."""
     figure = Figure()
     tens, ones = divmod(n, 10)
     colour = 10 * tens if tens else 0
@@ -79,39 +79,18 @@ def place_value(n, hero):
         ten_colour = 10 * (t + 1) if n == 70 else colour
         figure.box(t, 1, 10, 10, ten_colour, groups=lambda i, t=t: t)
     if ones:
-        if n == 8:  # the eight-limbed rig needs a tentacle or more a side
-            columns, rows = (4, 2) if hero else (2, 4)
-        elif tens == 0 and hero:
-            columns, rows = HERO_BOX[ones]
-        elif hero:
-            columns, rows = DIGIT_BOX[ones]
-        else:
-            columns, rows = 1, ones
+        columns, rows = SINGLE_BOX.get(n, (1, ones))
         figure.box(tens, columns, rows, ones, ones)
-        if columns == 1 and not hero:
-            for y in range(ones, 10):
-                figure.glass.add((tens, y))
-    return figure
-
-
-def square(n):
-    """A k by k square; its tens caged in runs of ten along a snake, so that each run is joined."""
-    figure = Figure()
-    k = SQUARES[n]
-    tens, ones = divmod(n, 10)
-    cells = [(x if y % 2 == 0 else k - 1 - x, y) for y in range(k) for x in range(k)]
-    for i, (x, y) in enumerate(cells):
-        if i < tens * 10:
-            figure.add(x, y, 10 * tens, i // 10)
-        else:
-            figure.add(x, y, ones, None, min(2, (i - tens * 10) // 3) if ones == 9 else 0)
     return figure
 
 
 def figure_of(n, hero):
-    if n in SQUARES and not hero:
-        return square(n)
-    return place_value(n, hero)
+    figure = arrangement(n)
+    tens, ones = divmod(n, 10)
+    if ones and not hero and figure.width == tens + 1:
+        for y in range(ones, 10):
+            figure.glass.add((tens, y))
+    return figure
 
 
 def cage_tag(figure, x, y):
@@ -124,26 +103,16 @@ def cage_tag(figure, x, y):
 
 
 def face_area(figure):
-    """The face: as wide as the body allows (up to three cells), three rows high on big bodies, on the upper cubes
-    nearest the middle. A narrower face high up beats a wider one low down."""
+    """The face: one cube, so that eyes and mouth are never split by the seam between two, on the top cube of a
+    short friend and the one below the top of a tall one, in the column nearest the middle."""
     width, height = figure.width, figure.height
-    wide = 1 if width == 1 else 2 if width <= 3 else 3
-    tall = 3 if width >= 4 and height >= 5 else 1
     centre = (width - 1) / 2
-    top_start = height - 1 if height <= 3 else height - 2
-    best = None
-    for w, h in [(wide, tall), (wide, 1), (2, 1), (1, 1)]:
-        for top in range(top_start, h - 2, -1):
-            fits = [left for left in range(0, width - w + 1)
-                    if all((left + i, top - j) in figure.cubes for i in range(w) for j in range(h))]
-            if fits:
-                left = min(fits, key=lambda l: (abs(l + (w - 1) / 2 - centre), l))
-                if best is None or top > best[0]:
-                    best = (top, [(left + i, top - j) for i in range(w) for j in range(h)])
-                break
-        if best and best[0] >= top_start - 1:
-            return best[1]
-    return best[1] if best else [next(iter(figure.cubes))]
+    top = height - 1 if height <= 3 else height - 2
+    for row in range(top, -1, -1):
+        columns = [x for x in range(width) if (x, row) in figure.cubes]
+        if columns:
+            return [(min(columns, key=lambda x: (abs(x - centre), x)), row)]
+    return [next(iter(figure.cubes))]
 
 
 def row_ends(figure, y):

@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
         Runtime runtime(options->runtime);
         PrepareGame(options->runtime.locale);
         runtime.Start(options->scene);
-        runtime.Run();
+        exitCode = runtime.Run();
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "tallycubes: %s\n", error.what());
         return 1;
     }
-    return 0;
+    return exitCode;
 }

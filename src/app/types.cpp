@@ -63,6 +63,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -92,7 +93,7 @@ void RegisterTypes() {
                    ParticleSystem, TextRenderer, Canvas, CanvasGroup, Image, RawImage, Text, Mask, RectMask2D);
     REGISTER_TYPES(OutlineImage, OutlineSprite);
     REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, MeshCollider, Rigidbody, Button, Toggle, ToggleGroup, Slider,
-                   ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
+                   ScrollRect, Scrollbar, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                    AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, TextField, MeshSpriteSorting,
                    SimpleSpriteCombine, TestCompression, SplineTest);
     // The maker's toolkit goes by its names without the namespace.

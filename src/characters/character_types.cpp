@@ -3,6 +3,7 @@
 #include "characters/accessories/limb_paint.h"
 #include "characters/accessories/tallycube_accessory.h"
 #include "characters/assets/character_game_asset.h"
+#include "characters/assets/character_picture.h"
 #include "characters/blobs/dotling.h"
 #include "characters/blobs/dotling_2d.h"
 #include "characters/build/character_build_helper.h"
@@ -21,7 +22,7 @@
 void RegisterCharacterTypes() {
     REGISTER_TYPES(Tallycube2, TCLocalizedAudio, TallycubeAccessory, PiplingSprite, TallycubeCube, TallycubeCubeCage, TallycubeRig, TallycubeFace,
                    CharacterBuildHelper, CharacterFacePropData, LimbPaint,
-                   CharacterGameAsset);
+                   CharacterGameAsset, CharacterPicture);
     // the blobs go by their names without the namespace
     Registry::Add<Dotlings::Dotling2D>("Dotling2D");
     Registry::Add<Dotlings::EyeFollowMouse>("EyeFollowMouse");

@@ -18,6 +18,7 @@
 #include "engine/media/audio_output.h"
 #include "engine/online/online_settings.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -70,6 +71,11 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     m_systems->headless = options.headless;
+    // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
+    // test's, which a signal stops at once.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Forget();
+    if (!options.headless) QuitSignals::Catch();
     Paths::SetDataDir(options.dataDir);
     PrepareFolders();
     Online::Configure(options.config);
@@ -93,6 +99,7 @@ Runtime::~Runtime() {
     AudioOutput::Close();
     Input::SetEventListener({});
     m_systems->window.reset();
+    QuitSignals::Release();
 }
 
 void Runtime::Start(const std::string& scene, bool direct) {
@@ -125,9 +132,11 @@ void Runtime::Frame(float seconds, bool draw) {
     }
 }
 
-bool Runtime::quitRequested() const { return m_systems->window->closeRequested(); }
+bool Runtime::quitRequested() const {
+    return m_systems->window->closeRequested() || m_systems->window->displayLost() || QuitSignals::Received() != 0;
+}
 
-void Runtime::Run() {
+int Runtime::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!quitRequested()) {
@@ -151,6 +160,15 @@ void Runtime::Run() {
         const auto due = now + std::chrono::microseconds(1'000'000 / rate);
         if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
+    if (m_systems->window->displayLost()) {
+        Log::Error("[Runtime] The display went away; the game ends");
+        return 1;
+    }
+    if (const int signal = QuitSignals::Received()) {
+        Log::Info("[Runtime] The game ends on {}", QuitSignals::Name(signal));
+        return 128 + signal;
+    }
+    return 0;
 }
 
 void Runtime::SaveScreenshot(const std::filesystem::path& file) {

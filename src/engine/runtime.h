@@ -46,8 +46,9 @@ public:
     static std::string TakeRequestedScene();
     /// One frame of `seconds` of game time, drawn and shown when `draw` is set. Throws `RuntimeEnded`.
     void Frame(float seconds, bool draw);
-    /// Frames on the clock until the window is closed.
-    void Run();
+    /// Frames on the clock until the window is closed, a signal asks the game to end or the display goes away; then
+    /// says why in the log. Yields the exit status: 0, 128 + the signal, or 1 for a lost display.
+    int Run();
     bool quitRequested() const;
     /// Draws the current frame and writes it as a PNG.
     void SaveScreenshot(const std::filesystem::path& file);

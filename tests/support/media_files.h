@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 }
+#include <webp/encode.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@ extern "C" {
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bake/clips.h"
 
@@ -151,16 +153,51 @@ struct TestMedia {
     }
 };
 
-/// A clip as the bake makes them: one red cube for a second, 64 by 36 at 10 pictures a second.
-inline std::string OneCubeClip(const std::filesystem::path& file) {
+/// A picture of a figure as the bake packs it: in its frame, a blue cube standing where the feet go.
+inline std::string BlueFigurePicture() {
+    const int frame = kFigureFramePixels, cube = kFigurePixelsPerCube;
+    std::vector<uint8_t> pixels(size_t(frame) * size_t(frame) * 4, 0);
+    for (int y = frame - kFigureFootPixels - cube; y < frame - kFigureFootPixels; ++y) {
+        for (int x = (frame - cube) / 2; x < (frame + cube) / 2; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * size_t(frame) + size_t(x)) * 4];
+            p[2] = p[3] = 255;
+        }
+    }
+    uint8_t* webp = nullptr;
+    const size_t size = WebPEncodeLosslessRGBA(pixels.data(), frame, frame, frame * 4, &webp);
+    std::string picture = "sprite 100 0.5 0 0 0 0 0 0\n" + std::string(reinterpret_cast<const char*>(webp), size);
+    WebPFree(webp);
+    return picture;
+}
+
+/// A clip whose one friend is drawn from a picture of its figure, a blue cube in place of its red tower.
+inline std::string OneFigureClip(const std::filesystem::path& file) {
+    const std::string picture = BlueFigurePicture();
     return EncodeClip(Data::ParseYaml(R"(
 size: [64, 36]
 seconds: 1
 fps: 10
 cubeSize: 0.5
 popAt: 0
+figures: true
 towers: [{color: "#ff0000", cubes: 1}]
 )",
+                                      "test.clip.yaml"),
+                      file, "", {{1, picture}});
+}
+
+/// A clip as the bake makes them: one cube for a second, 64 by 36 at 10 pictures a second: pure red, or when
+/// `characterColour` is true, given as blue and drawn in the colour of the character one.
+inline std::string OneCubeClip(const std::filesystem::path& file, bool characterColour = false) {
+    return EncodeClip(Data::ParseYaml(fmt::format(R"(
+size: [64, 36]
+seconds: 1
+fps: 10
+cubeSize: 0.5
+popAt: 0
+towers: [{{color: "{}", cubes: 1, characterColour: {}}}]
+)",
+                                                  characterColour ? "#0000ff" : "#ff0000", characterColour),
                                       "test.clip.yaml"),
                       file);
 }

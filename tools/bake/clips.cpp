@@ -1,5 +1,6 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <webp/decode.h>
 
 #include <cmath>
 #include <cstring>
@@ -33,14 +34,22 @@ extern "C" {
 // encoded as MPEG-4 in a Matroska file.
 namespace {
 
-constexpr const char* kVersion = "clips 3";
+constexpr const char* kVersion = "clips 5";
 constexpr float kPi = 3.14159265f;
 
 struct ClipTower {
     Color color{1, 1, 1, 1};
     int cubes = 1;
+    /// A tower of one to ten cubes wears the colour of the character of that number, as the game's characters do,
+    /// unless this is false.
+    bool characterColour = true;
 
-    void Bind(Fields& fields) { FIELDS(color, cubes); }
+    void Bind(Fields& fields) { FIELDS(color, cubes, characterColour); }
+
+    Color Body() const {
+        const auto own = TallycubeGlobals::TallycubeColors.find(cubes);
+        return characterColour && own != TallycubeGlobals::TallycubeColors.end() ? own->second : color;
+    }
 };
 
 struct Clip {
@@ -66,10 +75,16 @@ struct Clip {
     Color titleColor{1, 0.82f, 0.25f, 1};
     float titleAt = 1.7f;
     float sparkleAt = 2.0f;
+    /// Each tower is the lit figure of the character of its number, drawn from the picture that the figures step
+    /// makes of it, so that the clip's friends are the game's own; until that step has run they are drawn flat.
+    bool figures = false;
+    /// The figures' pictures by character number, once they are there, and how far each reaches either side.
+    std::map<int, std::shared_ptr<cairo_surface_t>> pictures;
+    std::map<int, double> reaches;
 
     void Bind(Fields& fields) {
         FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, popAt, popEvery, towers);
-        FIELDS(title, titlePicture, titleHeight, titleColor, titleAt, sparkleAt);
+        FIELDS(title, titlePicture, titleHeight, titleColor, titleAt, sparkleAt, figures);
     }
 };
 
@@ -244,14 +259,63 @@ void DrawFace(cairo_t* cr, const Clip& clip, double side, float blink) {
     cairo_stroke(cr);
 }
 
+/// A character's figure, which pops in whole and stands with its feet on the ground at (0, 0).
+void DrawFigure(cairo_t* cr, cairo_surface_t* picture, double side, float pop) {
+    if (pop <= 0.01f) return;
+    const double scale = side / double(kFigurePixelsPerCube) * double(pop);
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, picture, -kFigureFramePixels / 2.0, -double(kFigureFramePixels - kFigureFootPixels));
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+/// How wide the figure in a picture is, in pixels either side of the frame's middle, whichever is more.
+double FigureReach(cairo_surface_t* picture) {
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const uint8_t* data = cairo_image_surface_get_data(picture);
+    int reach = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) > 32) reach = std::max(reach, std::abs(2 * x + 1 - width) / 2);
+        }
+    }
+    return reach;
+}
+
+/// Where each tower stands: side by side with a little room between, each as wide as its figure when it has one.
+std::vector<double> TowerPlaces(const Clip& clip, double w, double side) {
+    const size_t count = clip.towers.size();
+    std::vector<double> widths;
+    for (const ClipTower& tower : clip.towers) {
+        const auto picture = clip.pictures.find(tower.cubes);
+        widths.push_back(picture == clip.pictures.end()
+                             ? side * 2.4
+                             : 2 * clip.reaches.at(tower.cubes) * side / kFigurePixelsPerCube + side * 0.3);
+    }
+    double total = 0;
+    for (const double width : widths) total += width;
+    std::vector<double> places;
+    double left = w / 2 - total / 2;
+    for (size_t i = 0; i < count; ++i) {
+        places.push_back(left + widths[i] / 2);
+        left += widths[i];
+    }
+    return places;
+}
+
 void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
     const double side = clip.cubeSize * h;
     const double ground = h * 0.8;
     const size_t count = clip.towers.size();
+    const std::vector<double> places = TowerPlaces(clip, w, side);
     int order = 0;
     for (size_t i = 0; i < count; ++i) {
         const ClipTower& tower = clip.towers[i];
-        const double x = w / 2 + (double(i) - double(count - 1) / 2) * side * 2.4;
+        const double x = places[i];
         const float first = clip.popAt + float(order) * clip.popEvery;
         const float built = first + float(std::max(tower.cubes, 1)) * clip.popEvery;
         order += std::max(tower.cubes, 1);
@@ -262,10 +326,19 @@ void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
         const float breathe = time > built ? 0.02f * std::sin((time - built) * 4 + float(i)) : 0;
         const double lift = hop * side * 0.5;
 
-        SoftEllipse(cr, x, ground + side * 0.12, side * (0.75 - hop * 0.2), side * 0.18, clip.ink, 0.22);
+        const auto picture = clip.pictures.find(tower.cubes);
+        const bool figure = picture != clip.pictures.end();
+        // a figure's shadow lies under its boots, a tower's a little below its bottom cube
+        SoftEllipse(cr, x, ground + side * (figure ? 0.02 : 0.12), side * (0.75 - hop * 0.2), side * 0.18, clip.ink,
+                    0.22);
         cairo_save(cr);
         cairo_translate(cr, x, ground - lift);
         cairo_scale(cr, 1 - breathe * 0.5, 1 + breathe);
+        if (figure) {
+            DrawFigure(cr, picture->second.get(), side, Pop(time - first));
+            cairo_restore(cr);
+            continue;
+        }
         for (int c = 0; c < tower.cubes; ++c) {
             const float at = first + float(c) * clip.popEvery;
             const float scale = Pop(time - at);
@@ -274,7 +347,7 @@ void DrawTowers(cairo_t* cr, const Clip& clip, double w, double h, float time) {
             cairo_save(cr);
             cairo_translate(cr, 0, cy);
             cairo_scale(cr, scale, scale);
-            DrawCube(cr, tower.color, side);
+            DrawCube(cr, tower.Body(), side);
             if (c == tower.cubes - 1) {
                 const float sinceBlink = std::fmod(time + float(i) * 0.37f, 1.6f);
                 const float blink = sinceBlink < 0.12f ? std::sin(sinceBlink / 0.12f * kPi) : 0;
@@ -518,11 +591,47 @@ std::string Encode(const Clip& clip, const TitlePicture& title, const std::files
     return ReadFile(file);
 }
 
+/// A packed sprite's picture (WebP or PNG after its header line) as a cairo surface; empty when it cannot be read.
+std::shared_ptr<cairo_surface_t> SpritePicture(const std::string& bytes) {
+    const size_t start = bytes.find('\n');
+    if (start == std::string::npos) return {};
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data() + start + 1);
+    const size_t size = bytes.size() - start - 1;
+    int width = 0, height = 0;
+    uint8_t* rgba = WebPDecodeRGBA(data, size, &width, &height);
+    if (!rgba) return {};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    uint8_t* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = rgba + (size_t(y) * size_t(width) + size_t(x)) * 4;
+            const uint32_t a = p[3];
+            // cairo keeps premultiplied colour in native-endian words
+            row[x] = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    WebPFree(rgba);
+    return {surface, cairo_surface_destroy};
+}
+
 }  // namespace
 
-std::string EncodeClip(const Data& description, const std::filesystem::path& scratch, const std::string& titleSvg) {
+std::string EncodeClip(const Data& description, const std::filesystem::path& scratch, const std::string& titleSvg,
+                       const std::map<int, std::string>& figures) {
     Clip clip;
     Fields::Fill(clip, description);
+    if (clip.figures) {
+        for (const auto& [number, bytes] : figures) {
+            if (auto picture = SpritePicture(bytes)) {
+                clip.reaches[number] = FigureReach(picture.get());
+                clip.pictures[number] = std::move(picture);
+            }
+        }
+    }
     const TitlePicture title(titleSvg);
     return Encode(clip, title, scratch);
 }
@@ -564,6 +673,56 @@ void BakeClips(Bakery& bakery) {
     }
     bakery.Run("clips", jobs);
     PromiseShows(bakery);
+}
+
+// The clips whose friends are drawn from their figures, drawn again now that the figures' pictures are packed.
+void BakeFigureClips(Bakery& bakery) {
+    std::vector<Job> jobs;
+    int count = 0;
+    for (const Source* source : bakery.Sources(".clip.yaml")) {
+        const Data description = source->Yaml();
+        Clip clip;
+        Fields::Fill(clip, description);
+        Log::TakeErrors();
+        if (!clip.figures) continue;
+        std::map<int, std::string> figures;
+        std::string inputs = std::string(kVersion) + "\n" + source->bytes + "\n";
+        for (const ClipTower& tower : clip.towers) {
+            const std::string address = fmt::format("characters/pictures/{:03}/figure", tower.cubes);
+            const auto found =
+                std::ranges::find_if(bakery.items(), [&](const Pack::Item& item) { return item.address == address; });
+            if (found == bakery.items().end()) {
+                bakery.Refuse(fmt::format("content/{}: there is no figure of {} to draw", source->path, tower.cubes));
+                continue;
+            }
+            figures[tower.cubes] = found->bytes;
+            inputs += fmt::format("{} {:x}\n", tower.cubes, Digest(found->bytes));
+        }
+        std::string titleSvg;
+        if (!clip.titlePicture.empty()) {
+            const auto found = bakery.Sources(".svg", clip.titlePicture + ".");
+            if (!found.empty()) titleSvg = found.front()->bytes;
+        }
+        const std::filesystem::path scratch = bakery.Scratch() / fmt::format("figures{}.mkv", count++);
+        jobs.push_back(
+            {source->path + " (figures)", inputs + titleSvg, [source, scratch, titleSvg, figures] {
+                 return std::vector<Pack::Item>{
+                     {source->address(), "video", EncodeClip(source->Yaml(), scratch, titleSvg, figures), {}}};
+             }});
+    }
+    const auto made = bakery.Make("figure clips", jobs);
+    for (const auto& items : made) {
+        for (const Pack::Item& item : items) {
+            auto& all = bakery.items();
+            const auto old =
+                std::ranges::find_if(all, [&](const Pack::Item& each) { return each.address == item.address; });
+            if (old != all.end()) {
+                *old = item;
+            } else {
+                bakery.Add(item);
+            }
+        }
+    }
 }
 
 // A show (`*.show.yaml`) is a longer clip with sound for the songs and videos: the game's own friends, who grow as

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bake/bakery.h"
+#include "bake/clips.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
 #include "characters/face/tallycube_face.h"
@@ -25,9 +26,12 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 10\n";
+constexpr std::string_view kVersion = "figures 16\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
+static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
+/// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
+constexpr float kIconUnits = 3.0f;
 /// The characters a child meets on the levels: only they have stickers.
 constexpr int kMet[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                         24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50, 55, 60, 64, 70, 80, 81, 90, 100};
@@ -231,16 +235,19 @@ void Step(float seconds) {
     for (float done = 0; done < seconds; done += 1.0f / 30) World::Step(1.0f / 30);
 }
 
-/// The scene drawn at this moment on black and on white, and cut out.
-Picture Shoot(Camera& camera) {
+/// The scene drawn at this moment on black and on white, cut out, and the whole frame kept.
+Picture ShootFrame(Camera& camera) {
     camera.SetBackgroundColor(Color{0, 0, 0, 1});
     Renderer::Draw();
     const Renderer::Frame black = Renderer::ReadPixels();
     camera.SetBackgroundColor(Color{1, 1, 1, 1});
     Renderer::Draw();
     const Renderer::Frame white = Renderer::ReadPixels();
-    return Crop(Matte(black, white), 6);
+    return Matte(black, white);
 }
+
+/// The same, trimmed to the figure.
+Picture Shoot(Camera& camera) { return Crop(ShootFrame(camera), 6); }
 
 GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, Vec3 scale, float turn = 0,
                  float glow = 0) {
@@ -303,7 +310,47 @@ public:
     }
 
     Picture Shoot() { return ::Shoot(*m_camera); }
+
+    /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
+    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver.
+    Picture ShootTop(float units) {
+        const float half = units / 2;
+        // first a look at the whole figure, to find the top of its digit and the middle of it
+        Frame(m_size);
+        const Picture whole = ShootFrame(*m_camera);
+        const float seen = m_camera->orthographicSize();
+        const float perPixel = 2 * seen / float(whole.height);
+        const Vec3 eye = m_camera->transform().position();
+        int top = -1, left = whole.width, right = -1;
+        for (int y = 0; y < whole.height && (top < 0 || y < top + int(0.6f / perPixel)); ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                if (whole.At(x, y)[3] < 128) continue;
+                if (top < 0) top = y;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        const float topY = top < 0 ? m_size.y : eye.y + seen - float(top) * perPixel;
+        const float middleX = right < left ? 0 : eye.x - seen + (float(left + right) / 2 + 0.5f) * perPixel;
+        m_camera->SetOrthographicSize(half);
+        m_camera->transform().SetPosition({middleX, std::max(topY + 0.12f - half, topY / 2), -40});
+        Picture picture = ShootFrame(*m_camera);
+        Frame(m_size);
+        return picture;
+    }
+
     Vec3 size() const { return m_size; }
+
+    /// The figure standing now in a frame of a fixed size and place: `kFigurePixelsPerCube` pixels a cube, its feet
+    /// `kFigureFootPixels` above the frame's foot and in the middle, so that a picture can be laid out by rule.
+    Picture ShootFigure() {
+        const float half = float(kFigureFramePixels) / float(2 * kFigurePixelsPerCube);
+        const float foot = float(kFigureFootPixels) / float(kFigurePixelsPerCube);
+        m_camera->SetOrthographicSize(half);
+        m_camera->transform().SetPosition({0, half - foot, -40});
+        Picture picture = ShootFrame(*m_camera);
+        Frame(m_size);
+        return picture;
+    }
 
 private:
     void Frame(Vec3 size) {
@@ -350,10 +397,15 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
+    // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
+    items.push_back(Sprite(folder + "figure", studio.ShootFigure()));
+    // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
+    const Picture top = studio.ShootTop(kIconUnits);
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
-    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Square(standing, 256), 0.5f));
-    items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Square(lines, 256), 0.5f));
-    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Square(shadow, 256), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Square(top, 256), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Square(LineArt(top), 256), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
+                           Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256), 0.5f));
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
@@ -420,13 +472,18 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 /// The pictures' fields of a character's content asset, as YAML.
 std::string PictureFields(int n) {
     const std::string folder = Folder(n);
-    std::string yaml = "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt]\nm_textureAssets:\n";
+    std::string yaml =
+        "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, figure, portrait]\nm_textureAssets:\n";
     for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
                                                                                     {"springpad", "springpad"},
                                                                                     {"stairteam", "stairteam"},
                                                                                     {"lineArt", "line_art"}}) {
         yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
     }
+    yaml += fmt::format("  - {{m_key: figure, m_itemAssetReference: {}figure, m_tallycube: '{}'}}\n", folder, n);
+    // the pathway's icon, which tiles and cards share
+    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: '{}/Default/{:03}.png', m_tallycube: '{}'}}\n",
+                        Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {

@@ -18,6 +18,8 @@ void BakeClips(Bakery& bakery);
 void BakeObjects(Bakery& bakery);
 /// The characters' pictures, drawn from the figures as the game builds them, and named in their content assets.
 void BakeFigures(Bakery& bakery);
+/// The clips whose friends are the figures, drawn again from the figures' pictures.
+void BakeFigureClips(Bakery& bakery);
 /// The songs and videos, with the friends as the game builds them, their sound in each language, and their thumbnails.
 void BakeShows(Bakery& bakery);
 
@@ -28,8 +30,16 @@ struct BakeStep {
 
 /// The steps in the order they run. Sound steps go before the objects, which may name what they make.
 inline constexpr std::array kBakeSteps{
-    BakeStep{"generators", BakeGenerators}, BakeStep{"pictures", BakePictures}, BakeStep{"fonts", BakeFonts},
-    BakeStep{"texts", BakeTexts},           BakeStep{"music", BakeMusic},       BakeStep{"effects", BakeEffects},
-    BakeStep{"voices", BakeVoices},         BakeStep{"clips", BakeClips},       BakeStep{"objects", BakeObjects},
-    BakeStep{"figures", BakeFigures},       BakeStep{"shows", BakeShows},
+    BakeStep{"generators", BakeGenerators},
+    BakeStep{"pictures", BakePictures},
+    BakeStep{"fonts", BakeFonts},
+    BakeStep{"texts", BakeTexts},
+    BakeStep{"music", BakeMusic},
+    BakeStep{"effects", BakeEffects},
+    BakeStep{"voices", BakeVoices},
+    BakeStep{"clips", BakeClips},
+    BakeStep{"objects", BakeObjects},
+    BakeStep{"figures", BakeFigures},
+    BakeStep{"figure clips", BakeFigureClips},
+    BakeStep{"shows", BakeShows},
 };

@@ -290,6 +290,8 @@ def scene(family):
           m_megaphoneButton: /Screen/Repeat
           m_layout: /Layout
           m_continueButton: /Tick
+          m_targetCard: /Screen/Target
+          m_targetNumber: /Screen/Target/Digits
           m_voTryAgain: vo/counting_try_again
           m_voSuccess: vo/counting_success
           m_sfxDotlingPickup: audio/boing
@@ -388,6 +390,20 @@ def scene(family):
             Text: {{text: "", color: white, raycastTarget: false,
                    style: {{font: font/andika, fontSize: 52, alignment: MiddleCenter, bestFit: true, minSize: 24, maxSize: 52}}}}
             LocalizedText: {{_key: counting_title}}
+    # The number to reach in the games of groups, for as long as it is asked for; under the way back, where neither
+    # beds nor buses stand.
+    - name: Target
+      active: false
+      scale: 0
+      rect: {{anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [16, -134], size: [124, 112]}}
+      components:
+        Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}
+      children:
+        - name: Digits
+          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-16, 0], anchoredPosition: [0, 4]}}
+          components:
+            Text: {{text: "", color: ink, raycastTarget: false,
+                   style: {{font: font/andika, fontSize: 92, alignment: MiddleCenter, bestFit: true, minSize: 40, maxSize: 92}}}}
 - name: Reward
   template: hub/reward/RainbowWellDone
 """)

@@ -6,7 +6,9 @@ import random
 
 from kit import write
 
-WIDTH, HEIGHT = 40.0, 10.0
+# The drag bounds reach well past the outermost blobs, so that none has to be found at the screen's very edge.
+WIDTH, HEIGHT = 44.0, 10.0
+BLOB_SCALE = 0.8
 TREE_FOOT = (0.0, -3.4)
 ROW_TOP, ROW_STEP, SLOT_STEP = 2.55, 0.6, 0.52
 NEAR = "XmasNear"
@@ -90,7 +92,7 @@ def scene():
     out.append("- name: Blobs\n  children:")
     for i, (x, y, behind, near) in enumerate(places):
         template = "activities/events/xmas_blob_near" if near else "activities/events/xmas_blob"
-        line = f"    - {{name: Blob{i:02d}, template: {template}, position: [{x:.2f}, {y:.2f}, 0], scale: 0.62"
+        line = f"    - {{name: Blob{i:02d}, template: {template}, position: [{x:.2f}, {y:.2f}, 0], scale: {BLOB_SCALE}"
         if near:
             line += ", layer: " + NEAR
         line += ", components: {SortingGroup: {sortingOrder: %d}}" % (5 if behind else 15)
@@ -141,7 +143,9 @@ SOUND = """- name: AudioManager
   components:
     AudioManager: {_audioBus: activities/events/bus}"""
 
-STEPS = """- name: Hunt
+STEPS = """- name: HintHand
+  template: hub/help/HelpHand
+- name: Hunt
   components:
     StateMachine: {m_defaultState: Intro}
   children:
@@ -176,6 +180,7 @@ STEPS = """- name: Hunt
           _camForeground: /MainCamera/NearCamera
           _camMid: /MainCamera/MidCamera
           _canvasArrows: /Screen/Arrows
+          _dragHint: /HintHand
     - name: ShowTree
       active: false
       components:

@@ -193,32 +193,8 @@ panel_slot()
 dress_stage()
 
 
-# The three friends of the dress-up, drawn flat so that their costumes sit just so: cubes 140 pixels a side, legs 60
-# long, the face on the top cube and the arms out from its sides.
-FRIENDS = {1: ("#e8322e", "#8a1f2a"), 2: ("#ff8a1f", "#7a4fa0"), 3: ("#f2cf2e", "#c2364a")}
-CUBE, LEGS = 140, 60
-
-
-def friend_picture(n):
-    colour, limbs = FRIENDS[n]
-    height = CUBE * n + LEGS + 40
-    foot = height - 20
-    top = foot - LEGS - CUBE * n
-    head = top + CUBE / 2
-    legs = [stroke(f"M{x} {foot - LEGS - 4}V{foot - 6}", limbs, 16) for x in (-35, 35)]
-    feet = [ellipse(x, foot - 6, 20, 9, limbs) for x in (-40, 40)]
-    arms = [stroke(f"M{s * 62} {head + 20}Q{s * 110} {head + 30} {s * 140} {head + 80}", limbs, 15) for s in (-1, 1)]
-    hands = [circle(s * 142, head + 84, 14, limbs) for s in (-1, 1)]
-    cubes = [at(0, top + CUBE * (i + 0.5), toy_cube(CUBE - 6, colour, smiling=False)) for i in range(n)]
-    eyes = [group(ellipse(x, head - 8, 15, 18, WHITE), circle(x + 2, head - 6, 8, INK), circle(x + 4, head - 9, 3, WHITE)) for x in (-26, 26)]
-    mouth = stroke(f"M-16 {head + 28}q16 14 32 0", INK, 5)
-    return group(shadow(180, foot, 90, 10), at(180, 0, legs, feet, arms, hands, cubes, eyes, mouth)), height
-
-
+# The dress-up's friends are the pictures of their figures; what they wear on their hands is drawn here.
 def friends():
-    for n in FRIENDS:
-        body, height = friend_picture(n)
-        save(f"halloween/friend_{n}", 360, height, body)
     save_centred("halloween/wear/glove_green", 80, 90, at(0, 30, glove("#57c26b")))
     save_centred("halloween/wear/glove_orange", 80, 90, at(0, 30, glove(PUMPKIN)))
 

@@ -139,12 +139,26 @@ def image(name, x, y, w, h, sprite, more="", active=False, indent=20):
             + f"{pad}  components:\n{pad}    Image: {{sprite: {sprite}, raycastTarget: false}}" + more)
 
 
+# The friends are drawn from the pictures of their figures, which the bake makes in a frame of a fixed size: this many
+# pixels square, a cube this many pixels, and the feet this far above the frame's foot, in its middle. A cube here is
+# 140 UI pixels a picture pixel; the legs are half a cube.
+FIGURE_FRAME, FIGURE_CUBE, FIGURE_FOOT = 900, 64, 32
+CUBE, LEGS = 140, 70
+# Where each friend's hands are, in cubes from the middle of its face (on its top cube): the figures' arms leave the
+# sides of one cube of the column (the bottom one of a short friend, the middle one of three) a little below its
+# middle, and reach out and down; one's arms are short.
+HANDS = {1: (0.75, -0.38), 2: (1.0, -1.38), 3: (1.0, -1.38)}
+
+
 def friend(n):
     K = SCALE[n]
-    height = 140 * n + 100
+    height = CUBE * n + 100
     foot = (-height / 2 + 20) * K
-    top = foot + (60 + 140 * n) * K
-    head = top - 70 * K
+    top = foot + (LEGS + CUBE * n) * K
+    head = top - CUBE / 2 * K
+    scale = CUBE * K / FIGURE_CUBE
+    picture_y = foot + (FIGURE_FRAME / 2 - FIGURE_FOOT) * scale
+    hand_x, hand_y = (v * CUBE * K for v in HANDS[n])
     backs, fronts, fields = [], [], {}
     for group, kinds in GROUPS:
         names = []
@@ -164,7 +178,7 @@ def friend(n):
             elif group == "gloves":
                 colour = item.split("_")[1]
                 pad = " " * 20
-                hands = "".join(f"\n{pad}  - name: {side}\n{pad}    rect: {{anchoredPosition: [{x * 142 * K:.0f}, {-84 * K:.0f}], size: [{84 * K:.0f}, {95 * K:.0f}]}}"
+                hands = "".join(f"\n{pad}  - name: {side}\n{pad}    rect: {{anchoredPosition: [{x * hand_x:.0f}, {hand_y:.0f}], size: [{84 * K:.0f}, {95 * K:.0f}]}}"
                                 f"\n{pad}    components: {{Image: {{sprite: {ART}/wear/glove_{colour}, raycastTarget: false}}}}"
                                 for side, x in (("Left", -1), ("Right", 1)))
                 fronts.append((group, f"{pad}- name: {name}\n{pad}  active: false\n{pad}  rect: {{anchoredPosition: [0, {head:.0f}], size: [10, 10]}}\n{pad}  children:{hands}"))
@@ -195,8 +209,8 @@ def friend(n):
                   children:
 {chr(10).join(backs)}
                 - name: Picture
-                  rect: {{size: [{360 * K:.0f}, {height * K:.0f}]}}
-                  components: {{Image: {{sprite: {ART}/friend_{n}, raycastTarget: false}}}}
+                  rect: {{anchoredPosition: [0, {picture_y:.0f}], size: [{FIGURE_FRAME * scale:.0f}, {FIGURE_FRAME * scale:.0f}]}}
+                  components: {{Image: {{raycastTarget: false, color: "#ffffff00"}}, CharacterPicture: {{m_number: {n}, m_pose: figure}}}}
                 - name: Items
                   rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
                   children:
@@ -212,7 +226,7 @@ def dress_up():
             Image: {{sprite: common/button/{colour}}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
           children:
-            - {{name: Icon, rect: {{size: [92, 92]}}, components: {{Image: {{sprite: {ART}/friend_{n}, preserveAspect: true}}}}}}"""
+            - {{name: Icon, rect: {{size: [104, 104]}}, components: {{Image: {{preserveAspect: true, color: "#ffffff00"}}, CharacterPicture: {{m_number: {n}}}}}}}"""
                         for i, (n, colour) in enumerate(zip(FRIENDS, ["coral", "orange", "sun"])))
     return f"""- name: DressUp
   layer: UI

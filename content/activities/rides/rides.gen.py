@@ -27,6 +27,7 @@ GROUND_LANES = [-4.5, 0.0, 4.5]   # z, near to far
 SKY_LANES = [0.6, 4.0, 7.4]       # y
 LANE_ORDERS = [30, 20, 10]        # nearer lanes draw over farther ones
 PICTURE_HEIGHT = 1.5              # how high a picture floats over its lane
+VEHICLE_SCALE = 1.3
 
 
 def blocks(name, count, distance, z, start, children, box):
@@ -139,6 +140,7 @@ def scene(name, ride):
 """ for i, x in enumerate((-1.0, 0, 1.0)))
         jet_list = "\n      m_jets: [Body/Inner/Jet0, Body/Inner/Jet1, Body/Inner/Jet2]"
     rider_y = 1.0 if not fly else 0.75
+    dark = "\n      m_darkSky: true" if place == "space" else ""
     # Clouds drift slowly across the day skies, just above the far hills; the night sky has none.
     clouds = "" if place == "space" else f"""    - name: Clouds
       position: [0, 19.5, 210]
@@ -190,7 +192,7 @@ def scene(name, ride):
       m_driveRotation: [0, -35, 0]
       m_engineStart: activities/rides/engine_{engine}_start
       m_engineLoop: activities/rides/engine_{engine}
-      m_engineStop: activities/rides/engine_{engine}_stop{jet_list}
+      m_engineStop: activities/rides/engine_{engine}_stop{jet_list}{dark}
     {control(ride)}
   children:
     - name: Body
@@ -199,9 +201,11 @@ def scene(name, ride):
         - name: Hit
           tag: Player
           components:
-            BoxCollider: {{isTrigger: true, center: [0, {1.0 if not fly else 0.4}, 0], size: {[3.4, 2.2, 1.6] if not fly else [3.0, 1.6, 1.6]}}}
+            BoxCollider: {{isTrigger: true, center: [0, {1.3 if not fly else 0.5}, 0], size: {[4.4, 2.9, 1.6] if not fly else [3.9, 2.1, 1.6]}}}
             SideScrollingColliderTrigger: {{}}
+        # The vehicle and its rider are drawn larger than life, so that a child knows the rider at a glance.
         - name: Inner
+          scale: {VEHICLE_SCALE}
           children:
             - name: Back
               position: [0, 0, 0.6]
@@ -212,7 +216,7 @@ def scene(name, ride):
               layer: Characters
               children:
                 - name: Size
-                  scale: 1.3
+                  scale: 1.6
                   layer: Characters
                   children:
                     - name: Rider
@@ -341,6 +345,7 @@ def scene(name, ride):
           m_starContainer: Row
           m_starBackground: Panel
           m_stars: [Row/S0, Row/S1, Row/S2, Row/S3, Row/S4]
+          m_number: Row/Number/Digits
           m_showPos: -84
           m_hidePos: 90
           m_sfxPopAssetReference: audio/pop
@@ -356,6 +361,17 @@ def scene(name, ride):
             HorizontalLayoutGroup: {{spacing: 12, childAlignment: MiddleCenter}}
             ContentSizeFitter: {{horizontalFit: PreferredSize}}
           children:
+            # The number to catch, large, at the head of its stars.
+            - name: Number
+              rect: {{size: [128, 128]}}
+              children:
+                - name: Card
+                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+                  components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}
+                - name: Digits
+                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0], anchoredPosition: [0, 4]}}
+                  components:
+                    Text: {{text: "", color: ink, raycastTarget: false, style: {{font: font/andika, fontSize: 104, alignment: MiddleCenter, bestFit: true, minSize: 40, maxSize: 104}}}}
             - {{name: S0, template: activities/rides/star}}
             - {{name: S1, template: activities/rides/star}}
             - {{name: S2, template: activities/rides/star}}

@@ -65,9 +65,10 @@ children:
       ScrollRect: {{m_content: Scroll/Content, m_horizontal: true, m_vertical: false}}
     children:
       - name: Content
-        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], size: [0, 352]}}
+        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], size: [0, 332]}}
         components:
-          GridLayoutGroup: {{cellSize: [168, 168], spacing: [16, 16], constraint: FixedRowCount, constraintCount: 2,
+          # five columns (the ten friends of a land of ten) fit the page of a 16:9 screen
+          GridLayoutGroup: {{cellSize: [160, 160], spacing: [12, 12], constraint: FixedRowCount, constraintCount: 2,
                             startAxis: Horizontal, childAlignment: MiddleCenter}}
           ContentSizeFitter: {{horizontalFit: PreferredSize}}
 """

@@ -10,21 +10,22 @@
 #include "core/toolkit/camera_drag_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "hub/help/help_controller.h"
 
 namespace Xmas {
 namespace {
 
 void TweenSize(Ref<Camera> camera, float to, float seconds, float delay, Ease ease) {
     if (!camera) return;
-    TweenValue(camera->gameObject(), camera->orthographicSize(), to, seconds, Callback<float>(camera.get(), [camera](float size) {
-                   camera->SetOrthographicSize(size);
-               }))
+    TweenValue(camera->gameObject(), camera->orthographicSize(), to, seconds,
+               Callback<float>(camera.get(), [camera](float size) { camera->SetOrthographicSize(size); }))
         .Delay(delay)
         .Ease(ease);
 }
@@ -83,10 +84,10 @@ void XmasDotlingIntro::Bind(Fields& fields) {
 }
 
 void XmasDotlingIntro::OnEnable() {
-    Events::PlayVO(_voIntro, {this, [this] {
-                                  Events::PlayVO(_voInstruction01,
-                                                 {this, [this] { Events::PlayVO(_voInstruction02); }});
-                              }});
+    Events::PlayVO(_voIntro,
+                   {this, [this] {
+                        Events::PlayVO(_voInstruction01, {this, [this] { Events::PlayVO(_voInstruction02); }});
+                    }});
     Events::PlayMusic(_music);
     if (_camera) {
         TweenMove(_camera->gameObject(), Vec3(0, 0, -10), _transitionDuration)
@@ -102,8 +103,8 @@ void XmasDotlingIntro::OnEnable() {
 
 void XmasDotlingHunt::Bind(Fields& fields) {
     FIELDS(_manager, _blobScale, _blobOffsetY, _blobMoveDuration, _blobMoveDelay, _voDotlingTap, _voDotlingGiggle,
-           _voDotlingAppearPop, _camForeground, _camMid, _canvasArrows, DEV_ENABLED, DEV_TARGET_COUNT, Counted,
-           _state);
+           _voDotlingAppearPop, _camForeground, _camMid, _canvasArrows, _dragHint, _dragHintOffset, _dragHintDelay,
+           _dragHintSeconds, DEV_ENABLED, DEV_TARGET_COUNT, Counted, _state);
     ReadMask(fields, "_treeLayer", _treeLayer);
 }
 
@@ -116,9 +117,37 @@ void XmasDotlingHunt::OnEnable() {
     Counted = 0;
     SetupBlobs();
     if (_canvasArrows) TweenAlpha(_canvasArrows->gameObject(), 1, 1.2f).Ease(Ease::InOutCirc).PingPong(3);
+    if (_dragHint) Invoke(&XmasDotlingHunt::ShowDragHint, _dragHintDelay);
+}
+
+void XmasDotlingHunt::ShowDragHint() {
+    if (!_dragHint || !_camForeground) return;
+    m_hinting = true;
+    m_hintFromX = _camForeground->transform().position().x;
+    Vec3 at = _camForeground->transform().position() + _dragHintOffset;
+    at.z = 0;
+    _dragHint->Setup(::Hub::HelpController::AnimationStates::default_clickDragRight, at, 1.3f, true);
+    _dragHint->TriggerHelp();
+    Invoke(&XmasDotlingHunt::HideDragHint, _dragHintSeconds);
+}
+
+void XmasDotlingHunt::OnUpdate() {
+    // The hint has done its work once the child has dragged the village.
+    if (m_hinting && _camForeground && std::abs(_camForeground->transform().position().x - m_hintFromX) > 0.3f)
+        HideDragHint();
+}
+
+void XmasDotlingHunt::HideDragHint() {
+    CancelInvoke(&XmasDotlingHunt::ShowDragHint);
+    CancelInvoke(&XmasDotlingHunt::HideDragHint);
+    if (!m_hinting || !_dragHint) return;
+    m_hinting = false;
+    _dragHint->Hide();
+    _dragHint->StopHelp();
 }
 
 void XmasDotlingHunt::OnDisable() {
+    HideDragHint();
     if (!_manager) return;
     for (const Ref<Dotling2D>& blob : _manager->Dotlings()) {
         if (blob) blob->Event_Press.RemoveAll(this);
@@ -145,6 +174,8 @@ void XmasDotlingHunt::SetupBlobs() {
 }
 
 void XmasDotlingHunt::OnDotlingTap(Dotling2D& blob) {
+    // A found blob takes no more touches, so that on its way and on the tree it never covers one still hidden.
+    for (const auto& collider : blob.gameObject().GetAllInChildren<Collider>()) collider->SetEnabled(false);
     blob.StopAnimating();
     blob.ShowHighlight();
     blob.Pulse();
@@ -203,9 +234,8 @@ void XmasDotlingHunt::MoveDotlingToTree(Dotling2D& blob, Ref<TreeSlot> slot) {
         .Delay(_blobMoveDelay)
         .Ease(Ease::OutQuad);
     if (blob.gameObject().Get<ForegroundDotling>()) {
-        TweenDelay(blob.gameObject(), _blobMoveDuration * 0.6f, Callback<>(this, [this, flying] {
-                       MoveToTreeLayer(flying);
-                   }));
+        TweenDelay(blob.gameObject(), _blobMoveDuration * 0.6f,
+                   Callback<>(this, [this, flying] { MoveToTreeLayer(flying); }));
     }
 }
 
@@ -281,8 +311,10 @@ Routine XmasDotlingBlobsGlowing::Count() {
         if (const Ref<Dotling2D>& blob = _blobsInOrder[size_t(i)]) {
             blob->ShowHighlight();
             blob->Pulse();
-            if (i <= 19) blob->SpeakOne();
-            else blob->SpeakTwo();
+            if (i <= 19)
+                blob->SpeakOne();
+            else
+                blob->SpeakTwo();
         }
         if (i < int(lines.size())) Events::PlayVO(lines[size_t(i)], {}, 0.1f);
         co_await Seconds(i <= 12 ? _blobCountDuration1 : _blobCountDuration2);
@@ -355,9 +387,9 @@ void XmasDotlingShowReward::OnEnable() {
         if (const Ref<GameObject>& button = _navButtons[size_t(i)])
             TweenScale(*button, Vec3(1, 1, 0), 0.3f).Delay(float(i) * 0.2f + _btnsDelay).Ease(Ease::OutBack);
     }
-    Events::PlayVO(_voWelldone, {this, [this] {
-                                     TweenDelay(gameObject(), _showDuration, Callback<>(this, &XmasDotlingShowReward::Close));
-                                 }});
+    Events::PlayVO(
+        _voWelldone,
+        {this, [this] { TweenDelay(gameObject(), _showDuration, Callback<>(this, &XmasDotlingShowReward::Close)); }});
 }
 
 void XmasDotlingShowReward::Close() {

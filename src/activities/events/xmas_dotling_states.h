@@ -14,6 +14,10 @@ namespace Dotlings {
 class Dotling2D;
 }
 
+namespace Hub {
+class HelpController;
+}
+
 namespace Xmas {
 
 using Dotlings::Dotling2D;
@@ -64,6 +68,9 @@ private:
     Ref<TreeSlot> GetSlot(Dotling2D& blob);
     void MoveDotlingToTree(Dotling2D& blob, Ref<TreeSlot> slot);
     void MoveToTreeLayer(Ref<Dotling2D> blob);
+    void OnUpdate() override;
+    void ShowDragHint();
+    void HideDragHint();
 
     Ref<XmasDotlingManager> _manager;
     float _blobScale = 0.5f, _blobOffsetY = 0, _blobMoveDuration = 1, _blobMoveDelay = 0.2f;
@@ -71,6 +78,13 @@ private:
     AssetReference _voDotlingTap, _voDotlingGiggle, _voDotlingAppearPop;
     Ref<Camera> _camForeground, _camMid;
     Ref<CanvasGroup> _canvasArrows;
+    /// A hand that drags the village aside at the start, so that a child knows there is more of it to look at; it
+    /// goes once the child drags, or after a while.
+    Ref<::Hub::HelpController> _dragHint;
+    Vec3 _dragHintOffset{-2, -1.2f, 0};  // world units from the middle of the view
+    float _dragHintDelay = 1.5f, _dragHintSeconds = 9;
+    bool m_hinting = false;
+    float m_hintFromX = 0;
     bool DEV_ENABLED = false;
     int DEV_TARGET_COUNT = 3;
 };

@@ -51,6 +51,10 @@ public:
     static constexpr const char* c_SPRINGPAD = "springpad";
     static constexpr const char* c_STAIRTEAM = "stairteam";
     static constexpr const char* c_LINEART = "lineArt";
+    /// The friend's digit, face and upper cubes at the size every friend shares in a small round or tile.
+    static constexpr const char* c_PORTRAIT = "portrait";
+    /// The friend standing in a frame of a fixed size, which scenes lay out by rule.
+    static constexpr const char* c_FIGURE = "figure";
 
     using SpriteCallback = CharacterRewardItem::SpriteCallback;
     using SpritesCallback = std::function<void(std::vector<Shared<Sprite>>)>;
@@ -76,6 +80,7 @@ public:
     void LoadSpringpad(SpriteCallback callback) { LoadSprite(c_SPRINGPAD, std::move(callback)); }
     void LoadStairteam(SpriteCallback callback) { LoadSprite(c_STAIRTEAM, std::move(callback)); }
     void LoadLineArt(SpriteCallback callback) { LoadSprite(c_LINEART, std::move(callback)); }
+    void LoadPortrait(SpriteCallback callback) { LoadSprite(c_PORTRAIT, std::move(callback)); }
     /// The pose of that key, else the default pose, else the first; none, at once, when there is no pose at all.
     void LoadSprite(const std::string& key, SpriteCallback callback);
     void LoadRewardSprite(const std::string& key, SpriteCallback callback);

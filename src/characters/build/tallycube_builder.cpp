@@ -22,6 +22,11 @@ namespace {
 
 bool IsEight(int number) { return number == 8 || number == 80; }
 
+/// How far below the middle of its cube a shoulder sits, in cubes.
+constexpr float kShoulderDrop = 0.05f;
+/// How far below its old joint the eight-limbed rig's shoulder stands, in cubes.
+constexpr float kEightShoulder = 0.35f;
+
 void ClearChildren(GameObject& object) {
     for (const auto& child : object.children()) DestroyNow(child);
 }
@@ -251,8 +256,9 @@ bool TallycubeBuilder::AddArms() {
     const ZivavevuviMap& shape = map();
     const auto left = CubeAt(shape.ArmLCell.CubeCell), right = CubeAt(shape.ArmRCell.CubeCell);
     if (!left || !right) return false;
+    // the shoulders: on the sides of their cubes, a little below the middle (one's short arms a little inside)
     const bool one = number() == 1;
-    const float ax = (one ? 0.45f : 0.5f) - shape.OffsetArm.x, ay = (one ? 0.95f : 0.5f) - shape.OffsetArm.y;
+    const float ax = (one ? 0.45f : 0.5f) - shape.OffsetArm.x, ay = kShoulderDrop - shape.OffsetArm.y;
     const Vec3 leftCell(shape.ArmLCell.Cell, 0), rightCell(-shape.ArmRCell.Cell.x, shape.ArmRCell.Cell.y, 0);
     m_limbOffsets.push_back({Bone(m_buildHelper->_pathArmL), left->gameObject(), leftCell, {-ax, ay, 0}, {}});
     m_limbOffsets.push_back({Bone(m_buildHelper->_pathArmR), right->gameObject(), rightCell, {ax, ay, 0}, {}});
@@ -265,16 +271,17 @@ bool TallycubeBuilder::AddArmsEight() {
     const char* leftJoints[] = {"Eight_rig:spine02", "Eight_rig:spine04", "Eight_rig:spine06"};
     const char* rightJoints[] = {"Eight_rig:spine01", "Eight_rig:spine03", "Eight_rig:spine05"};
     const size_t count = std::min({shape.ArmLCellsTC8.size(), shape.ArmRCellsTC8.size(), std::size(leftJoints)});
-    const float g = shape.Width() == 1 ? 0.0f : -1.0f;
+    // each arm on the outer side of its own row of cubes, at its shoulder
     for (const auto& [cells, joints] :
          {std::pair{&shape.ArmLCellsTC8, leftJoints}, {&shape.ArmRCellsTC8, rightJoints}}) {
+        const float side = cells == &shape.ArmLCellsTC8 ? 0.5f : -0.5f;
         for (size_t i = 0; i < count; ++i) {
             const auto cube = CubeAt((*cells)[i].CubeCell);
             if (!cube) return false;
             m_limbOffsets.push_back({Bone(spine + joints[i]),
                                      cube->gameObject(),
                                      Vec3((*cells)[i].CubeCell, 0),
-                                     {0, 0.5f + g * float(i), 0},
+                                     {-side, 0.5f + kEightShoulder, 0},
                                      {}});
         }
         // joints without a cube to hang from would float

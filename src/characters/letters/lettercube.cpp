@@ -12,7 +12,8 @@
 void Lettercube::Bind(Fields& fields) {
     FIELDS(m_key, m_lettercube, m_rudoverizaVprite, m_particleSystem, m_boxCollider, m_shadows, m_letterSoundReference,
            m_PlaySoundOnSelect, m_defaultSprite, m_glyphCraftSprite, m_blinkEyes, m_lettercubeEyesInterval);
-    FIELDS(m_lettercubeEyesDuration, m_hideOnStart, m_popinOnStart, m_popinSoundReference, m_magicLetter);
+    FIELDS(m_lettercubeEyesDuration, m_hideOnStart, m_popinOnStart, m_popinSoundReference, m_magicLetter,
+           m_isInteractive);
 }
 
 void Lettercube::OnWake() {

@@ -59,15 +59,17 @@ void TallycubeRig::Grow() {
 void TallycubeRig::GrowTwoArmed() {
     GameObject& self = gameObject();
     Bone("Hips", self, {0, kHips, 0});
-    // Arms hang from the lower outer corner of their cube (the builder puts them there) and reach out and down;
-    // legs stand on the ground under their cube.
+    // An arm's bone is its shoulder, on the side of its cube (the builder puts it there), so that it turns about the
+    // shoulder and a raised arm stays beside the body rather than swinging into it; the arm reaches out and down.
+    // Legs stand on the ground under their cube.
     const float reach = kind == Kind::Short ? 0.3f : 0.5f;
+    const Vec2 hand{reach, -0.33f};
     for (const float side : {-1.0f, 1.0f}) {
         const bool left = side > 0;
         GameObject& arm = Bone(left ? "ArmL" : "ArmR", self);
-        GrowPiece(arm, left ? "ArmGeoL" : "ArmGeoR", {0, 0.45f}, {side * reach, 0.12f}, nullptr, nullptr);
-        GameObject& hand = Bone(left ? "HandL" : "HandR", arm, {side * reach, 0.12f, 0});
-        hand.Add<MeshRenderer>().mesh = Mitten();
+        GrowPiece(arm, left ? "ArmGeoL" : "ArmGeoR", {0, 0}, {side * hand.x, hand.y}, nullptr, nullptr);
+        GameObject& mitten = Bone(left ? "HandL" : "HandR", arm, {side * hand.x, hand.y, 0});
+        mitten.Add<MeshRenderer>().mesh = Mitten();
         GameObject& leg = Bone(left ? "LegL" : "LegR", self);
         GrowPiece(leg, left ? "LegGeoL" : "LegGeoR", {0, 0.58f}, {0, 0.12f}, nullptr, nullptr);
         GameObject& foot = Bone(left ? "FootL" : "FootR", leg, {side * 0.04f, 0.1f, -0.06f});
@@ -81,8 +83,8 @@ void TallycubeRig::GrowEight() {
     for (int i = 1; i <= 6; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         GameObject& arm = Bone(fmt::format("Eight_rig:spine0{}", i).c_str(), spine);
-        // joints under the hips are placed in the hips' space, which stands this high
-        GrowPiece(arm, "Geo", {0, 0.3f - kHips}, {side * 0.45f, 0.1f - kHips}, "Tip", Mitten());
+        // the joint is the shoulder (the builder puts it on the side of its cube), so that a raised arm turns about it
+        GrowPiece(arm, "Geo", {0, 0}, {side * 0.45f, -0.2f}, "Tip", Mitten());
     }
     for (const char* side : {"Left", "Right"}) {
         for (int i = 0; i < 4; ++i) {

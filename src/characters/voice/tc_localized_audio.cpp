@@ -151,12 +151,13 @@ void TCLocalizedAudio::Request(std::vector<std::string> lines, float delay, Call
     }
     const double now = Time::now();
     // a new catchphrase replaces one that is still waiting to be said
-    if (catchphrase) std::erase_if(m_waits, [&](const Wait& wait) { return wait.catchphrase && now < wait.startsAt; });
+    if (catchphrase)
+        std::erase_if(m_waits, [&](const Pending& wait) { return wait.catchphrase && now < wait.startsAt; });
     m_waits.push_back({id, std::move(onComplete), catchphrase, now + delay});
-    // A line that is heard to its end calls back then; this is for one that another line or a stop cuts short, and
-    // leaves the heard one the frames that loading its clip takes.
-    constexpr double kLoading = 0.1;  // seconds
-    Scheduler::CallLater({this, [this, id] { Finish(id); }}, float(delay + length + kLoading));
+    // Lines heard to their end call back then; this is for those that another line or a stop cuts short, and leaves
+    // each line the frames that loading its clip takes.
+    constexpr double kLoading = 0.1;  // seconds a line
+    Scheduler::CallLater({this, [this, id] { Finish(id); }}, float(delay + length + kLoading * double(lines.size())));
     if (!catchphrase || delay <= 0) {
         StartChain(id, std::move(lines), catchphrase ? 0 : delay);
         return;
@@ -169,11 +170,11 @@ void TCLocalizedAudio::Request(std::vector<std::string> lines, float delay, Call
 }
 
 bool TCLocalizedAudio::Waiting(uint32_t id) const {
-    return std::ranges::any_of(m_waits, [id](const Wait& wait) { return wait.id == id; });
+    return std::ranges::any_of(m_waits, [id](const Pending& wait) { return wait.id == id; });
 }
 
 void TCLocalizedAudio::Finish(uint32_t id) {
-    const auto wait = std::ranges::find(m_waits, id, &Wait::id);
+    const auto wait = std::ranges::find(m_waits, id, &Pending::id);
     if (wait == m_waits.end()) return;
     const Callback<> onComplete = std::move(wait->onComplete);
     m_waits.erase(wait);
@@ -249,7 +250,7 @@ void TCLocalizedAudio::Stop() {
     m_chain.clear();
     m_chainId = 0;
     const double now = Time::now();
-    std::erase_if(m_waits, [now](const Wait& wait) { return wait.catchphrase && now < wait.startsAt; });
+    std::erase_if(m_waits, [now](const Pending& wait) { return wait.catchphrase && now < wait.startsAt; });
     if (!AudioManager::HasInstance()) return;
     AudioManager::Instance()->StopAll(AudioGroup::VO);
 }

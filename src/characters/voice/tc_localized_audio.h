@@ -45,7 +45,7 @@ public:
 
 private:
     /// A request that calls back on its own clock.
-    struct Wait {
+    struct Pending {
         uint32_t id = 0;
         Callback<> onComplete;
         bool catchphrase = false;
@@ -79,7 +79,7 @@ private:
     size_t m_nextCatchphrase = 0, m_nextInChain = 0;
     uint32_t m_chainId = 0, m_lastId = 0;
     Callback<> m_chainDone;
-    std::vector<Wait> m_waits;
+    std::vector<Pending> m_waits;
     Ref<AudioChannel> m_channel;
     std::string m_lastCatchphrase;
     int _tcNum = 0;

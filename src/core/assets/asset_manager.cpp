@@ -39,14 +39,14 @@ void AssetManager::LoadCharacterAssetSingle(int number) {
     const AssetReference reference = GetCharacterAssetReference(number);
     if (!reference) {
         Log::Error("{}", kUnableToLoad);
-        Event_Error(std::to_string(number));
+        Event_Error(Handle<DataAsset>());
         return;
     }
     const Handle<DataAsset> handle = Content::Load<DataAsset>(reference);
     handle.Then(this, [this, handle](const Shared<DataAsset>& asset) {
         if (!asset) {
             Log::Error(kFailed);
-            Event_Error(handle.key());
+            Event_Error(handle);
             return;
         }
         Event_CharacterAssetLoaded(asset, handle);
@@ -69,14 +69,14 @@ void AssetManager::LoadAllCharacterAssets() {
 void AssetManager::LoadBatch(const std::vector<AssetReference>& references) {
     if (std::ranges::none_of(references, [](const AssetReference& each) { return bool(each); })) {
         Log::Error("{}", kUnableToLoad);
-        Event_Error("");
+        Event_Error(BatchHandle<DataAsset>());
         return;
     }
     const BatchHandle<DataAsset> handle = Content::LoadBatch<DataAsset>(references);
     handle.Then(this, [this, handle](const std::vector<Shared<DataAsset>>& assets) {
         if (assets.empty()) {
             Log::Error(kFailed);
-            Event_Error(handle.key());
+            Event_Error(handle);
             return;
         }
         Event_CharacterAssetsLoaded(assets, handle);
@@ -88,9 +88,9 @@ void AssetManager::LoadTraceAction(const AssetReference& reference) {
     handle.Then(this, [this, handle](const Shared<DataAsset>& asset) {
         if (!asset) {
             Log::Error(kFailed);
-            Event_Error(handle.key());
+            Event_Error(handle);
             return;
         }
-        Event_TraceActionLoaded(handle);
+        Event_TraceActionLoaded(asset, handle);
     });
 }

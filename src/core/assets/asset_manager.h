@@ -24,9 +24,10 @@ public:
     /// The loaded records are characters' content assets; listeners own the handle they are given.
     Event<Shared<DataAsset>, Handle<DataAsset>> Event_CharacterAssetLoaded;
     Event<std::vector<Shared<DataAsset>>, BatchHandle<DataAsset>> Event_CharacterAssetsLoaded;
-    Event<Handle<DataAsset>> Event_TraceActionLoaded;
-    /// The failed load's key.
-    Event<std::string> Event_Error;
+    /// The loaded trace record.
+    Event<Shared<DataAsset>, Handle<DataAsset>> Event_TraceActionLoaded;
+    /// The load that failed, single or batch; not valid when there was nothing to load.
+    Event<AnyLoading> Event_Error;
     Event<> Event_StickerUnlockNotFound, Event_CharacterNotFound;
 
     void Bind(Fields& fields) override;
@@ -50,6 +51,8 @@ public:
     void LoadCharacterAssetSingle(int number);
     void LoadCharacterAssetMultiple(const std::vector<int>& numbers);
     void LoadAllCharacterAssets();
+    /// Loads one trace record; nothing in the game asks for one this way.
+    void LoadTraceAction(const AssetReference& reference);
 
     /// The first entry whose key is exactly `key`; an empty reference when none is.
     static AssetReference Find(const Catalogue& list, const std::string& key);
@@ -61,5 +64,4 @@ public:
 
 private:
     void LoadBatch(const std::vector<AssetReference>& references);
-    void LoadTraceAction(const AssetReference& reference);
 };

@@ -6,8 +6,21 @@
 
 using Apply = std::function<void(float)>;
 
+namespace {
+
+/// What a tween drives on its object, so that one may give way to another of the same.
+enum class Property { None, Position, Rotation, Scale, Alpha, Color };
+
+}  // namespace
+
 struct Tween::State {
     ObjectId owner;
+    Property property = Property::None;
+    /// Gives way to any tween of the same property that starts after it, and then calls `yielded`.
+    bool yields = false;
+    Callback<> yielded;
+    /// Stays at its end, without completing, until it is cancelled.
+    bool holds = false, held = false;
     float duration = 0, delay = 0, elapsed = 0;
     ::Ease ease = ::Ease::Linear;
     /// Legs in all, -1 for ever; alternate legs run backwards when `alternate`.
@@ -28,11 +41,12 @@ std::vector<std::shared_ptr<Tween::State>>& all() {
     return tweens;
 }
 
-Tween Make(Node node, float seconds, std::function<Apply(GameObject&)> begin) {
+Tween Make(Node node, float seconds, Property property, std::function<Apply(GameObject&)> begin) {
     GameObject* object = node.get();
     if (!object) return {};
     auto state = std::make_shared<Tween::State>();
     state->owner = object->id();
+    state->property = property;
     state->duration = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
     state->begin = [target = Ref<GameObject>(object), begin = std::move(begin)]() -> Apply {
         GameObject* at = target.get();
@@ -43,7 +57,7 @@ Tween Make(Node node, float seconds, std::function<Apply(GameObject&)> begin) {
 }
 
 Tween MoveAxis(Node node, Axis axis, float to, float seconds, bool local) {
-    return Make(node, seconds, [axis, to, local](GameObject& object) -> Apply {
+    return Make(node, seconds, Property::Position, [axis, to, local](GameObject& object) -> Apply {
         Transform& transform = object.transform();
         const Vec3 from = local ? transform.localPosition() : transform.position();
         return [&transform, from, axis, to, local](float k) {
@@ -55,7 +69,7 @@ Tween MoveAxis(Node node, Axis axis, float to, float seconds, bool local) {
 }
 
 Tween Rotate(Node node, Vec3 to, float seconds, bool local) {
-    return Make(node, seconds, [to, local](GameObject& object) -> Apply {
+    return Make(node, seconds, Property::Rotation, [to, local](GameObject& object) -> Apply {
         Transform& transform = object.transform();
         const Vec3 from = local ? transform.localEuler() : transform.euler();
         Vec3 turn;
@@ -125,6 +139,19 @@ Tween Tween::Loop(int times) const {
     return *this;
 }
 
+Tween Tween::Yielding(Callback<> then) const {
+    if (const auto state = m_state.lock()) {
+        state->yields = true;
+        state->yielded = std::move(then);
+    }
+    return *this;
+}
+
+Tween Tween::Hold() const {
+    if (const auto state = m_state.lock()) state->holds = true;
+    return *this;
+}
+
 Tween Tween::OnComplete(Callback<> callback) const {
     if (const auto state = m_state.lock()) state->onComplete = std::move(callback);
     return *this;
@@ -144,7 +171,7 @@ void Tween::await_suspend(Routine::Frame frame) const {
 }
 
 Tween TweenMove(Node object, Vec3 to, float seconds) {
-    return Make(object, seconds, [to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Position, [to](GameObject& target) -> Apply {
         Transform& transform = target.transform();
         const Vec3 from = transform.position();
         return [&transform, from, to](float k) { transform.SetPosition(Lerp(from, to, k)); };
@@ -154,7 +181,7 @@ Tween TweenMove(Node object, Vec3 to, float seconds) {
 Tween TweenMove(Node object, Axis axis, float to, float seconds) { return MoveAxis(object, axis, to, seconds, false); }
 
 Tween TweenMoveLocal(Node object, Vec3 to, float seconds) {
-    return Make(object, seconds, [to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Position, [to](GameObject& target) -> Apply {
         Transform& transform = target.transform();
         const Vec3 from = transform.localPosition();
         return [&transform, from, to](float k) { transform.SetLocalPosition(Lerp(from, to, k)); };
@@ -170,7 +197,7 @@ Tween TweenAnchored(Node object, Vec2 to, float seconds) {
         Log::Error("[Tween] '{}' has no rectangle to move", object.get()->name);
         return {};
     }
-    return Make(object, seconds, [to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Position, [to](GameObject& target) -> Apply {
         RectTransform& rect = *target.rect();
         const Vec2 from = rect.anchoredPosition();
         return [&rect, from, to](float k) { rect.SetAnchoredPosition(Lerp(from, to, k)); };
@@ -182,7 +209,7 @@ Tween TweenAnchored(Node object, Axis axis, float to, float seconds) {
         Log::Error("[Tween] No rectangle axis to move");
         return {};
     }
-    return Make(object, seconds, [axis, to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Position, [axis, to](GameObject& target) -> Apply {
         RectTransform& rect = *target.rect();
         const float from = rect.anchoredPosition()[int(axis)];
         return [&rect, from, axis, to](float k) {
@@ -194,7 +221,7 @@ Tween TweenAnchored(Node object, Axis axis, float to, float seconds) {
 }
 
 Tween TweenScale(Node object, Vec3 to, float seconds) {
-    return Make(object, seconds, [to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Scale, [to](GameObject& target) -> Apply {
         Transform& transform = target.transform();
         const Vec3 from = transform.localScale();
         return [&transform, from, to](float k) { transform.SetLocalScale(Lerp(from, to, k)); };
@@ -204,7 +231,7 @@ Tween TweenScale(Node object, Vec3 to, float seconds) {
 Tween TweenScale(Node object, float to, float seconds) { return TweenScale(object, Vec3(to), seconds); }
 
 Tween TweenScale(Node object, Axis axis, float to, float seconds) {
-    return Make(object, seconds, [axis, to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Scale, [axis, to](GameObject& target) -> Apply {
         Transform& transform = target.transform();
         const float from = transform.localScale()[int(axis)];
         return [&transform, from, axis, to](float k) {
@@ -219,7 +246,7 @@ Tween TweenRotate(Node object, Vec3 toDegrees, float seconds) { return Rotate(ob
 Tween TweenRotateLocal(Node object, Vec3 toDegrees, float seconds) { return Rotate(object, toDegrees, seconds, true); }
 
 Tween TweenSpin(Node object, Vec3 byDegrees, float seconds) {
-    return Make(object, seconds, [byDegrees](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Rotation, [byDegrees](GameObject& target) -> Apply {
         Transform& transform = target.transform();
         const Quat from = transform.localRotation();
         return [&transform, from, byDegrees](float k) { transform.SetLocalRotation(from * FromEuler(byDegrees * k)); };
@@ -227,7 +254,7 @@ Tween TweenSpin(Node object, Vec3 byDegrees, float seconds) {
 }
 
 Tween TweenAlpha(Node object, float to, float seconds) {
-    return Make(object, seconds, [to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Alpha, [to](GameObject& target) -> Apply {
         std::vector<Tinted> tinted;
         GatherFaded(target, tinted);
         return [tinted = std::move(tinted), to](float k) {
@@ -239,7 +266,7 @@ Tween TweenAlpha(Node object, float to, float seconds) {
 }
 
 Tween TweenColor(Node object, Color to, float seconds) {
-    return Make(object, seconds, [to](GameObject& target) -> Apply {
+    return Make(object, seconds, Property::Color, [to](GameObject& target) -> Apply {
         std::vector<Tinted> tinted;
         for (const auto& component : target.components()) {
             if (auto* tint = dynamic_cast<ITintable*>(component.get()))
@@ -254,13 +281,13 @@ Tween TweenColor(Node object, Color to, float seconds) {
 }
 
 Tween TweenValue(Node object, float from, float to, float seconds, Callback<float> apply) {
-    return Make(object, seconds, [from, to, apply = std::move(apply)](GameObject&) -> Apply {
+    return Make(object, seconds, Property::None, [from, to, apply = std::move(apply)](GameObject&) -> Apply {
         return [from, to, apply](float k) { apply(Lerp(from, to, k)); };
     });
 }
 
 Tween TweenDelay(Node object, float seconds, Callback<> call) {
-    const Tween tween = Make(object, seconds, [](GameObject&) -> Apply { return [](float) {}; });
+    const Tween tween = Make(object, seconds, Property::None, [](GameObject&) -> Apply { return [](float) {}; });
     if (const auto state = tween.m_state.lock()) state->then = std::move(call);
     return tween;
 }
@@ -285,6 +312,24 @@ bool IsTweening(Node object) {
     return std::ranges::any_of(all(), [id](const auto& state) { return state->owner == id && state->live(); });
 }
 
+namespace {
+
+/// Stops the yielding tweens that drive what `newer`, just started, drives.
+void GiveWay(const Tween::State& newer) {
+    if (newer.property == Property::None) return;
+    std::vector<std::shared_ptr<Tween::State>> stopped;
+    for (const auto& state : all()) {
+        if (state->yields && state->owner == newer.owner && state->property == newer.property && state->live()) {
+            state->cancelled = true;
+            stopped.push_back(state);
+        }
+    }
+    // Afterwards, since a listener may start tweens of its own.
+    for (const auto& state : stopped) state->yielded();
+}
+
+}  // namespace
+
 namespace Tweens {
 
 void Reserve(int count) { all().reserve(size_t(std::max(count, 0))); }
@@ -302,7 +347,7 @@ void Update() {
         const auto state = tweens[i];
         if (!state->live()) continue;
         state->elapsed += delta;
-        if (state->elapsed < state->delay) continue;
+        if (state->elapsed < state->delay || state->held) continue;
         if (!state->started) {
             state->started = true;
             Log::Guarded([&] { state->apply = state->begin(); });
@@ -310,6 +355,7 @@ void Update() {
                 state->cancelled = true;
                 continue;
             }
+            if (!state->yields) GiveWay(*state);
         }
         const float t = state->elapsed - state->delay;
         const bool done = state->duration <= 0 || (state->legs >= 0 && t >= state->duration * float(state->legs));
@@ -324,7 +370,9 @@ void Update() {
             k = Evaluate(state->ease, backwards ? 1 - u : u);
         }
         Log::Guarded([&] { state->apply(k); });
-        if (done && state->live()) {
+        if (done && state->holds) {
+            state->held = true;
+        } else if (done && state->live()) {
             state->finished = true;
             state->then();
             state->onComplete();

@@ -4,7 +4,8 @@
 #include "engine/scene/component.h"
 
 /// A running change of a value. It takes its start value when its delay ends, goes on while its object is inactive,
-/// and is dropped when the object is destroyed. Where several drive one property, the newest wins. It can be awaited.
+/// and is dropped when the object is destroyed. Where several drive one property, the newest wins; a yielding one
+/// stops as soon as another of the same property starts after it. It can be awaited.
 class Tween {
 public:
     struct State;
@@ -20,6 +21,11 @@ public:
     Tween Yoyo(int legs = -1) const;
     /// Starts again from the start value, `times` runs in all.
     Tween Loop(int times = -1) const;
+    /// A control's own touch of life, such as a button's squash under the finger, which any other tween of the same
+    /// property started after it ends for good; `then` hears of that.
+    Tween Yielding(Callback<> then = {}) const;
+    /// Stays at its end until it is cancelled, and never completes.
+    Tween Hold() const;
     Tween OnComplete(Callback<> callback) const;
     template <class Owner, class F>
     Tween OnComplete(Owner* owner, F function) const {

@@ -1,5 +1,9 @@
 #include "engine/content/content.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -48,6 +52,7 @@ struct Loader {
     std::vector<std::shared_ptr<Order>> orders;
     uint64_t deliveries = 0;
     std::function<void(const std::string&)> watch;
+    bool unloadAtNextFrame = false;
 };
 
 Loader& loader() {
@@ -244,6 +249,7 @@ Shared<Asset> LoadAnyNow(const std::string& address) {
 
 void Deliver(bool urgentOnly) {
     Loader& all = loader();
+    if (!urgentOnly && std::exchange(all.unloadAtNextFrame, false)) UnloadUnused();
     std::vector<std::shared_ptr<Order>> due;
     {
         std::unique_lock lock(all.mutex);
@@ -272,6 +278,22 @@ void ReportWrongType(const Asset& asset, const std::type_info& wanted) {
     Log::Error("[Content] '{}' is a {}, not a {}", asset.address(), TypeName(typeid(asset)), TypeName(wanted));
 }
 
+size_t UnloadUnused() {
+    Loader& all = loader();
+    size_t forgotten = 0;
+    {
+        const std::lock_guard lock(all.cacheMutex);
+        forgotten = std::erase_if(all.cache, [](const auto& entry) { return entry.second.expired(); });
+    }
+#ifdef __GLIBC__
+    // What the decoders' threads freed goes back to the system too.
+    malloc_trim(0);
+#endif
+    return forgotten;
+}
+
+void UnloadUnusedNextFrame() { loader().unloadAtNextFrame = true; }
+
 InstanceHandle Instantiate(const AssetReference& reference, Node parent) {
     const auto handle = InstanceHandle::Begin(reference.address);
     const Ref<GameObject> under = parent.get();
@@ -295,5 +317,7 @@ Ref<GameObject> Instantiate(const Shared<Template>& source, Node parent) {
     if (!source) return {};
     GameObject& under = parent.get() ? *parent.get() : World::sceneRoot();
     SceneBuilder builder(source->data, under);
-    return builder.Wake();
+    const Ref<GameObject> made = builder.Wake();
+    if (made) made->templateRoot = true;
+    return made;
 }

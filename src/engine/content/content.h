@@ -78,6 +78,12 @@ Shared<T> LoadNow(const std::string& address) {
     return Cast<T>(LoadAnyNow(address));
 }
 
+/// Forgets every asset that nothing holds any more and hands the memory freed back to the system; what is still in
+/// use stays. Gives the number forgotten.
+size_t UnloadUnused();
+/// The same at the start of the next frame, once what this frame destroys is gone.
+void UnloadUnusedNextFrame();
+
 /// Loads a template and instantiates it. If the parent, or the scene when there is none, is gone by then, the load
 /// fails quietly.
 InstanceHandle Instantiate(const AssetReference& reference, Node parent = {});

@@ -76,3 +76,36 @@ using Handle = Loading<Shared<T>>;
 template <class T>
 using BatchHandle = Loading<std::vector<Shared<T>>>;
 using InstanceHandle = Loading<Ref<GameObject>>;
+
+/// Any load, whatever it yields: how it went, its key, and letting it go. Copies share the load.
+class AnyLoading {
+public:
+    AnyLoading() = default;
+    template <class Result>
+    AnyLoading(Loading<Result> load) : m_load(std::make_shared<const Held<Result>>(std::move(load))) {}
+
+    LoadStatus status() const { return m_load ? m_load->status() : LoadStatus::None; }
+    bool valid() const { return status() != LoadStatus::None; }
+    bool done() const { return status() != LoadStatus::Loading; }
+    std::string key() const { return m_load ? m_load->key() : ""; }
+    void Release() const {
+        if (m_load) m_load->Release();
+    }
+
+private:
+    struct Load {
+        virtual ~Load() = default;
+        virtual LoadStatus status() const = 0;
+        virtual std::string key() const = 0;
+        virtual void Release() const = 0;
+    };
+    template <class Result>
+    struct Held final : Load {
+        explicit Held(Loading<Result> load) : load(std::move(load)) {}
+        LoadStatus status() const override { return load.status(); }
+        std::string key() const override { return load.key(); }
+        void Release() const override { load.Release(); }
+        Loading<Result> load;
+    };
+    std::shared_ptr<const Load> m_load;
+};

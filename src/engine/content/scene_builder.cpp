@@ -135,6 +135,7 @@ void SceneBuilder::Create(const Data& data, GameObject& parent) {
 
     auto made = std::unique_ptr<GameObject>(new GameObject(name, !rect.isNull()));
     GameObject& object = GameObject::Attach(std::move(made), parent);
+    object.templateRoot = &entry != &data;
     object.tag = tag;
     if (!layer.empty()) object.layer = Layers::Index(layer);
     if (!active) object.SetActive(false);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -51,31 +52,38 @@ Url Parse(const std::string& address) {
     return url;
 }
 
-/// The last line before `before` (both counted from 0) whose value opens a quote that the line does not close, or
-/// -1. A quote left open takes in the lines after it, and the parser trips over them later.
-int OpenQuoteLine(const std::filesystem::path& file, int before) {
+std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::ifstream in(file);
-    int found = -1;
-    std::string line;
-    for (int number = 0; number < before && std::getline(in, line); ++number) {
-        const size_t colon = line.find(": ");
-        if (line.find_first_not_of(' ') == line.find('#') || colon == std::string::npos) continue;
-        const size_t start = line.find_first_not_of(' ', colon + 1);
-        if (start == std::string::npos || (line[start] != '"' && line[start] != '\'')) continue;
-        bool closed = false;
-        for (size_t at = start + 1; at < line.size() && !closed; ++at) {
-            if (line[start] == '"' && line[at] == '\\') {
-                ++at;
-            } else if (line[at] == line[start]) {
-                // Two single quotes stand for one inside single quotes.
-                if (line[start] == '\'' && at + 1 < line.size() && line[at + 1] == '\'') {
-                    ++at;
-                } else {
-                    closed = true;
-                }
-            }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// Whether the value that begins at `start` opens a quote that its line does not close. No setting spans lines, so
+/// such a quote is one left open, which takes in the lines after it.
+bool QuoteLeftOpen(const std::string& line, size_t start) {
+    if (start >= line.size() || (line[start] != '"' && line[start] != '\'')) return false;
+    for (size_t at = start + 1; at < line.size(); ++at) {
+        if (line[start] == '"' && line[at] == '\\') {
+            ++at;
+        } else if (line[at] == line[start]) {
+            // Two single quotes stand for one inside single quotes.
+            if (line[start] == '"' || at + 1 == line.size() || line[at + 1] != '\'') return false;
+            ++at;
         }
-        if (!closed) found = number;
+    }
+    return true;
+}
+
+/// The last line before `before` (both counted from 0) with a value whose quote is left open, or -1: the parser
+/// trips over the lines that such a quote took in, later than where the mistake is.
+int OpenQuoteLine(const std::vector<std::string>& lines, int before) {
+    int found = -1;
+    for (int number = 0; number < before && size_t(number) < lines.size(); ++number) {
+        const std::string& line = lines[size_t(number)];
+        const size_t colon = line.find(": ");
+        if (colon == std::string::npos || line.find_first_not_of(' ') == line.find('#')) continue;
+        if (QuoteLeftOpen(line, line.find_first_not_of(' ', colon + 1))) found = number;
     }
     return found;
 }
@@ -96,7 +104,7 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
     } catch (const YAML::BadFile&) {
         throw std::runtime_error(fmt::format("{}: the settings file cannot be read", file.string()));
     } catch (const YAML::Exception& error) {
-        const int open = OpenQuoteLine(file, error.mark.line);
+        const int open = OpenQuoteLine(Lines(file), error.mark.line);
         Fail(file, error.mark,
              open < 0 ? error.msg : fmt::format("{} (is the quote on line {} left open?)", error.msg, open + 1));
     }
@@ -105,9 +113,14 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
     if (!root.IsMap()) Fail(file, root.Mark(), "expected sections such as 'services:'");
 
     using Reader = std::function<void(const YAML::Node&)>;
+    const std::vector<std::string> lines = Lines(file);
     const auto text = [&](std::string& into) {
         return Reader([&, into = &into](const YAML::Node& value) {
             if (!value.IsScalar()) Fail(file, value.Mark(), "expected a text");
+            if (const YAML::Mark mark = value.Mark(); mark.line >= 0 && size_t(mark.line) < lines.size() &&
+                                                      QuoteLeftOpen(lines[size_t(mark.line)], size_t(mark.column))) {
+                Fail(file, mark, "the quote that begins this value is not closed on its line");
+            }
             *into = value.Scalar();
         });
     };
@@ -182,7 +195,7 @@ namespace Online {
 
 std::string AddressProblem(const std::string& address) {
     if (std::ranges::any_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; })) {
-        return "has a space or a line break in it (is a quote left open?)";
+        return "has a space or a line break in it";
     }
     const Url url = Parse(address);
     if (!url.problem.empty()) return url.problem;

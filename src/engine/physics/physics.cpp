@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <cmath>
+
 #include "engine/scene/transform.h"
 
 namespace {
@@ -14,6 +16,10 @@ bool Wanted(const Collider& collider, uint32_t mask, bool triggers) {
 
 namespace Physics {
 
+namespace {
+constexpr float kSameDepth = 1e-4f;  // world units
+}  // namespace
+
 std::vector<RaycastHit> RaycastAll(const Ray& ray, uint32_t mask, float maxDistance, bool triggers) {
     std::vector<RaycastHit> hits;
     const float length = glm::length(ray.direction);
@@ -25,7 +31,16 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, uint32_t mask, float maxDista
         if (!distance || *distance > maxDistance) continue;
         hits.push_back({collider, ray.origin + ray.direction / length * *distance, *distance});
     }
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    // Touch areas that overlap at one depth, such as flat ones side by side, give the hit to the one whose middle
+    // is nearest the point, so that each can be had by touching its middle.
+    const auto offCentre = [](const RaycastHit& hit) {
+        const Vec3 away = hit.point - hit.collider->bounds().center();
+        return away.x * away.x + away.y * away.y;
+    };
+    std::ranges::stable_sort(hits, [&](const RaycastHit& a, const RaycastHit& b) {
+        if (std::abs(a.distance - b.distance) > kSameDepth) return a.distance < b.distance;
+        return offCentre(a) < offCentre(b);
+    });
     return hits;
 }
 

@@ -1,9 +1,13 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
 
 #include <stdexcept>
 
+#include "engine/platform/display_watch.h"
 #include "engine/render/gpu.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/log.h"
@@ -17,6 +21,25 @@ struct Window::Native {
 
 namespace {
 Window* g_current = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer, every program that can open a window keeps the GL and sound drivers loaded to the end.
+// A driver that is unloaded first leaves what it kept as leaks of an unknown module, which no suppression can name;
+// kept, what it holds stays reachable, and what it drops is named and left out by tests/support/lsan.supp.
+const bool g_driversKept = [] {
+    std::string multiarch = "/usr/lib/x86_64-linux-gnu";
+#if defined(__aarch64__)
+    multiarch = "/usr/lib/aarch64-linux-gnu";
+#endif
+    for (const std::string& library :
+         {std::string("libEGL.so.1"), std::string("libEGL_mesa.so.0"), std::string("libGLESv2.so.2"),
+          std::string("libGLX_mesa.so.0"), std::string("libasound.so.2"), multiarch + "/dri/swrast_dri.so",
+          multiarch + "/dri/kms_swrast_dri.so"}) {
+        dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+    return true;
+}();
+#endif
 
 }  // namespace
 
@@ -59,6 +82,7 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
                                  "); update the graphics driver, or install Mesa (libgl1-mesa-dri, libegl-mesa0).");
     }
     SDL_GL_MakeCurrent(m_native->window, m_native->context);
+    if (!options.headless) DisplayWatch::Watch(m_native->window);
     Gpu::NewContext();
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("[Window] no vsync: {}", SDL_GetError());
     m_headlessSize = size;
@@ -75,6 +99,8 @@ Window::~Window() {
 }
 
 Window* Window::current() { return g_current; }
+
+bool Window::displayLost() const { return !m_headless && DisplayWatch::Lost(); }
 
 void Window::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) m_closeRequested = true;

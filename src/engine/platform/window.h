@@ -30,6 +30,8 @@ public:
     /// Resizes, closes and focus changes; the input pump passes every event here.
     void HandleEvent(const SDL_Event& event);
     bool closeRequested() const { return m_closeRequested; }
+    /// The display that the window was on has gone away; nothing more can be shown.
+    bool displayLost() const;
     bool focused() const { return m_focused; }
     /// Minimised or hidden: nothing on screen to draw for.
     bool minimised() const { return m_minimised; }

@@ -355,12 +355,10 @@ std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgbaTop
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGBA;
-    // Asked once for the size, then written.
-    png_alloc_size_t size = 0;
-    std::string bytes;
-    const bool sized = png_image_write_to_memory(&image, nullptr, &size, 0, rgbaTopDown.data(), width * 4, nullptr);
-    if (sized) bytes.resize(size);
-    if (!sized || !png_image_write_to_memory(&image, bytes.data(), &size, 0, rgbaTopDown.data(), width * 4, nullptr)) {
+    // Room for the largest file the picture could make, so that it is encoded once.
+    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgbaTopDown.data(), width * 4, nullptr)) {
         Log::Error("[Renderer] cannot encode a picture: {}", image.message);
         return {};
     }

@@ -143,6 +143,13 @@ bool GameObject::IsAtOrUnder(const GameObject& ancestor) const {
     return false;
 }
 
+GameObject* GameObject::TemplateRoot() const {
+    for (const GameObject* at = this; at; at = at->m_parent) {
+        if (at->templateRoot) return const_cast<GameObject*>(at);
+    }
+    return nullptr;
+}
+
 void GameObject::SetParent(Node parent, bool keepWorld) {
     GameObject& under = parent.get() ? *parent.get() : World::sceneRoot();
     MoveUnder(under, keepWorld);

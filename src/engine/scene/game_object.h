@@ -43,6 +43,8 @@ public:
     std::string tag = "Untagged";
     /// The layer that cameras pick it by; see `Layers`.
     int layer = 0;
+    /// Set on the top object of each template made: by `Instantiate`, or named by an entry of a scene or template.
+    bool templateRoot = false;
 
     Transform& transform() const { return *m_transform; }
     /// Empty unless the object was made with a rectangle.
@@ -64,6 +66,9 @@ public:
     Ref<GameObject> Find(std::string_view path) const;
     std::string Path() const;
     bool IsAtOrUnder(const GameObject& ancestor) const;
+    /// The top object of the nearest template made at or above this one; null when there is none. A dialog made from
+    /// a template takes all of it away with this.
+    GameObject* TemplateRoot() const;
 
     /// Keeps the local placing, or with `keepWorld` the place in the world. No parent is the scene's root.
     void SetParent(Node parent, bool keepWorld = false);

@@ -14,12 +14,14 @@
 namespace {
 
 struct Frame {
-    std::unique_ptr<GameObject> sceneRoot, keptRoot;
     /// The running components, in order of enabling; holes are closed at the end of the frame.
     std::vector<Component*> listed;
     std::vector<Ref<Component>> starting;
     std::vector<Ref<GameObject>> doomed;
     std::array<std::vector<std::function<void()>>, 6> systems;
+    // Last, so that a program that ends without `World::Shutdown` destroys its objects while the lists that they
+    // leave are still there.
+    std::unique_ptr<GameObject> sceneRoot, keptRoot;
 };
 
 Frame& frame() {

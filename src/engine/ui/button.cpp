@@ -36,7 +36,11 @@ void Button::OnPointerDown(const PointerEvent& event) {
     if (!m_spring.running()) m_restScale = transform().localScale();
     m_spring.Cancel();
     m_squashed = true;
-    m_squeeze = TweenScale(this, m_restScale * m_squash, kSquashSeconds).Ease(Ease::OutQuad);
+    // Held for as long as the finger is, so that whatever takes over the size meanwhile keeps it after the release.
+    m_squeeze = TweenScale(this, m_restScale * m_squash, kSquashSeconds)
+                    .Ease(Ease::OutQuad)
+                    .Hold()
+                    .Yielding({this, &Button::GiveUpSquash});
 }
 
 void Button::OnPointerUp(const PointerEvent& event) {
@@ -48,8 +52,10 @@ void Button::SpringBack() {
     if (!m_squashed) return;
     m_squashed = false;
     m_squeeze.Cancel();
-    m_spring = TweenScale(this, m_restScale, kSpringSeconds).Ease(Ease::OutBack);
+    m_spring = TweenScale(this, m_restScale, kSpringSeconds).Ease(Ease::OutBack).Yielding();
 }
+
+void Button::GiveUpSquash() { m_squashed = false; }
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) onClick();

@@ -21,6 +21,8 @@ protected:
 
 private:
     void SpringBack();
+    /// Another tween has taken over the size since the press, and settles it.
+    void GiveUpSquash();
 
     /// Of the rest scale, while held down.
     float m_squash = 0.9f;

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_space.h"
+#include "engine/ui/scrollbar.h"
 
 namespace {
 
@@ -38,7 +39,43 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 void ScrollRect::Bind(Fields& fields) {
     FIELDS(m_content, m_viewport, m_horizontal, m_vertical, m_movementType, m_elasticity, m_inertia, m_decelerationRate,
-           onValueChanged);
+           onValueChanged, m_horizontalScrollbar, m_verticalScrollbar);
+}
+
+void ScrollRect::SetScrollbars(Ref<Scrollbar> horizontal, Ref<Scrollbar> vertical) {
+    if (enabled()) ListenToScrollbars(false);
+    m_horizontalScrollbar = horizontal;
+    m_verticalScrollbar = vertical;
+    if (enabled()) ListenToScrollbars(true);
+    UpdateScrollbars();
+}
+
+void ScrollRect::OnEnable() { ListenToScrollbars(true); }
+
+void ScrollRect::ListenToScrollbars(bool listen) {
+    if (m_horizontalScrollbar) {
+        m_horizontalScrollbar->onValueChanged.Remove(this, &ScrollRect::HorizontalBarMoved);
+        if (listen) m_horizontalScrollbar->onValueChanged.Add(this, &ScrollRect::HorizontalBarMoved);
+    }
+    if (m_verticalScrollbar) {
+        m_verticalScrollbar->onValueChanged.Remove(this, &ScrollRect::VerticalBarMoved);
+        if (listen) m_verticalScrollbar->onValueChanged.Add(this, &ScrollRect::VerticalBarMoved);
+    }
+}
+
+void ScrollRect::HorizontalBarMoved(float value) { SetNormalizedPosition({value, normalizedPosition().y}); }
+void ScrollRect::VerticalBarMoved(float value) { SetNormalizedPosition({normalizedPosition().x, value}); }
+
+void ScrollRect::UpdateScrollbars() {
+    if (!m_content || (!m_horizontalScrollbar && !m_verticalScrollbar)) return;
+    const Vec2 view = ViewBounds().size(), content = ContentBounds().size(), position = normalizedPosition();
+    const Ref<Scrollbar> bars[2] = {m_horizontalScrollbar, m_verticalScrollbar};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!bars[axis]) continue;
+        // the share of the content in view
+        bars[axis]->SetSize(content[axis] > 0 ? Clamp01(view[axis] / content[axis]) : 1);
+        bars[axis]->SetValueWithoutNotify(position[axis]);
+    }
 }
 
 RectTransform* ScrollRect::viewport() const { return m_viewport ? m_viewport.get() : rect().get(); }
@@ -57,6 +94,7 @@ void ScrollRect::SetContent(Ref<RectTransform> content, bool horizontal, bool ve
 }
 
 void ScrollRect::OnDisable() {
+    ListenToScrollbars(false);
     m_dragging = false;
     m_velocity = Vec2(0);
 }
@@ -170,6 +208,7 @@ void ScrollRect::OnLateUpdate() {
         m_velocity = Lerp(m_velocity, speed, std::min(1.0f, dt * 10));
     }
     Report();
+    UpdateScrollbars();
 }
 
 void ScrollRect::Report() {
@@ -203,4 +242,5 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
     MoveContent(anchored);
     m_velocity = Vec2(0);
     Report();
+    UpdateScrollbars();
 }

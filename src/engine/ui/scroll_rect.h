@@ -3,6 +3,8 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/event.h"
 
+class Scrollbar;
+
 /// Lets a finger drag content that is larger than its viewport, flinging it on and pulling it back at the edges.
 class ScrollRect : public Component, public IBeginDrag, public IDrag, public IEndDrag {
 public:
@@ -26,9 +28,12 @@ public:
     Ref<RectTransform> content() const { return m_content; }
     /// The rectangle that the content shows through: the viewport when one is set, else this object's own.
     RectTransform* viewport() const;
+    /// Bars that show where the content stands and how much of it is in view, and scroll it when dragged.
+    void SetScrollbars(Ref<Scrollbar> horizontal, Ref<Scrollbar> vertical);
 
 protected:
     void OnWake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -43,8 +48,13 @@ private:
     Vec2 Offset(Vec2 delta) const;
     void MoveContent(Vec2 anchored);
     void Report();
+    void UpdateScrollbars();
+    void ListenToScrollbars(bool listen);
+    void HorizontalBarMoved(float value);
+    void VerticalBarMoved(float value);
 
     Ref<RectTransform> m_content, m_viewport;
+    Ref<Scrollbar> m_horizontalScrollbar, m_verticalScrollbar;
     bool m_horizontal = true, m_vertical = true;
     Movement m_movementType = Movement::Elastic;
     /// Seconds that a pulled edge takes to settle.

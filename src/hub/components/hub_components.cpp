@@ -8,6 +8,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 
 namespace Hub {
@@ -52,6 +53,12 @@ void ContinueBtnIcon::OnWake() {
     const bool pathway = HubGlobals::CurrentMenu() == HubGlobals::MenuType::Pathway;
     if (_iconPath) _iconPath->SetActive(pathway);
     if (_iconPlay) _iconPlay->SetActive(!pathway);
+}
+
+void SetScrollBarSize::Bind(Fields& fields) { FIELDS(scrollbar); }
+
+void SetScrollBarSize::OnStart() {
+    if (scrollbar) scrollbar->SetSize(0);
 }
 
 void LoadingCharacter::Bind(Fields& fields) {

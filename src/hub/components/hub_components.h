@@ -5,6 +5,8 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
+class Scrollbar;
+
 namespace Hub {
 
 /// A control's action that silences the music and opens a hub scene behind the overlay.
@@ -40,6 +42,17 @@ private:
     void OnWake() override;
 
     Ref<GameObject> _iconPath, _iconPlay;
+};
+
+/// Shrinks a scroll bar's handle to nothing once the screen is up.
+class SetScrollBarSize : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    Ref<Scrollbar> scrollbar;
 };
 
 /// The loading overlay's balloon: tapped, it floats away, then comes back and pops into place.

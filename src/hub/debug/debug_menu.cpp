@@ -18,6 +18,9 @@ void DebugMenu::Bind(Fields& fields) {
     FIELDS(m_containerTransform, m_buttonPrefab, m_breakPrefab, m_noActivitiesPrefab);
 }
 
+void DebugMenu::OnWake() { Content::UnloadUnused(); }
+void DebugMenu::OnStart() { Content::UnloadUnused(); }
+
 void DebugMenu::ChangeActivity(ActivityType type, const Configs& configs) {
     RemoveChildren();
     CreateButtons(type, configs);

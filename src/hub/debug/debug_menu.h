@@ -34,6 +34,9 @@ public:
     }
 
 private:
+    // What the activity just left behind is let go of as the list opens, and again once it is up.
+    void OnWake() override;
+    void OnStart() override;
     Ref<GameObject> Add(const Shared<Template>& source);
 
     Ref<GameObject> m_containerTransform;

@@ -22,7 +22,10 @@ void ParentGate::Show() { SetActive(true); }
 
 void ParentGate::Hide(bool autoDestroy) {
     SetActive(false);
-    if (autoDestroy) Destroy(gameObject());
+    if (!autoDestroy) return;
+    // A gate made from a template goes with all of it, its blocker too.
+    GameObject* made = gameObject().TemplateRoot();
+    Destroy(made ? *made : gameObject());
 }
 
 void ParentGate::OnEnable() {

@@ -103,11 +103,17 @@ void ParentGate2::PlayTap() {
     if (_sfxTap && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_sfxTap);
 }
 
-void ParentGate2::DestroyOwnObject() { Destroy(gameObject()); }
+// A gate made from a template goes with all of it, its blocker too; one built otherwise takes its own object
+// when passed and its parent when closed.
+void ParentGate2::DestroyOwnObject() {
+    GameObject* made = gameObject().TemplateRoot();
+    Destroy(made ? *made : gameObject());
+}
 
 void ParentGate2::DestroyParent() {
+    GameObject* made = gameObject().TemplateRoot();
     GameObject* parent = gameObject().parent();
-    Destroy(parent ? *parent : gameObject());
+    Destroy(made ? *made : parent ? *parent : gameObject());
 }
 
 }  // namespace Hub

@@ -52,6 +52,8 @@ void VideoPlayerManager::ResetPlayer() {
 
 void VideoPlayerManager::OpenVideo(const std::string& url) {
     ResetPlayer();
+    // A check still out for the open before is overtaken now, not only once the new one sends its own.
+    ++m_open;
     m_play.Stop();
     if (canvasGroup) canvasGroup->blocksRaycasts = true;
     m_play = Start(PlayVideo(url));
@@ -62,14 +64,21 @@ Routine VideoPlayerManager::PlayVideo(std::string name) {
     co_await EndOfFrame();
     if (loadingIcon) loadingIcon->SetActive(true);
     const int open = ++m_open;
-    bool answered = false, opened = false;
-    OpenFile(name, [&answered, &opened, open, this](bool ok) {
+    // The answer lives apart from the routine, which may be stopped while the check is out.
+    struct Answer {
+        bool answered = false, opened = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    OpenFile(name, [answer, open, this](bool ok) {
         if (open != m_open) return;
-        answered = true;
-        opened = ok;
+        answer->answered = true;
+        answer->opened = ok;
     });
-    // The existence check runs in the background; the frame goes on meanwhile.
-    co_await Until([&answered] { return answered; });
+    // The existence check runs in the background; the frame goes on meanwhile. Only the routine, which holds the
+    // answer, ever asks the condition.
+    const Answer* pending = answer.get();
+    co_await Until([pending] { return pending->answered; });
+    const bool opened = answer->opened;
     if (!opened) {
         Log::Error("[VideoTimelineManager] Video is invalid. URL={}", name);
         co_return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
 #include "core/locale/localization.h"
 #include "core/online/analytics_helper.h"
@@ -22,8 +23,9 @@ using ActivityData::ActivityConfigSong;
 using ActivityData::ActivityConfigVideo;
 
 void VideoPlayerVimeoManager::Bind(Fields& fields) {
-    FIELDS(vimeoPlayer, vimeoResolution, selectionCanvasGroup, buttonHolder, videoCanvasGroup, videoHolder, mediaPlayer);
-    FIELDS(videoDisplayUGui, loadingIcon, pauseIcon, aspectRatioFitter, _noInternetPopup);
+    FIELDS(vimeoPlayer, vimeoResolution, selectionCanvasGroup, buttonHolder, videoCanvasGroup, videoHolder,
+           mediaPlayer);
+    FIELDS(videoDisplayUGui, loadingIcon, pauseIcon, aspectRatioFitter, _noInternetPopup, _voNoInternet);
     ACTIONS(UE_CloseVideo, UE_TogglePause, UE_RetryVideo, CloseVideo);
 }
 
@@ -112,8 +114,8 @@ void VideoPlayerVimeoManager::PlayRecord(const Shared<ActivityConfigBase>& recor
     m_lastWasSong = asSong;
     m_lastId.clear();
     record->SetViewed(true);
-    const std::string id =
-        IdentifierFor(*record, asSong, Localization::initialised() ? Localization::code() : "en", HubGlobals::IsLocalUK());
+    const std::string id = IdentifierFor(*record, asSong, Localization::initialised() ? Localization::code() : "en",
+                                         HubGlobals::IsLocalUK());
     if (selectionCanvasGroup) {
         Ref<CanvasGroup> group = selectionCanvasGroup;
         TweenAlpha(*selectionCanvasGroup, 0, 0.3f).Ease(Ease::InOutQuad).OnComplete(this, [group] {
@@ -232,13 +234,12 @@ void VideoPlayerVimeoManager::UE_RetryVideo() {
     }
 }
 
-bool VideoPlayerVimeoManager::popupShown() const {
-    return _noInternetPopup && _noInternetPopup->activeSelf();
-}
+bool VideoPlayerVimeoManager::popupShown() const { return _noInternetPopup && _noInternetPopup->activeSelf(); }
 
 void VideoPlayerVimeoManager::ShowNoInternet(bool show) {
     if (!_noInternetPopup) return;
     if (show == _noInternetPopup->activeSelf()) return;
+    if (show && _voNoInternet && AudioManager::HasInstance()) AudioManager::Instance()->PlayVO(_voNoInternet);
     if (auto window = _noInternetPopup->Get<UIWindow>()) {
         if (show) {
             window->Open();

@@ -78,6 +78,8 @@ private:
     Ref<GameObject> loadingIcon, pauseIcon;
     Ref<AspectRatioFitter> aspectRatioFitter;
     Ref<GameObject> _noInternetPopup;
+    /// Said as the no-connection card opens, since the child cannot read why the video does not come.
+    AssetReference _voNoInternet;
 
     std::string token;
     RoutineHandle m_load;

@@ -135,6 +135,8 @@ void VideoTrailer::RemoveGate() {
 void VideoTrailer::OnDestroy() {
     uiVideoPlayer = {};
     RemoveGate();
+    // The clip and the gate's pictures were the popup's alone; they go with it at the end of this frame.
+    Content::UnloadUnusedNextFrame();
 }
 
 }  // namespace Hub

@@ -316,7 +316,7 @@ void PathwayState_UnlockActivity::FlyStar(Vec3 from) {
     const auto star = Instantiate(_rewardParticlesPrefab);
     if (!star) return;
     m_star = star;
-    star->transform().SetPosition(Vec3(from.x, from.y - 0.2f, from.z - 1));
+    star->transform().SetPosition(Vec3(from.x, from.y - 0.2f, from.z));
     star->transform().SetLocalScale(Vec3(0));
     TweenScale(*star, 1.0f, 0.4f).Ease(Ease::OutBack).Delay(0.2f);
     auto& manager = Manager();
@@ -326,7 +326,7 @@ void PathwayState_UnlockActivity::FlyStar(Vec3 from) {
         const auto view = camera->Get<Camera>();
         const float half = view ? view->orthographicSize() : 3.6f;
         const Vec3 at = camera->transform().position();
-        to = Vec3(at.x + half * Screen::aspect() * (0.95f * 2 - 1), at.y + half * (0.12f * 2 - 1), from.z - 1);
+        to = Vec3(at.x + half * Screen::aspect() * (0.95f * 2 - 1), at.y + half * (0.12f * 2 - 1), from.z);
     }
     Ref<GameObject> book = manager.stickerButton();
     Ref<GameObject> flying = star;

@@ -58,7 +58,8 @@ void QuizAnswerButton::SetupTallycube(const Shared<CharacterGameAsset>& characte
             if (self && self->m_setupCount == setup) self->HandleZivavevuvIpriteLoaded(std::move(sprite));
         };
         if (pose.empty()) {
-            characterAsset->LoadGlimmerstance(arrived);
+            // every friend at the one cube size that the cards share: a tall friend shows its top
+            characterAsset->LoadPortrait(arrived);
         } else {
             characterAsset->LoadPose(pose, arrived);
         }
@@ -68,12 +69,17 @@ void QuizAnswerButton::SetupTallycube(const Shared<CharacterGameAsset>& characte
 
 void QuizAnswerButton::HandleZivavevuvIpriteLoaded(Shared<Sprite> sprite) {
     if (!m_tallycubeImage) return;
-    // Characters differ a great deal in size; each is fitted to its card so that none stands out of it.
+    // Each picture is fitted to its card so that none stands out of it; portraits, being all of one cube size, stay so.
     if (sprite && m_tallycubeImageSize.x > 0 && m_tallycubeImageSize.y > 0) {
         const Vec2 size = sprite->size();
         if (size.x > 0 && size.y > 0) {
-            m_tallycubeImage->transform().SetLocalScale(
-                std::min(m_tallycubeImageSize.x / size.x, m_tallycubeImageSize.y / size.y));
+            const float scale = std::min(m_tallycubeImageSize.x / size.x, m_tallycubeImageSize.y / size.y);
+            m_tallycubeImage->transform().SetLocalScale(scale);
+            // whatever its pivot, the picture's foot rests where the card's floor is
+            if (!m_tallycubeFloor) m_tallycubeFloor = m_tallycubeImage->transform().localPosition().y;
+            Vec3 at = m_tallycubeImage->transform().localPosition();
+            at.y = *m_tallycubeFloor + sprite->pivot().y * size.y * scale;
+            m_tallycubeImage->transform().SetLocalPosition(at);
         }
     }
     m_tallycubeImage->sprite = std::move(sprite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -57,6 +58,8 @@ public:
     Ref<SpriteRenderer> m_tallycubeImage;
     /// The box a pose picture is fitted into, standing on its pivot; zero keeps the picture at its authored size.
     Vec2 m_tallycubeImageSize{0};
+    /// Where the picture's foot rests: the picture's own place in the card, read when the first one arrives.
+    std::optional<float> m_tallycubeFloor;
     Ref<GameObject> m_tallycubeContainer;
     /// World units below the resting place, where the button rises from and sinks to.
     float m_targetYPos = -1.5f;

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +22,7 @@
 #include "engine/scene/state_machine.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "hub/help/help_controller.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
@@ -64,9 +65,19 @@ public:
         for (const auto& target : state["targets"]) {
             if (!target["path"].get<std::string>().ends_with(ending)) continue;
             const auto& rect = target["rect"];
-            return Vec2(rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2);
+            return Vec2(rect[0].get<float>() + rect[2].get<float>() / 2,
+                        rect[1].get<float>() + rect[3].get<float>() / 2);
         }
         return std::nullopt;
+    }
+    /// The shorter side of a touchable thing whose path ends so, in window pixels; 0 when there is none.
+    float TargetSide(const std::string& ending) {
+        const auto state = Say("state");
+        for (const auto& target : state["targets"]) {
+            if (!target["path"].get<std::string>().ends_with(ending)) continue;
+            return std::min(target["rect"][2].get<float>(), target["rect"][3].get<float>());
+        }
+        return 0;
     }
     bool Tap(const std::string& ending) {
         const auto at = Target(ending);
@@ -123,8 +134,8 @@ public:
     void Shot(const std::string& name) {
         const char* folder = std::getenv("TALLYCUBES_SHOTS");
         if (!folder) return;
-        Say("shot " + (std::filesystem::path(folder) / (name + "-" + std::to_string(m_size.x) + "x" +
-                                                         std::to_string(m_size.y) + ".png"))
+        Say("shot " + (std::filesystem::path(folder) /
+                       (name + "-" + std::to_string(m_size.x) + "x" + std::to_string(m_size.y) + ".png"))
                           .string());
     }
     static std::string StateOf(const Ref<GameObject>& object) {
@@ -177,6 +188,10 @@ TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesThe
     ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
     child.Step(2.5f);  // every blob has popped in
     child.Shot("christmas-hunt");
+    // A hand shows first that the village can be dragged.
+    const auto hint = World::Find<Hub::HelpController>();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->active());
 
     const auto manager = World::Find<Xmas::XmasDotlingManager>();
     const auto hunt = World::Find<Xmas::XmasDotlingHunt>();
@@ -197,6 +212,9 @@ TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesThe
         ASSERT_TRUE(child.BringIntoView(middle))
             << blob->gameObject().name << " at x " << blob->transform().position().x << " cannot be reached";
         ASSERT_TRUE(blob->interactive()) << blob->gameObject().name;
+        // Big enough for a small finger: 80 pixels at 720p, more on a taller screen.
+        EXPECT_GE(child.TargetSide("/" + blob->gameObject().name), 80.0f * float(GetParam().y) / 720.0f)
+            << blob->gameObject().name;
         child.Tap(middle());
         child.Step(0.05f);
         EXPECT_FALSE(blob->interactive()) << blob->gameObject().name << " did not take the tap";
@@ -206,6 +224,7 @@ TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesThe
         }
     }
     EXPECT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "ShowTree"; }, 1));
+    EXPECT_FALSE(hint->active()) << "the drag hint stays after the child has dragged";
 
     // One 1, two 2s ... ten 10s on the tree, each in its own place.
     for (int number = 1; number <= 10; ++number) {
@@ -321,11 +340,10 @@ TEST_P(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     child.Shot("halloween-dressed");
     const auto wearing = [](const Halloween::DressUpTallycube& friendly) {
         int items = 0;
-        for (const auto* slot : {&friendly.cloaks(), &friendly.shoes(), &friendly.gloves(), &friendly.masks(),
-                                 &friendly.hats()}) {
-            const auto on = std::ranges::count_if(*slot, [](const Ref<GameObject>& item) {
-                return item && item->activeSelf();
-            });
+        for (const auto* slot :
+             {&friendly.cloaks(), &friendly.shoes(), &friendly.gloves(), &friendly.masks(), &friendly.hats()}) {
+            const auto on =
+                std::ranges::count_if(*slot, [](const Ref<GameObject>& item) { return item && item->activeSelf(); });
             EXPECT_LE(on, 1);
             items += int(on);
         }
@@ -362,8 +380,8 @@ TEST(HalloweenHuntRobot, NeverLeavesTheChildWithoutAnItemToFindOverFiftyHuntsWit
         ASSERT_TRUE(child.StepUntil([] { return StateOf("Steps") == "Hunt"; }, 2)) << seed;
         const auto hunt = World::Find<Halloween::HalloweenHunt>();
         const float longestEmpty = HuntByTouch(child, hunt, seed);
-        ASSERT_EQ(StateOf("Steps"), "Reveal") << "seed " << seed << " stalled with " << hunt->itemsFound().size()
-                                              << " kinds found";
+        ASSERT_EQ(StateOf("Steps"), "Reveal")
+            << "seed " << seed << " stalled with " << hunt->itemsFound().size() << " kinds found";
         EXPECT_LT(longestEmpty, 4.0f) << "seed " << seed;
         EXPECT_TRUE(hunt->reduced()) << "seed " << seed;
         for (const auto& line : child.errors) ADD_FAILURE() << "seed " << seed << ": error logged: " << line;

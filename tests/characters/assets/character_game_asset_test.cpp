@@ -5,10 +5,12 @@
 #include <set>
 
 #include "app/types.h"
+#include "characters/assets/character_picture.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "support/paths.h"
 #include "support/world_fixture.h"
 
@@ -33,8 +35,12 @@ TEST_F(CharacterAssets, EveryCharacterHasOneWithItsNumber) {
         for (const auto& line : asset->m_catchphrases) EXPECT_TRUE(Content::Exists(line.address)) << line.address;
         EXPECT_TRUE(asset->hasLineartAndSilhouette());
         std::vector<std::string> poses;
-        for (const auto& pose : asset->m_textureAssets) poses.push_back(pose.key());
-        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt"}));
+        for (const auto& pose : asset->m_textureAssets) {
+            poses.push_back(pose.key());
+            EXPECT_TRUE(Content::Exists(pose.itemAssetReference().address)) << pose.key();
+        }
+        EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt", "figure",
+                                                   "portrait"}));
         ASSERT_EQ(asset->rewardAssets().size(), met ? 3u : 0u);
         std::set<std::string> stickers;
         for (size_t i = 0; i < asset->rewardAssets().size(); ++i) {
@@ -81,6 +87,32 @@ TEST_F(CharacterAssets, AnItemsFinishedLoadIsTakenUpByTheNextAsker) {
     EXPECT_EQ(item.cached(), got);
     item.Release();
     EXPECT_FALSE(item.cached());
+    Content::Unmount();
+}
+
+TEST_F(CharacterAssets, APictureByNumberShowsTheCharactersOwnAtOneCubeSize) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    // a short and a tall friend, as a scene names them: their portraits and figures come in frames of one size each,
+    // so that every friend shown in the same place has the same cube size
+    Vec2 portrait{0}, figure{0};
+    for (const int number : {1, 64}) {
+        for (const char* pose : {CharacterGameAsset::c_PORTRAIT, CharacterGameAsset::c_FIGURE}) {
+            SCOPED_TRACE(fmt::format("{} {}", number, pose));
+            GameObject& object = GameObject::CreateRect("Picture");
+            auto& image = object.Add<Image>();
+            auto& picture = object.Add<CharacterPicture>();
+            picture.m_number = number;
+            picture.m_pose = pose;
+            for (int frame = 0; frame < 30 && !image.sprite; ++frame) Step(0.05f);
+            ASSERT_TRUE(image.sprite);
+            Vec2& first = std::string(pose) == CharacterGameAsset::c_PORTRAIT ? portrait : figure;
+            if (first == Vec2(0)) first = image.sprite->size();
+            EXPECT_EQ(image.sprite->size(), first);
+            DestroyNow(object);
+        }
+    }
     Content::Unmount();
 }
 

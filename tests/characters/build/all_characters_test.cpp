@@ -64,6 +64,14 @@ TEST_F(AllCharacters, EachStandsWithItsCubesInTheirColoursAndItsLimbsOnThem) {
                     (limb.Cube->transform().localPosition() + builder.cubeHolder()->transform().localPosition() +
                      builder.body()->transform().localPosition());
                 EXPECT_LT(glm::length(gap), 1.6f) << "a limb stays by its cube";
+                const std::string& bone = limb.Limb->name;
+                if (bone.find("Arm") != std::string::npos || bone.find("spine") != std::string::npos) {
+                    // an arm turns about its shoulder, which is on the side of its cube, so that a raised arm stays
+                    // beside the body
+                    const Vec3 shoulder = limb.Limb->transform().position() - limb.Cube->transform().position();
+                    EXPECT_NEAR(std::abs(shoulder.x), 0.5f, 0.06f) << bone;
+                    EXPECT_LT(std::abs(shoulder.y), 0.3f) << bone;
+                }
             }
             ASSERT_TRUE(builder.Face());
             ASSERT_TRUE(builder.pipling());

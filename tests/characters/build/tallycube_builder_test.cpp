@@ -230,9 +230,8 @@ TEST_F(Building, ALimbBesideNoCubeStopsOnlyItsOwnShape) {
     build(ZivavevuviMap::ShapeType::Hero);
     EXPECT_EQ(m_watcher.completions, 0);
     const auto errors = Log::TakeErrors();
-    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
-        return line.find("for a limb to hang from") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& line) { return line.find("for a limb to hang from") != std::string::npos; }));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/types.h"
+#include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "support/world_fixture.h"
@@ -70,6 +72,24 @@ TEST_F(Letters, ATapSquashesOnlyAnInteractiveLetterButIsAlwaysPassedOn) {
     Step(0.1f);
     EXPECT_EQ(m_reader.clicks, 2);
     EXPECT_NE(letter.m_lettercube->transform().localScale(), Vec3(1)) << "squashing";
+}
+
+TEST_F(Letters, ALetterAuthoredAsNotInteractiveIsNotSquashedByATap) {
+    RegisterTypes();
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: Letter
+components: {Lettercube: {m_lettercube: Squash, m_isInteractive: false}}
+children: [{name: Squash}]
+)",
+                                   "letter.template.yaml");
+    auto& letter = *Instantiate(source)->Get<Lettercube>();
+    letter.Event_Click.Add(&m_reader, &Reader::Clicked);
+    Step();
+    Click(letter);
+    Step(0.1f);
+    EXPECT_EQ(m_reader.clicks, 1);
+    EXPECT_EQ(letter.m_lettercube->transform().localScale(), Vec3(1));
 }
 
 TEST_F(Letters, PartsMoveBetweenLayersTogether) {

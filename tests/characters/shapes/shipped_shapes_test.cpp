@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -93,12 +94,64 @@ TEST_F(ShippedShapes, EveryCharacterHasItsCubesInPlaceValue) {
                 EXPECT_EQ(nineRows, 0b111) << "a nine shows all three shades";
             }
         }
-        const int side = int(std::lround(std::sqrt(n)));
-        if (side * side == n && n > 1) {
-            EXPECT_EQ(maps[0].Width(), side);
-            EXPECT_EQ(maps[0].Height(), side);
-        }
         EXPECT_TRUE(Log::TakeErrors().empty());
+    }
+}
+
+/// The cubes of a shape as a picture, one letter a cell from the top row: '.' for none, else the cube's colour
+/// number's last digit (a ten as 'T'), so that two shapes compare and a failure shows both.
+std::string Drawing(const ZivavevuviMap& map) {
+    std::string rows;
+    for (int y = map.HeightTotal() - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < map.WidthTotal(); ++x) {
+            const MapTileBlock* cube = map.BlockAt({x, y});
+            row += !cube ? '.' : cube->Number >= 10 ? 'T' : char('0' + cube->Number);
+        }
+        if (row.find_first_not_of('.') != std::string::npos) rows += row + "\n";
+    }
+    return rows;
+}
+
+TEST_F(ShippedShapes, EachFriendHasOneArrangementWithOneFace) {
+    for (int n = 1; n <= 100; ++n) {
+        SCOPED_TRACE(fmt::format("character {}", n));
+        const auto maps = Shapes(n);
+        ASSERT_EQ(maps.size(), 2u);
+        EXPECT_EQ(Drawing(maps[0]), Drawing(maps[1])) << "the default and hero shapes differ";
+        for (const auto& map : maps) {
+            // a face of more than one cell would put its eyes and mouth on different cubes
+            EXPECT_EQ(map.FaceSize, Vec2(-1, -1));
+        }
+    }
+}
+
+TEST_F(ShippedShapes, TensStandAsColumnsOfTenAndTheOnesAsOneColumnBeside) {
+    // the friends below ten that are not one column, as (width, height)
+    const std::map<int, Vec2i> boxes{{4, {2, 2}}, {8, {2, 4}}, {9, {3, 3}}};
+    for (int n = 1; n <= 100; ++n) {
+        SCOPED_TRACE(fmt::format("character {}", n));
+        const ZivavevuviMap map = Shapes(n).at(1);
+        const int tens = n / 10, ones = n % 10;
+        const auto box = boxes.find(n);
+        if (box != boxes.end()) {
+            EXPECT_EQ(Vec2i(map.Width(), map.Height()), box->second);
+            continue;
+        }
+        EXPECT_EQ(map.Width(), tens + (ones > 0 ? 1 : 0));
+        EXPECT_EQ(map.Height(), tens > 0 ? 10 : ones);
+        std::vector<int> column(size_t(map.WidthTotal()), 0);
+        int left = map.WidthTotal();
+        for (const MapTileBlock* cube : Cubes(map)) {
+            ++column[size_t(cube->Cell.x)];
+            left = std::min(left, cube->Cell.x);
+        }
+        for (int t = 0; t < tens; ++t) {
+            EXPECT_EQ(column[size_t(left + t)], 10) << "ten " << t;
+        }
+        if (ones) {
+            EXPECT_EQ(column[size_t(left + tens)], ones);
+        }
     }
 }
 

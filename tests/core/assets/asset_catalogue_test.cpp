@@ -63,4 +63,51 @@ TEST_F(AddressableConfigTest, ARecordMadeInThisRunIsFoundWhenThePackHasNone) {
     EXPECT_TRUE(AddressableConfig::UpdatedAtBuild());
 }
 
+/// Listens to every event of the catalogue and keeps what they carried.
+class Catcher : public Object {
+public:
+    void Loaded(Shared<DataAsset> asset, Handle<DataAsset> handle) {
+        assets.push_back(asset);
+        handles.push_back(handle);
+    }
+    void Failed(AnyLoading handle) { failed.push_back(handle); }
+
+    std::vector<Shared<DataAsset>> assets;
+    std::vector<Handle<DataAsset>> handles;
+    std::vector<AnyLoading> failed;
+};
+
+TEST_F(AddressableConfigTest, LoadsHandTheirListenersTheHandleOfWhatTheyLoadedOrOfWhatFailed) {
+    MountRecord("test/record", "m_CCDBadge: beta\n");
+    auto& catalogue = GameObject::Create("Catalogue").Add<AssetManager>();
+    catalogue._characterAssets = {{"1", AssetReference("test/record")}, {"2", AssetReference("test/nowhere")}};
+    Catcher catcher;
+    catalogue.Event_CharacterAssetLoaded.Add(&catcher, &Catcher::Loaded);
+    catalogue.Event_TraceActionLoaded.Add(&catcher, &Catcher::Loaded);
+    catalogue.Event_Error.Add(&catcher, &Catcher::Failed);
+    expectErrors = true;
+
+    catalogue.LoadCharacterAssetSingle(1);
+    catalogue.LoadTraceAction(AssetReference("test/record"));
+    catalogue.LoadCharacterAssetSingle(2);
+    catalogue.LoadCharacterAssetMultiple({2});
+    catalogue.LoadCharacterAssetSingle(3);  // no entry: nothing was started
+    Step(0.1f);
+
+    ASSERT_EQ(catcher.assets.size(), 2u) << "the content asset, and the trace record with its handle";
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(catcher.assets[i]);
+        EXPECT_EQ(catcher.assets[i]->address(), "test/record");
+        EXPECT_EQ(catcher.handles[i].result(), catcher.assets[i]) << "the handle is the one that holds it";
+    }
+    ASSERT_EQ(catcher.failed.size(), 3u);
+    EXPECT_FALSE(catcher.failed[0].valid()) << "said at once, with the load that never started";
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(catcher.failed[i].status(), LoadStatus::Failed);
+        EXPECT_EQ(catcher.failed[i].key(), "test/nowhere");
+    }
+    catcher.failed[1].Release();
+    EXPECT_FALSE(catcher.failed[1].valid()) << "the listener lets go of it";
+}
+
 }  // namespace

@@ -92,6 +92,21 @@ TEST_F(ContentLoading, ASecondReleaseIsHarmless) {
     handle.Release();
 }
 
+TEST_F(ContentLoading, UnloadingForgetsOnlyWhatNothingHolds) {
+    Mount({Text("words/hello", "hello"), Text("words/bye", "bye")});
+    auto kept = Content::LoadNow<TextAsset>("words/hello");
+    auto dropped = Content::LoadNow<TextAsset>("words/bye");
+    std::weak_ptr<TextAsset> was = dropped;
+    dropped.reset();
+    EXPECT_EQ(Content::UnloadUnused(), 1u);
+    EXPECT_EQ(Content::UnloadUnused(), 0u) << "nothing is left to forget";
+    EXPECT_EQ(Content::LoadNow<TextAsset>("words/hello"), kept) << "what is in use is the same asset";
+    const auto again = Content::LoadNow<TextAsset>("words/bye");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, "bye");
+    EXPECT_TRUE(was.expired());
+}
+
 TEST_F(ContentLoading, LifetimeOwnerDestroyedBeforeItsLoadArrives) {
     Mount({Text("words/hello", "hello"), TemplateItem("ui/bell", "name: Bell\ncomponents: {Probe: {}}\n")});
     int calls = 0;

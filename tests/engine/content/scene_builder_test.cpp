@@ -124,6 +124,28 @@ TEST_F(SceneBuilding, InstantiatingATemplateWakesItInsideTheCall) {
     EXPECT_EQ(Probe::woke, std::vector<std::string>{"Bell"});
 }
 
+TEST_F(SceneBuilding, EveryObjectKnowsTheTopOfTheNearestTemplateItWasMadeIn) {
+    Mount({TemplateItem("ui/key", "name: Key\nchildren: [{name: Digit}]\n"), TemplateItem("ui/dialog", R"(
+name: Dialog
+children:
+  - name: Window
+    children:
+      - {name: One, template: ui/key}
+)")});
+    Build(Yaml("- name: Menu\n  children: [{name: Lock, template: ui/key}]\n"));
+    const Ref<GameObject> dialog = Instantiate(Content::LoadNow<Template>("ui/dialog"), World::sceneRoot());
+    ASSERT_TRUE(dialog);
+    const auto top = [](const char* path) {
+        const GameObject* root = World::sceneRoot().Find(path)->TemplateRoot();
+        return root ? root->Path() : std::string("none");
+    };
+    EXPECT_EQ(top("Dialog/Window"), dialog->Path());
+    EXPECT_EQ(top("Dialog"), dialog->Path());
+    EXPECT_EQ(top("Dialog/Window/One/Digit"), World::sceneRoot().Find("Dialog/Window/One")->Path());
+    EXPECT_EQ(top("Menu/Lock/Digit"), World::sceneRoot().Find("Menu/Lock")->Path());
+    EXPECT_EQ(top("Menu"), "none");
+}
+
 TEST_F(SceneBuilding, ATemplateThatIncludesItselfIsRefused) {
     expectErrors = true;
     Mount({TemplateItem("ui/loop", "name: Loop\ntemplate: ui/loop\n")});

@@ -46,7 +46,8 @@ TEST(OnlineSettings, AFileThatCannotBeUsedIsRefusedWithItsLine) {
              // Not a URL: a space, or a quote left open that takes in the lines after it.
              Case{"services:\n  address: \"https://example.org/my api\"\n",
                   ":2: 'https://example.org/my api' has a space"},
-             Case{"services:\n  address: \"https://example.org\n  project: p\n", ":2: 'https://example.org project: p"},
+             Case{"services:\n  address: \"https://example.org\n  project: p\n", ":2: the quote that begins this"},
+             Case{"videos:\n  token: 'it''s\n  address: \"\"\n", ":2: the quote that begins this value is not"},
              Case{"videos:\n  address: \"https://example.org:80x\"\n", ":2: 'https://example.org:80x' is not a web"},
              Case{"services:\n  adress: \"https://example.org\"\n", ":2: unknown entry 'adress' in 'services'"},
              Case{"services: {}\nanalytic:\n  batch_size: 3\n", ":2: unknown section 'analytic'"},

@@ -49,6 +49,26 @@ TEST_F(RaycastTest, TheNearestHitWinsAndItsPointAndDistanceAreInTheWorld) {
     EXPECT_EQ(Physics::RaycastAll({{0, 0, -10}, {0, 0, 1}}).size(), 2u);
 }
 
+// Two touch areas that overlap at one depth: each is had by touching its own middle, and a touch between them goes to
+// the nearer middle, whichever was made first.
+TEST_F(RaycastTest, OverlappingAreasAtOneDepthGoToTheNearestMiddle) {
+    for (const bool leftFirst : {true, false}) {
+        auto& first = Shape<CircleCollider2D>(leftFirst ? "Left" : "Right", {leftFirst ? 0.0f : 1.0f, 0, 0});
+        auto& second = Shape<CircleCollider2D>(leftFirst ? "Right" : "Left", {leftFirst ? 1.0f : 0.0f, 0, 0});
+        first.radius = second.radius = 0.8f;
+        EXPECT_EQ(HitAt({0, 0}), "Left");
+        EXPECT_EQ(HitAt({1, 0}), "Right");
+        EXPECT_EQ(HitAt({0.4f, 0.3f}), "Left");
+        EXPECT_EQ(HitAt({0.6f, -0.3f}), "Right");
+        DestroyNow(first.gameObject());
+        DestroyNow(second.gameObject());
+    }
+    // Depth still comes first.
+    Shape<BoxCollider>("Near", {0.5f, 0, -1});
+    Shape<BoxCollider>("Far", {0, 0, 1});
+    EXPECT_EQ(HitAt({0.1f, 0}), "Near");
+}
+
 TEST_F(RaycastTest, FlatObjectsTakeHitsButCollapsedOnesDoNot) {
     Shape<BoxCollider>("Panel", {0, 0, 0}, {3, 3, 0});
     Shape<BoxCollider>("Popping", {10, 0, 0}, {0, 0, 0});

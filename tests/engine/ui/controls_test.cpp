@@ -51,6 +51,36 @@ TEST_F(ControlsTest, AButtonClicksAndSquashesUnderThePressThenSpringsBack) {
     EXPECT_NEAR(button.transform().localScale().x, 1, 1e-3f);
 }
 
+TEST_F(ControlsTest, ATweenStartedAfterTheButtonsOwnOnTheSameSizeHasTheLastWord) {
+    struct Case {
+        const char* what;
+        bool whileHeld;  // started between the press and the release, else by the click
+        bool move;       // a move rather than a change of size
+        float scale;     // where the button ends
+    };
+    float x = 0;
+    for (const Case& c : {Case{"hidden by its click", false, false, 0}, Case{"hidden while held", true, false, 0},
+                          Case{"moved by its click", false, true, 1}}) {
+        SCOPED_TRACE(c.what);
+        Button& button = MakeButton(c.what, {x += 200, 300});
+        GameObject& object = button.gameObject();
+        const auto start = [&object, c] {
+            c.move ? TweenMove(object, object.transform().position() + Vec3(5, 0, 0), 0.2f)
+                   : TweenScale(object, 0, 0.2f).Ease(Ease::OutSine);
+        };
+        if (!c.whileHeld) button.onClick.Add(&button, [start] { start(); });
+        Input::InjectDown(0, PixelOf(object));
+        Step(0.05f);
+        if (c.whileHeld) {
+            start();
+            Step(0.1f);
+        }
+        Input::InjectUp(0);
+        Step(1);
+        EXPECT_NEAR(object.transform().localScale().x, c.scale, 1e-3f);
+    }
+}
+
 // A loading cover, say, that was last shown in a tall window and is shown again in a wide one.
 TEST_F(ControlsTest, ACoverHiddenWhileTheWindowChangedCoversTheWholeWindowWhenShownAgain) {
     const Vec2i before = Vec2i(Screen::size());

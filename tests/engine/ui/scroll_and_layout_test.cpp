@@ -6,6 +6,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "support/pointer_fixture.h"
 
 namespace {
@@ -97,6 +98,36 @@ TEST_F(ScrollAndLayoutTest, NormalizedPositionMovesTheContentAcrossItsRoom) {
     scroll.SetNormalizedPosition({0.25f, 0});
     EXPECT_NEAR(ContentAt(scroll).x, -250, 1e-3f);
     EXPECT_EQ(scroll.normalizedPosition().y, 0) << "content that fits has no room";
+}
+
+TEST_F(ScrollAndLayoutTest, AScrollBarShowsTheShareInViewAndWhereAndScrollsWhenDragged) {
+    ScrollRect& scroll = MakeScroll({400, 1200}, false, true);
+    GameObject& bar = Panel("Bar", {860, 360}, {20, 300});
+    GameObject& handle = GameObject::CreateRect("Handle", bar);
+    Scrollbar& scrollbar = bar.Add<Scrollbar>();
+    scrollbar.SetDirection(Scrollbar::Direction::BottomToTop);
+    scrollbar.SetHandle(handle.rect());
+    scroll.SetScrollbars({}, scrollbar);
+    Step();
+    EXPECT_FLOAT_EQ(scrollbar.size(), 0.25f) << "a quarter of the list is in view";
+    EXPECT_FLOAT_EQ(scrollbar.value(), 1) << "at the top";
+    EXPECT_NEAR(handle.rect()->anchorMin().y, 0.75f, 1e-5f);
+    EXPECT_NEAR(handle.rect()->anchorMax().y, 1, 1e-5f);
+
+    scroll.SetNormalizedPosition({0, 0.5f});
+    EXPECT_FLOAT_EQ(scrollbar.value(), 0.5f);
+    EXPECT_NEAR(handle.rect()->anchorMin().y, 0.375f, 1e-5f);
+
+    // The handle dragged down a third of its travel takes the list with it.
+    const Vec2 grip = PixelOf(handle);
+    const float travel = 300 * 0.75f * canvas->scaleFactor();
+    Swipe(grip, grip - Vec2(0, travel / 3), 6);
+    EXPECT_NEAR(scrollbar.value(), 0.5f - 1.0f / 3, 0.02f);
+    EXPECT_NEAR(scroll.normalizedPosition().y, scrollbar.value(), 0.02f);
+
+    // Once the screen is up, the size setter shrinks the handle to nothing.
+    scrollbar.SetSize(0);
+    EXPECT_EQ(handle.rect()->anchorMin().y, handle.rect()->anchorMax().y);
 }
 
 TEST_F(ScrollAndLayoutTest, AHorizontalGroupLinesChildrenUpFromItsAlignment) {

@@ -46,6 +46,32 @@ protected:
     FinishWatcher* m_watcher = nullptr;
 };
 
+TEST_F(VideoClipPlayerTest, ATowerWearsTheColourOfTheCharacterOfItsNumber) {
+    // the start-up clip's one is red, as one is everywhere else, whatever colour its tower was written with
+    const std::string clip = OneCubeClip(m_folder.path() / "own.mkv", true);
+    Pack::Write(m_folder.path() / "own.pack", {{"clips/own", "video", clip, {}}});
+    Content::Mount(std::make_shared<Pack>(m_folder.path() / "own.pack"), true);
+    Play("clips/own");
+    Step(0.5f);
+    ASSERT_EQ(m_player->framePixels().size(), 64u * 36 * 4);
+    const uint8_t* middle = &m_player->framePixels()[(18 * 64 + 32) * 4];
+    EXPECT_GT(middle[0], 150);
+    EXPECT_LT(middle[2], 90) << "not the blue it was written with";
+}
+
+TEST_F(VideoClipPlayerTest, AClipOfFiguresDrawsEachFriendFromItsPicture) {
+    const std::string clip = OneFigureClip(m_folder.path() / "figure.mkv");
+    Pack::Write(m_folder.path() / "figure.pack", {{"clips/figure", "video", clip, {}}});
+    Content::Mount(std::make_shared<Pack>(m_folder.path() / "figure.pack"), true);
+    Play("clips/figure");
+    Step(0.5f);
+    ASSERT_EQ(m_player->framePixels().size(), 64u * 36 * 4);
+    // the picture stands on the ground in the middle, blue, in place of the red tower it was written as
+    const uint8_t* standing = &m_player->framePixels()[(22 * 64 + 32) * 4];
+    EXPECT_GT(standing[2], 180);
+    EXPECT_LT(standing[0], 90);
+}
+
 TEST_F(VideoClipPlayerTest, PlaysAClipThroughToItsEndOnGameTime) {
     Play("clips/cubes");
     Step(0.5f);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/types.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/content/pack.h"
 #include "engine/platform/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/paths.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -76,6 +79,18 @@ TEST_F(DebugMenuTest, HeadersFollowTheRecordsOrderAndPlayedRecordsShowGreen) {
     Step();
     ASSERT_EQ(menu.container()->childCount(), 1);
     EXPECT_EQ(menu.container()->children().front()->name, "None");
+}
+
+TEST_F(DebugMenuTest, TheListLetsGoOfWhatNothingHoldsAsItOpensAndOnceItIsUp) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    Content::LoadNow<Template>("hub/media/VideoTrailer");  // left behind by the last activity
+    Menu();
+    EXPECT_EQ(Content::UnloadUnused(), 0u) << "let go of as the list woke";
+    Content::LoadNow<Template>("hub/media/VideoTrailer");
+    Step();
+    EXPECT_EQ(Content::UnloadUnused(), 0u) << "let go of once the list was up";
+    Content::Unmount();
 }
 
 }  // namespace

@@ -164,6 +164,18 @@ TEST_F(MediaPopupsTest, TheTrailerPlaysItsClipAndGuardsTheStoreWithTheGate) {
     EXPECT_FALSE(Only<VideoTrailer>());
 }
 
+TEST_F(MediaPopupsTest, AClosedTrailerLetsGoOfWhatItAloneHeld) {
+    Instantiate(Content::LoadNow<Template>("hub/media/VideoTrailer"));
+    const auto trailer = Only<VideoTrailer>();
+    Play(1);
+    Content::UnloadUnused();
+    trailer->OnClick_Close();
+    for (int i = 0; i < 60 && Only<VideoTrailer>(); ++i) Step();
+    ASSERT_FALSE(Only<VideoTrailer>());
+    Step();
+    EXPECT_EQ(Content::UnloadUnused(), 0u) << "the trailer let go of its clip and pictures itself";
+}
+
 TEST_F(MediaPopupsTest, TheTrailersHiddenStoreButtonWakesAfterItsDelay) {
     const auto made = Instantiate(Content::LoadNow<Template>("hub/media/VideoTrailer"));
     const auto hidden = made->Find("Panel/Frame/Screen/Picture")->Get<Button>();
@@ -305,6 +317,21 @@ TEST_F(RemoteVideoTest, TheNameAlreadyOpenIsNotLoadedAgain) {
     EXPECT_EQ(m_cdn->Count("GET /mp4/song01_a.mp4"), 1);
     m_player->UE_CloseVideo();
     EXPECT_FALSE(m_player->streamPlayer()->hasMedia());
+}
+
+TEST_F(RemoteVideoTest, ANewOpenLeavesNothingOfTheOldChecksAnswer) {
+    m_player->OpenVideo("song01_hls_1_a.m3u8");
+    Step();  // the check goes out
+    for (int wait = 0; wait < 500 && m_cdn->Count("HEAD /hls/song01_hls_1_a.m3u8") == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // and its answer is back, not yet read
+    m_player->OpenVideo("nothing_here_at_all.m3u8");
+    Play(1);
+    EXPECT_FALSE(m_player->streamPlayer()->hasMedia()) << "the first file was opened after all";
+    EXPECT_EQ(m_cdn->Count("GET /hls/song01_hls_1_a.m3u8"), 0);
+    EXPECT_EQ(Lines("Video is invalid. URL=nothing_here_at_all.m3u8"), 1);
+    EXPECT_TRUE(m_loading->activeSelf());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int kFirstSong = 5;
 /// answers can be spoiled one way or another to play a broken service.
 class HostingServer {
 public:
-    enum class Fault { None, WrongToken, Unknown, BadJson, Stalled, Cut, Corrupt };
+    enum class Fault { None, WrongToken, Unknown, BadJson, Stalled, Cut, Corrupt, UserInLinks };
 
     explicit HostingServer(const std::filesystem::path& folder) {
         m_server.Get(R"(/videos/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
@@ -57,7 +57,11 @@ public:
                                      : fault == Fault::Cut     ? "/cut/360.mp4"
                                      : fault == Fault::Corrupt ? "/files/corrupt.mp4"
                                                                : "/files/360.mp4";
-            const std::string base = "http://127.0.0.1:" + std::to_string(m_port);
+            // With a user before the host, plain http that looks bound for this machine goes wherever the host says;
+            // here it is this server again, so that nothing leaves the machine.
+            const std::string base =
+                (fault == Fault::UserInLinks ? "http://127.0.0.1:80@127.0.0.1:" : "http://127.0.0.1:") +
+                std::to_string(m_port);
             response.set_content(nlohmann::json{{"files",
                                                  {{{"quality", "sd"},
                                                    {"rendition", "240p"},
@@ -237,6 +241,16 @@ TEST_F(PathwaySongTest, ASongFromTheServicePlaysToItsEndAndEarnsItsStar) {
     for (const auto& line : Log::TakeLines()) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
 }
 
+TEST_F(PathwaySongTest, ALinkThatTheGameMayNotOpenIsNeverFetched) {
+    Open(true);
+    m_server->Spoil(HostingServer::Fault::UserInLinks);
+    TapSong();
+    StepUntil([&] { return Player()->popupShown(); });
+    EXPECT_TRUE(Player()->popupShown());
+    EXPECT_EQ(m_server->asked().size(), 1u);
+    EXPECT_TRUE(m_server->files().empty()) << m_server->files().front().path;
+}
+
 TEST_F(PathwaySongTest, EveryFaultEndsInThePopupWhoseRetryAndCloseWork) {
     Open(true);
     using Fault = HostingServer::Fault;
@@ -248,6 +262,7 @@ TEST_F(PathwaySongTest, EveryFaultEndsInThePopupWhoseRetryAndCloseWork) {
         StepUntil([&] { return Player()->popupShown(); }, fault == Fault::Stalled ? 20 : 8);
         ASSERT_TRUE(Player()->popupShown());
         EXPECT_TRUE(InState("Video_Player")) << "the panel stays open under the pop-up";
+        EXPECT_NE(Do("state").find("\"media_offline\""), std::string::npos) << "the pop-up says why";
         Do("step 0.5");
         // Retry asks again: still broken, the pop-up comes back.
         const size_t before = m_server->asked().size();

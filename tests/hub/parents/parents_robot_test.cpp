@@ -405,6 +405,13 @@ TEST_F(ParentsRobot, ThePrivacyLinkOfTheConsentPanelOpensBehindTheGate) {
     TypeYear(1980);
     Step(1.5f);
     EXPECT_EQ(World::Find<ParentsBrowser>()->page(), "privacy");
+
+    // The gate went whole, its dimmed screen too: the page closes, and Back leads out.
+    EXPECT_FALSE(World::sceneRoot().Find("ParentGate"));
+    Tap("Browser/Window/Panel/Close");
+    Step(1);
+    EXPECT_TRUE(CanTap("Screen/Back"));
+    Leave();
 }
 
 TEST_F(ParentsRobot, TheOlderPanelSwitchesTabsAndShowsTheWordGateOnRequest) {
@@ -445,6 +452,7 @@ TEST_F(ParentsRobot, TheOlderPanelSwitchesTabsAndShowsTheWordGateOnRequest) {
     Tap("WordGate/Window/Close");
     Step(0.2f);
     EXPECT_FALSE(manager->parentGate());
+    EXPECT_FALSE(made->Find("WordGate")) << "the gate's whole template goes when it closes";
     EXPECT_EQ(closed, 1);
     Tap("Window/Close");
     EXPECT_EQ(closed, 2);

@@ -10,8 +10,9 @@
 #include "core/hub_globals/hub_globals.h"
 #include "core/profile/player_manager.h"
 #include "engine/platform/settings.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
 #include "hub/pathway/pathway_state_manager.h"
@@ -73,9 +74,14 @@ protected:
         for (const auto& button : World::FindAll<Hub::ActivityButton>()) count += button->previewOpen();
         return count;
     }
+    /// The flying star draws on a canvas of its own.
+    static bool IsStar(const Canvas& canvas) {
+        const GameObject* parent = canvas.gameObject().parent();
+        return parent && parent->name == "Star";
+    }
     static int Stars() {
         int count = 0;
-        for (const auto& sprite : World::FindAll<SpriteRenderer>()) count += sprite->gameObject().name == "Star";
+        for (const auto& canvas : World::FindAll<Canvas>()) count += IsStar(*canvas);
         return count;
     }
 
@@ -97,6 +103,40 @@ TEST_F(PathwayRouteTest, AFinishedActivityEarnsAStarAndMovesOn) {
     EXPECT_EQ(Players().GetPathwayIndex(0), 1);
     EXPECT_FALSE(HubGlobals::ProceedToNextActivity());
     EXPECT_FALSE(HubGlobals::IsActivityComplete());
+}
+
+TEST_F(PathwayRouteTest, TheEarnedStarGrowsAtTheFinishedStopAndFliesFromThereToTheBook) {
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::ActivityCompleted();
+    HubGlobals::BackToMenu(true);
+    Ref<GameObject> star;
+    for (int frame = 0; frame < 300 && !star; ++frame) {
+        Do("step 0.02");
+        for (const auto& canvas : World::FindAll<Canvas>()) {
+            if (IsStar(*canvas)) star = canvas->gameObject().parent();
+        }
+    }
+    ASSERT_TRUE(star);
+    const Vec3 stop =
+        World::Find<Hub::PathwayStateManager>()->levelZone()->GetButtonForActivity(0)->transform().position();
+    const Vec3 beside(stop.x, stop.y - 0.2f, stop.z);
+    const auto at = [&star] { return star->transform().position(); };
+    EXPECT_LT(glm::distance(at(), beside), 0.01f);
+    EXPECT_LT(star->transform().localScale().x, 0.1f);
+    bool grown = false;
+    Vec3 last = beside;
+    for (int frame = 0; frame < 200 && star; ++frame) {
+        if (!grown) {
+            EXPECT_LT(glm::distance(at(), beside), 0.01f) << "it grows where it is made";
+        }
+        grown = grown || star->transform().localScale().x > 0.99f;
+        last = at();
+        Do("step 0.02");
+    }
+    EXPECT_TRUE(grown);
+    EXPECT_FALSE(star) << "the star goes once it reaches the book";
+    EXPECT_GT(last.x, beside.x + 1);
+    EXPECT_LT(last.y, beside.y);
 }
 
 TEST_F(PathwayRouteTest, ALeftActivityMovesOnWithoutAStar) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bake/bakery.h"
 #include "bake/steps.h"
 #include "engine/content/content_fixture.h"
+#include "support/media_files.h"
 
 namespace {
 
@@ -26,6 +29,30 @@ TEST_F(ClipBaking, DrawsTheNamedTitlePictureAndRefusesOneThatIsNotThereOrAMisspe
     ASSERT_EQ(bakery.items().size(), 1u);
     EXPECT_EQ(bakery.items()[0].address, "boot/good");
     EXPECT_GT(bakery.items()[0].bytes.size(), 100u);
+}
+
+TEST_F(ClipBaking, AClipOfFiguresIsDrawnAgainOnceTheFiguresArePackedAndRefusedWithoutThem) {
+    const std::string clip = "size: [32, 18]\nseconds: 0.2\nfps: 5\nfigures: true\ntowers: [{cubes: 2}]\n";
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "with the figure" : "without it");
+        Bakery bakery(m_folder / "root", m_folder / "cache");
+        bakery.AddSource({"boot/intro.clip.yaml", clip});
+        BakeClips(bakery);
+        ASSERT_EQ(bakery.items().size(), 1u);
+        const std::string flat = bakery.items()[0].bytes;
+        if (drawn) bakery.Add({"characters/pictures/002/figure", "sprite", BlueFigurePicture(), {}});
+        BakeFigureClips(bakery);
+        if (drawn) {
+            EXPECT_TRUE(bakery.problems().empty());
+            const auto clips =
+                std::ranges::count_if(bakery.items(), [](const auto& item) { return item.kind == "video"; });
+            EXPECT_EQ(clips, 1) << "the clip is replaced, not added";
+            EXPECT_NE(bakery.items()[0].bytes, flat);
+        } else {
+            ASSERT_EQ(bakery.problems().size(), 1u);
+            EXPECT_NE(bakery.problems()[0].find("no figure of 2"), std::string::npos) << bakery.problems()[0];
+        }
+    }
 }
 
 }  // namespace

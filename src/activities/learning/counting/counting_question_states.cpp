@@ -14,6 +14,7 @@
 #include "core/widgets/general_ui_question_button.h"
 #include "core/widgets/intro_badge.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "hub/help/help_controller.h"
 
 using namespace CountingSound;
@@ -63,8 +64,8 @@ void CountingVOGroup::Bind(Fields& fields) { FIELDS(vo); }
 
 void CountingStateQuestion::Bind(Fields& fields) {
     FIELDS(m_activity, m_helpController, m_targetType, m_draggableObjectsContainer, m_draggableTargetsContainer,
-           m_megaphoneButton, m_layout, m_voTryAgain, m_voSuccess, m_sfxDotlingPickup, m_sfxDotlingDrop, m_sfxDotlingReaction,
-           m_targetsFolder, m_objectsFolder, m_addressSuffix);
+           m_megaphoneButton, m_layout, m_voTryAgain, m_voSuccess, m_sfxDotlingPickup, m_sfxDotlingDrop,
+           m_sfxDotlingReaction, m_targetsFolder, m_objectsFolder, m_addressSuffix);
 }
 
 std::string CountingStateQuestion::TargetsKey(const ActivityData::ActivityCountingQuestion& question) {
@@ -380,14 +381,32 @@ void CountingStateQuestionGameA::HandleHelpStarted() {
     PointHandAtAFilledTarget();
 }
 
+void CountingStateQuestionGameA::CheckIfComplete() {
+    CountingStateQuestion::CheckIfComplete();
+    if (m_judged || m_currentCount <= m_question.count()) return;
+    // One too many: the hand shows at once which bed to tap to take it out, rather than after the wait for help.
+    CancelInvoke(&CountingStateQuestionGameA::SetupHelp);
+    SetupHelp();
+    ShowHelp();
+}
+
 void CountingStateQuestionGameA::PlayVOQuestion() {
     const AssetReference* line = &m_voQuestionGeneral;
     switch (m_question.groupsOf()) {
-        case 1: line = &m_voQuestionOnes; break;
-        case 2: line = &m_voQuestionTwos; break;
-        case 5: line = &m_voQuestionFives; break;
-        case 10: line = &m_voQuestionTens; break;
-        default: break;
+        case 1:
+            line = &m_voQuestionOnes;
+            break;
+        case 2:
+            line = &m_voQuestionTwos;
+            break;
+        case 5:
+            line = &m_voQuestionFives;
+            break;
+        case 10:
+            line = &m_voQuestionTens;
+            break;
+        default:
+            break;
     }
     PlayVO(*line, {this, &CountingStateQuestionGameA::VOComplete});
 }
@@ -400,10 +419,11 @@ void CountingStateQuestionGameA::PlayVOHelp() {
 
 void CountingStateQuestionGameB::Bind(Fields& fields) {
     CountingStateQuestion::Bind(fields);
-    FIELDS(m_continueButton, m_voIntroGroupsOf2, m_voIntroGroupsOf2_short, m_voIntroGroupsOf5,
-           m_voIntroGroupsOf5_short, m_voIntroGroupsOf10, m_voIntroGroupsOf10_short, m_voHelpGroupsOf2,
-           m_voHelpGroupsOf5, m_voHelpGroupsOf10, m_voHelpTapToRemove, m_voHelpTapOnTheButtonToContinue,
-           m_voQuestionGroups, m_sfxDotlingReactionPositive, m_sfxDotlingReactionNegative);
+    FIELDS(m_continueButton, m_targetCard, m_targetNumber, m_voIntroGroupsOf2, m_voIntroGroupsOf2_short,
+           m_voIntroGroupsOf5, m_voIntroGroupsOf5_short, m_voIntroGroupsOf10, m_voIntroGroupsOf10_short,
+           m_voHelpGroupsOf2, m_voHelpGroupsOf5, m_voHelpGroupsOf10, m_voHelpTapToRemove,
+           m_voHelpTapOnTheButtonToContinue, m_voQuestionGroups, m_sfxDotlingReactionPositive,
+           m_sfxDotlingReactionNegative);
 }
 
 void CountingStateQuestionGameB::OnEnable() {
@@ -412,6 +432,11 @@ void CountingStateQuestionGameB::OnEnable() {
     m_index = 0;
     m_helpIndex = 0;
     CountingStateQuestion::OnEnable();
+    if (m_targetNumber) m_targetNumber->text = std::to_string(m_question.count());
+    if (m_targetCard) {
+        m_targetCard->SetActive(true);
+        TweenScale(m_targetCard, 1, 0.3f).Ease(Ease::OutBack);
+    }
 }
 
 void CountingStateQuestionGameB::OnDisable() {
@@ -420,6 +445,7 @@ void CountingStateQuestionGameB::OnDisable() {
         m_continueButton->Hide();
     }
     ++m_questionGroupIndex;
+    if (m_targetCard) TweenScale(m_targetCard, 0, 0.2f).Ease(Ease::InSine);
     CountingStateQuestion::OnDisable();
 }
 
@@ -450,7 +476,8 @@ void CountingStateQuestionGameB::PlayVO() {
         return;
     }
     AssetReference line = lines[size_t(m_index)];
-    if (!line || !Content::Exists(line.address)) line = m_activity ? m_activity->GetZivavevuvIound(m_question.count()) : line;
+    if (!line || !Content::Exists(line.address))
+        line = m_activity ? m_activity->GetZivavevuvIound(m_question.count()) : line;
     ++m_index;
     CountingSound::PlayVO(line, {this, &CountingStateQuestionGameB::PlayVO});
 }

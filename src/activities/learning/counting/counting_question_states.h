@@ -58,12 +58,8 @@ public:
 
     int currentCount() const { return m_currentCount; }
     bool judged() const { return m_judged; }
-    const std::vector<Ref<CountingDraggableObject>>& activeDraggableObjects() const {
-        return m_activeDraggableObjects;
-    }
-    const std::vector<Ref<CountingDraggableTarget>>& activeDraggableTargets() const {
-        return m_activeDraggableTargets;
-    }
+    const std::vector<Ref<CountingDraggableObject>>& activeDraggableObjects() const { return m_activeDraggableObjects; }
+    const std::vector<Ref<CountingDraggableTarget>>& activeDraggableTargets() const { return m_activeDraggableTargets; }
 
     Ref<CountingActivity> m_activity;
     Ref<Hub::HelpController> m_helpController;
@@ -139,9 +135,12 @@ private:
     void PlayVOQuestion() override;
     void PlayVOHelp() override;
     void HandleHelpStarted() override;
+    void CheckIfComplete() override;
 };
 
 /// Groups of two, five or ten: the child puts in groups and presses the tick when they think the count is right.
+class Text;
+
 class CountingStateQuestionGameB : public CountingStateQuestion {
 public:
     void Bind(Fields& fields) override;
@@ -149,6 +148,10 @@ public:
     int questionGroupIndex() const { return m_questionGroupIndex; }
 
     Ref<CountingButtonContinue> m_continueButton;
+    /// The number to reach, shown large for as long as the groups are being put to bed: the card that pops in and
+    /// the text on it.
+    Ref<GameObject> m_targetCard;
+    Ref<Text> m_targetNumber;
     AssetReference m_voIntroGroupsOf2, m_voIntroGroupsOf2_short, m_voIntroGroupsOf5, m_voIntroGroupsOf5_short,
         m_voIntroGroupsOf10, m_voIntroGroupsOf10_short;
     AssetReference m_voHelpGroupsOf2, m_voHelpGroupsOf5, m_voHelpGroupsOf10, m_voHelpTapToRemove,

@@ -11,8 +11,8 @@
 #include "core/widgets/general_ui_question_button.h"
 #include "engine/input/input.h"
 #include "engine/render/text_renderer.h"
-#include "hub/media/simple_video_player.h"
 #include "hub/launch/load_game_manager.h"
+#include "hub/media/simple_video_player.h"
 #include "hub/reward/rainbow_well_done.h"
 #include "hub/widgets/quiz_answer_button.h"
 #include "hub/widgets/quiz_question_object.h"
@@ -328,8 +328,9 @@ void QuizStateAnswer::Bind(Fields& fields) {
 }
 
 void QuizStateAnswer::OnEnable() {
-    if (m_tallycube6Container) TweenScale(m_tallycube6Container, 1, 0.25f).Delay(0.5f).Ease(Ease::OutBack);
-    PlaySFX(m_sfxPopIn, 0.5f);
+    // The host pops up as the cards go, so that the stage is never left empty.
+    if (m_tallycube6Container) TweenScale(m_tallycube6Container, 1, 0.25f).Ease(Ease::OutBack);
+    PlaySFX(m_sfxPopIn);
     const int index = m_activity ? m_activity->currentQuestionIndex() : 0;
     if (m_starBoard) m_starBoard->ShowAndAward(index);
 

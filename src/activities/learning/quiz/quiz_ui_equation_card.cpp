@@ -54,13 +54,15 @@ void QuizUIEquationCardTallycube::Setup(const Shared<CharacterGameAsset>& charac
     if (!characterAsset || characterAsset->m_textureAssets.empty()) return;
     const Ref<QuizUIEquationCardTallycube> self(this);
     const int setup = m_setupCount;
-    characterAsset->LoadPose(pose, [self, setup](Shared<Sprite> sprite) {
-        if (!self || self->m_setupCount != setup || !self->m_tallycube || !sprite) return;
-        self->m_tallycube->sprite = std::move(sprite);
-        self->m_tallycube->SetAlpha(1);
-        // With its picture, the character's number moves to the card's foot.
-        if (self->m_value && self->m_value->rect()) self->m_value->style.fontSize *= 0.45f;
-    });
+    // without a pose of its own, a friend shows its portrait, at the cube size that every friend's card shares
+    characterAsset->LoadPose(pose.empty() ? CharacterGameAsset::c_PORTRAIT : pose,
+                             [self, setup](Shared<Sprite> sprite) {
+                                 if (!self || self->m_setupCount != setup || !self->m_tallycube || !sprite) return;
+                                 self->m_tallycube->sprite = std::move(sprite);
+                                 self->m_tallycube->SetAlpha(1);
+                                 // With its picture, the character's number moves to the card's foot.
+                                 if (self->m_value && self->m_value->rect()) self->m_value->style.fontSize *= 0.45f;
+                             });
 }
 
 void QuizUIEquationCardPipling::Bind(Fields& fields) {

@@ -245,11 +245,11 @@ void TracingStateMeetCombine::HeroBuilt() {
                                                 2);
     }
     m_targetTallycube->Show(0);
-    Invoke(&TracingStateMeetCombine::Celebrate, 0.5f);
+    Invoke(&TracingStateMeetCombine::PlayCelebration, 0.5f);
     Invoke(&TracingStateMeetCombine::Continue, m_continueDelay);
 }
 
-void TracingStateMeetCombine::Celebrate() {
+void TracingStateMeetCombine::PlayCelebration() {
     if (m_targetTallycube) m_targetTallycube->Celebrate();
 }
 

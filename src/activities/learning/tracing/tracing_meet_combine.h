@@ -69,7 +69,7 @@ private:
     void SayInitial();
     void Dropped(TracingTallycube&, bool onTarget);
     void HeroBuilt();
-    void Celebrate();
+    void PlayCelebration();
     void Continue();
 
     bool m_combined = false;

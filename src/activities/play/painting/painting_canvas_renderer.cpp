@@ -4,11 +4,14 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 
 void PaintingCanvasRenderer::Bind(Fields& fields) { FIELDS(androidCanvasSize, iosCanvasSize, defaultFill); }
 
 void PaintingCanvasRenderer::OnWake() {
+    // a stroke is sampled once a frame, so painting asks for more frames than the menus do
+    Screen::wishes().targetFrameRate = kFrameRate;
     m_compute = std::make_unique<PaintingComputeFallback>(std::max(2, int(androidCanvasSize.x)),
                                                           std::max(2, int(androidCanvasSize.y)));
     m_rawImage = gameObject().Get<RawImage>();

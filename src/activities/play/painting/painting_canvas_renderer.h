@@ -12,6 +12,8 @@ class RawImage;
 /// canvas texture that its raw image shows.
 class PaintingCanvasRenderer : public Component {
 public:
+    static constexpr int kFrameRate = 60;  // frames a second, asked of the game while it paints
+
     void Bind(Fields& fields) override;
 
     void ApplyPaint(const PaintingBlob& blob, const PaintingBrushConfigurationInfo& configuration, Color paint);

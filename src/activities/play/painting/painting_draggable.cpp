@@ -17,6 +17,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_space.h"
 
 namespace {
@@ -284,6 +285,23 @@ void PaintingSubMenuOutlines::OnDestroy() { m_characterAssetsLoadHandle.Release(
 void PaintingSubMenuStickers::Bind(Fields& fields) {
     PaintingSubMenu::Bind(fields);
     FIELDS(m_paintingActivity, m_draggingZone, m_draggingDropZone, m_buttonPrefab, m_emptyNotice);
+}
+
+Routine PaintingSubMenuStickers::ResizeContentGrid(int columns) {
+    const auto grid = m_contentContainer ? m_contentContainer->Get<GridLayoutGroup>() : nullptr;
+    if (!grid) {
+        Log::Error("[PaintingSubMenuStickers] ResizeContentGrid: the content has no grid");
+        co_return;
+    }
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = std::max(1, columns);
+    co_await Seconds(0.25f);
+    const auto own = rect();
+    if (!grid || !own) co_return;
+    const float width = grid->Measure().preferred.x;
+    own->SetSizeDelta(Vec2(width, own->sizeDelta().y));
+    m_hidePos = -10 - width;
+    HideNow();
 }
 
 void PaintingSubMenuStickers::OnWake() {

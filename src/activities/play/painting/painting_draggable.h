@@ -123,6 +123,9 @@ private:
 class PaintingSubMenuStickers : public PaintingSubMenu {
 public:
     void Bind(Fields& fields) override;
+    /// Lays the stickers out in `columns` columns and, once laid out, makes the menu as wide as they are and hides it
+    /// just past its own width.
+    Routine ResizeContentGrid(int columns);
 
     Ref<PaintingActivity> m_paintingActivity;
     Ref<GameObject> m_draggingZone, m_draggingDropZone;

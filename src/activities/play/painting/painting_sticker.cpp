@@ -1,7 +1,10 @@
 #include "activities/play/painting/painting_sticker.h"
 
+#include "characters/assets/character_game_asset.h"
+
 #include "core/audio/audio_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
@@ -42,6 +45,10 @@ void PaintingPlacedItem::Place(const Shared<Sprite>& picture, Ref<RectTransform>
     m_dragZone = dragZone;
     UpdateBoxCollider(picture);
     MoveTo(pixel);
+    ScaleIn();
+}
+
+void PaintingPlacedItem::ScaleIn() {
     transform().SetLocalScale(Vec3(0));
     TweenScale(*this, Sizes()[size_t(m_size)], 0.5f).Ease(Ease::OutBack);
 }
@@ -119,6 +126,47 @@ void PaintingSticker::Initalise(Shared<Sprite> sprite, Ref<RectTransform> dragZo
     if (m_selectionSprite) m_selectionSprite->SetAlpha(0);
     HandleActivityStateChange(PaintingActivityStates::Stickers);
 }
+
+std::string PaintingSticker::PictureAddress(const std::string& reference) {
+    return std::string(c_addressablePath) + "/Outline/fav_outline_" + reference + ".png";
+}
+
+void PaintingSticker::Begin(Ref<RectTransform> dragZone) {
+    transform().SetLocalScale(Vec3(0));
+    m_dragZone = dragZone;
+    if (m_selectionSprite) m_selectionSprite->SetAlpha(0);
+    HandleActivityStateChange(PaintingActivityStates::Stickers);
+}
+
+void PaintingSticker::Initalise(const std::string& reference, Ref<RectTransform> dragZone) {
+    m_reference = reference;
+    m_spriteLoadHandle.Release();
+    m_spriteLoadHandle = Content::Load<Sprite>(PictureAddress(reference));
+    m_spriteLoadHandle.Then(this, &PaintingSticker::PictureLoaded);
+    Begin(dragZone);
+}
+
+void PaintingSticker::PictureLoaded(Shared<Sprite> sprite) {
+    // a load that failed has said so; the sticker stays out of sight
+    if (!sprite) return;
+    if (!m_mainSprite) m_mainSprite = Get<Image>();
+    if (m_mainSprite) {
+        m_mainSprite->sprite = sprite;
+        m_mainSprite->preserveAspect = true;
+    }
+    ScaleIn();
+    UpdateBoxCollider(sprite);
+}
+
+void PaintingSticker::Initalise(const CharacterRewardItem& item, Ref<RectTransform> dragZone) {
+    m_reference = item.tallycube();
+    Begin(dragZone);
+    if (!m_mainSprite) m_mainSprite = Get<Image>();
+    ScaleIn();
+    UpdateBoxCollider(m_mainSprite ? m_mainSprite->sprite : nullptr);
+}
+
+void PaintingSticker::OnDestroy() { m_spriteLoadHandle.Release(); }
 
 void PaintingSticker::HandleActivityStateChange(PaintingActivityStates state) {
     PaintingPlacedItem::HandleActivityStateChange(state);

@@ -7,6 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
+class CharacterRewardItem;
 class Sprite;
 class Image;
 class RectTransform;
@@ -49,6 +50,8 @@ protected:
     virtual void HandleActivityStateChange(PaintingActivityStates state);
     /// Keeps the paper, sizes the item to its picture and scales it in.
     void Place(const Shared<Sprite>& picture, Ref<RectTransform> dragZone, Vec2 pixel);
+    /// Grows the item from nothing to its present size.
+    void ScaleIn();
     /// Makes the part a finger can take the picture's size.
     void UpdateBoxCollider(const Shared<Sprite>& picture);
 
@@ -66,10 +69,20 @@ private:
 class PaintingSticker : public PaintingPlacedItem {
 public:
     static constexpr float m_sizes[3] = {0.5f, 0.6f, 0.4f};
+    /// Where the pictures of favourite things are kept, by key.
+    static constexpr const char* c_addressablePath = "Assets/_App/Textures/Favourite Things";
 
     void Bind(Fields& fields) override;
     /// Shows `sprite` with its centre at a window pixel over the paper.
     void Initalise(Shared<Sprite> sprite, Ref<RectTransform> dragZone, Vec2 pixel);
+    /// Shows the favourite thing kept under `reference`, once its picture is in; where it stands is left as it is.
+    void Initalise(const std::string& reference, Ref<RectTransform> dragZone);
+    /// Stands for a friend's sticker and shows the picture the sticker was made with.
+    void Initalise(const CharacterRewardItem& item, Ref<RectTransform> dragZone);
+    /// The address of a favourite thing's picture.
+    static std::string PictureAddress(const std::string& reference);
+    /// The favourite thing's key, or the friend whose sticker it is.
+    const std::string& reference() const { return m_reference; }
 
     Ref<Image> m_mainSprite;
     Color m_selectionDefaultColour{1, 1, 1, 1};
@@ -79,6 +92,15 @@ protected:
     PaintingActivityStates Mode() const override { return PaintingActivityStates::Stickers; }
     void ShowPressed(bool pressed) override;
     void HandleActivityStateChange(PaintingActivityStates state) override;
+
+private:
+    void OnDestroy() override;
+    void PictureLoaded(Shared<Sprite> sprite);
+    /// Starts out of sight on the paper, in the stickers' own mode.
+    void Begin(Ref<RectTransform> dragZone);
+
+    std::string m_reference;
+    Handle<Sprite> m_spriteLoadHandle;
 };
 
 /// A friend's line art laid on the picture to colour in, kept inside the friend's silhouette. It takes the active

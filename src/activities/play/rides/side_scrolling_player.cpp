@@ -7,6 +7,7 @@
 #include "core/audio/audio_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/text_renderer.h"
 
 using Type = SideScrollingSpawnObjectType;
 using Trigger = Tallycube2::AnimationTrigger;
@@ -26,7 +27,7 @@ void SideScrollingColliderTrigger::OnTriggerExit(Collider& other) {
 void SideScrollingPlayer::Bind(Fields& fields) {
     FIELDS(m_childTargetTransform, m_childTargetRigidbody, m_childTargetCollider, m_playerInnerContainer,
            m_tallycubeContainer, m_tallycube, m_newCharacterParticles, m_startingLane, m_collidableTag, m_startPosition,
-           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed);
+           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed, m_darkSky);
 }
 
 void SideScrollingPlayer::OnWake() {
@@ -137,6 +138,12 @@ void SideScrollingPlayer::HandleRiderReady(Tallycube2& rider) {
     rider.Event_Ready.Remove(this, &SideScrollingPlayer::HandleRiderReady);
     rider.transform().SetLocalPosition(Vec3(0));
     if (const auto collider = rider.collider()) collider->SetEnabled(false);
+    if (m_darkSky) {
+        for (const auto& label : rider.gameObject().GetAllInChildren<TextRenderer>()) {
+            std::swap(label->style.color, label->style.outlineColor);
+            label->style.outlineWidth = std::max(label->style.outlineWidth, 0.24f);
+        }
+    }
     if (!m_tallycubeContainer) return;
     m_tallycubeContainer->transform().SetLocalScale(0);
     m_tallycubeContainer->transform().SetLocalEuler(m_cameraDirection);

@@ -75,6 +75,8 @@ public:
     Vec3 m_driveRotation{0, -65, 0};
     Vec3 m_cameraDirection{0, -14, 0};
     float m_boostMultiplier = 2;
+    /// Over a dark sky the rider's number is drawn dark on a broad light rim, which the sky cannot swallow.
+    bool m_darkSky = false;
     float m_targetSpeed = 1;
 
 protected:

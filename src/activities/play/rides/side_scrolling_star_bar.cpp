@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 
 namespace {
 void PlaySFX(const AssetReference& sound, float delay = 0) {
@@ -67,8 +68,8 @@ void SideScrollingUIStar::Hide(float delay) {
 // The bar.
 
 void SideScrollingUIStarBar::Bind(Fields& fields) {
-    FIELDS(m_activity, m_starContainer, m_starBackground, m_stars, m_showPos, m_hidePos, m_sfxPopAssetReference,
-           m_sfxSparkleAssetReference);
+    FIELDS(m_activity, m_starContainer, m_starBackground, m_stars, m_number, m_showPos, m_hidePos,
+           m_sfxPopAssetReference, m_sfxSparkleAssetReference);
 }
 
 void SideScrollingUIStarBar::OnWake() {
@@ -83,6 +84,8 @@ int SideScrollingUIStarBar::shownStars() const {
 
 void SideScrollingUIStarBar::Show() {
     const int collect = m_activity ? m_activity->currentQuestion().collect() : 0;
+    // The number to catch stays in view beside its stars for as long as they are asked for.
+    if (m_number) m_number->text = m_activity ? std::to_string(m_activity->currentQuestion().tallycube()) : "";
     for (int i = 0; i < int(m_stars.size()); ++i) {
         if (m_stars[i]) m_stars[i]->SetActive(i < collect);
     }

@@ -11,6 +11,8 @@ class SideScrollingSpawnObject;
 class SpriteRenderer;
 
 /// One star of the ride's bar: dark until its picture is caught, then lit with a pulse and a shower of sparkles.
+class Text;
+
 class SideScrollingUIStar : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -51,6 +53,8 @@ public:
     Ref<SideScrollingActivity> m_activity;
     Ref<GameObject> m_starContainer, m_starBackground;
     std::vector<Ref<SideScrollingUIStar>> m_stars;
+    /// Shows the number whose pictures the stars stand for.
+    Ref<Text> m_number;
     float m_showPos = -80, m_hidePos = 80;
     AssetReference m_sfxPopAssetReference, m_sfxSparkleAssetReference;
 

@@ -60,7 +60,8 @@ void StickerbookTallycubeButton::CheckUnlocked() {
     m_isNew = record && record->IsNewInStickerBook();
     if (!m_characterGameAsset) return;
     const Ref<StickerbookTallycubeButton> self(this);
-    m_characterGameAsset->LoadGlimmerstance([self](Shared<Sprite> sprite) {
+    // a tall friend shows its top at the size that every tile shares, so that its numeral can be read
+    m_characterGameAsset->LoadPortrait([self](Shared<Sprite> sprite) {
         if (!self) return;
         if (self->m_outlineImage) self->m_outlineImage->SetSprite(sprite);
         self->EVENT_LOADED(self);

@@ -90,7 +90,7 @@ void ParentsManager::GateClosed() {
     if (m_parentGate) {
         m_parentGate->Event_Close.RemoveAll(this);
         m_parentGate->Event_Success.RemoveAll(this);
-        Destroy(m_parentGate->gameObject());
+        m_parentGate->Hide(true);
     }
     m_parentGate = nullptr;
     Action_Closed();

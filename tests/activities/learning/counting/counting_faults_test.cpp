@@ -13,6 +13,8 @@
 #include "activities/learning/counting/counting_target.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "hub/help/help_controller.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
@@ -136,6 +138,13 @@ TEST_F(CountingGame, TooManyDroppedQuicklyThenTakenOutCompletesTheCountOnce) {
     m_game->Handle("step 2");
     EXPECT_EQ(State(), "QuestionGameA");
     EXPECT_EQ(Question()->currentCount(), goal + 1);
+    // The hand shows at once, not after the wait for help, that a tap on the bed takes one out.
+    const auto hand = World::Find<Hub::HelpController>();
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->state(), Hub::HelpController::HelpState::Animating);
+    ASSERT_EQ(hand->positions().size(), 1u);
+    const Vec3 bedAt = Question()->activeDraggableTargets().front()->transform().position();
+    EXPECT_NEAR(hand->positions().front().x, bedAt.x, 0.01f);
     m_game->Handle("tap " + Centre(bed));
     m_game->Handle("step 0.1");
     EXPECT_EQ(Question()->currentCount(), goal);
@@ -169,6 +178,13 @@ TEST_F(CountingGame, AGroupedCountJudgedRightIsNotChangedByTapsOrDrops) {
     Launch("counting_bus_twos_3", 4);
     ASSERT_EQ(State(), "QuestionGameB");
     const int goal = Goal();
+    // The number to reach is in view, large, while the groups are put in.
+    const auto* grouped = dynamic_cast<CountingStateQuestionGameB*>(Question());
+    ASSERT_TRUE(grouped && grouped->m_targetCard && grouped->m_targetNumber);
+    EXPECT_TRUE(grouped->m_targetCard->activeInHierarchy());
+    EXPECT_NEAR(grouped->m_targetCard->transform().localScale().x, 1, 1e-3f);
+    EXPECT_EQ(grouped->m_targetNumber->text, std::to_string(goal));
+    EXPECT_GE(grouped->m_targetNumber->shownSize(), 60.0f);
     const Rect bus = FirstTarget();
     while (Question()->currentCount() < goal) {
         const auto free = FreeGroups();

@@ -6,9 +6,11 @@
 #include <functional>
 #include <random>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "activities/learning/quiz/quiz_activity.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
 #include "hub/widgets/quiz_answer_button.h"
@@ -110,6 +112,60 @@ TEST_F(QuizRobot, AQuestionAnsweredWhileItIsRepeatedLeavesTheNextOneWhole) {
     ASSERT_TRUE(until([&] { return !showing().empty(); }));
     m_game->Handle("step 1");
     EXPECT_EQ(showing().size(), activity->currentQuestion().m_options.size());
+}
+
+// A wrong pick marks the picked card alone, first as chosen and then as spent; the others keep their colour, so the
+// cards give nothing away. Pictures, characters and numerals alike.
+TEST_F(QuizRobot, AWrongPickMarksOnlyThePickedCard) {
+    for (const char* quiz : {"quiz_pictures_1", "quiz_bonds_2", "quiz_numbers_1"}) {
+        SCOPED_TRACE(quiz);
+        EndGame();
+        StartGame("quiz-wrong", 3);
+        ASSERT_NE(m_game->Handle(std::string("launch ") + quiz).find("\"ok\":true"), std::string::npos);
+        std::vector<Ref<QuizAnswerButton>> shown;
+        for (float t = 0; t < 60 && shown.size() < 2; t += 0.1f) {
+            m_game->Handle("step 0.1");
+            shown.clear();
+            if (State() != "Question") continue;
+            for (const auto& button : World::FindAll<QuizAnswerButton>()) {
+                if (button->isShowing()) shown.push_back(button);
+            }
+        }
+        ASSERT_GE(shown.size(), 2u);
+        m_game->Handle("step 0.6");  // the answers have popped in
+        const int answer = World::Find<QuizActivity>()->currentQuestion().answer();
+        Ref<QuizAnswerButton> wrong;
+        for (const auto& button : shown) {
+            if (button->value() != answer) wrong = button;
+        }
+        ASSERT_TRUE(wrong);
+        const auto podium = [](const Ref<QuizAnswerButton>& button) {
+            return button->gameObject().Find("Podium")->Get<SpriteRenderer>()->color();
+        };
+        const Color white = podium(wrong);
+        const auto state = nlohmann::json::parse(m_game->Handle("state"));
+        for (const auto& target : state["targets"]) {
+            if (!target["path"].get<std::string>().ends_with(wrong->gameObject().name)) continue;
+            const auto rect = target["rect"];
+            m_game->Handle(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                                       rect[1].get<float>() + rect[3].get<float>() / 2));
+        }
+        ASSERT_TRUE(wrong->selected()) << "the tap reached the card";
+        Color chosen{};
+        for (const float at : {0.5f, 1.5f, 2.5f}) {
+            m_game->Handle(at == 0.5f ? "step 0.5" : "step 1");
+            for (const auto& button : shown) {
+                if (button == wrong) continue;
+                EXPECT_EQ(podium(button), white) << "an untouched card changed " << at << " s after the pick";
+            }
+            EXPECT_NE(podium(wrong), white) << at << " s after the pick";
+            if (at == 0.5f) chosen = podium(wrong);
+            if (at == 1.5f) {
+                EXPECT_EQ(podium(wrong), chosen) << "still marked as chosen";
+            }
+        }
+        EXPECT_NE(podium(wrong), chosen) << "spent after two seconds";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLand, QuizRobot,

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "activities/play/painting/painting_activity.h"
 #include "activities/play/painting/painting_draggable.h"
 #include "activities/play/painting/painting_sticker.h"
 #include "app/types.h"
+#include "characters/assets/character_game_asset.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/content/pack.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -162,6 +173,105 @@ TEST_F(PaintingStickerDrop, AStickerKeyWithoutANumberLogsAndHidesItsButton) {
     bool logged = false;
     for (const auto& line : Log::TakeErrors()) logged |= line.find("reward_x_1") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+/// A sticker made from a favourite thing's key or from a friend's sticker record, on paper, with a pack that holds
+/// the picture of one favourite thing.
+class PaintingStickerByKey : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterTypes();
+        const std::vector<uint8_t> pixels(20 * 10 * 4, 255);
+        const auto png = m_folder.path() / "kite.png";
+        ASSERT_TRUE(WritePng(png.string(), 20, 10, pixels));
+        std::ifstream in(png, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        Pack::Write(
+            m_folder.path() / "test.pack",
+            {{PaintingSticker::PictureAddress("kite"), "sprite", "sprite 100 0.5 0.5 0 0 0 0 0\n" + bytes.str(), {}}});
+        Content::Mount(std::make_shared<Pack>(m_folder.path() / "test.pack"), true);
+        paper = &GameObject::CreateRect("Paper");
+        paper->rect()->SetSizeDelta(Vec2(400, 300));
+    }
+    void TearDown() override {
+        Content::Unmount();
+        WorldFixture::TearDown();
+    }
+    Ref<PaintingSticker> Make() {
+        auto& item = GameObject::CreateRect("Sticker", *paper);
+        item.Add<Image>();
+        return item.Add<PaintingSticker>();
+    }
+
+    TempFolder m_folder;
+    GameObject* paper = nullptr;
+};
+
+TEST_F(PaintingStickerByKey, AFavouriteThingShowsItsPictureOnceItIsIn) {
+    EXPECT_EQ(PaintingSticker::PictureAddress("kite"),
+              "Assets/_App/Textures/Favourite Things/Outline/fav_outline_kite.png");
+    const auto sticker = Make();
+    sticker->Initalise("kite", paper->rect());
+    EXPECT_EQ(sticker->reference(), "kite");
+    EXPECT_EQ(sticker->transform().localScale(), Vec3(0)) << "out of sight until its picture is in";
+    EXPECT_TRUE(sticker->interactive()) << "in the stickers' mode at once";
+    Step(1);
+    const auto image = sticker->Get<Image>();
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->sprite->address(), PaintingSticker::PictureAddress("kite"));
+    EXPECT_FLOAT_EQ(sticker->transform().localScale().x, 0.5f);
+    EXPECT_LT(glm::distance(sticker->rect()->sizeDelta(), Vec2(20, 10)), 1e-3f) << "a finger takes it by its picture";
+
+    // A key with no picture stays out of sight, and a sticker thrown away before its picture lets go of the load.
+    expectErrors = true;
+    const auto missing = Make();
+    missing->Initalise("nothing", paper->rect());
+    const auto early = Make();
+    early->Initalise("kite", paper->rect());
+    DestroyNow(early->gameObject());
+    Step(1);
+    EXPECT_EQ(missing->transform().localScale(), Vec3(0));
+    EXPECT_FALSE(missing->Get<Image>()->sprite);
+}
+
+TEST_F(PaintingStickerByKey, AFriendsStickerRecordKeepsTheFriendAndTheTemplatesOwnPicture) {
+    const auto sticker = Make();
+    const auto own = Sprite::Create(Texture::Create(30, 40), Rect{Vec2(0), Vec2(30, 40)});
+    sticker->Get<Image>()->sprite = own;
+    CharacterRewardItem item;
+    Fields::Fill(item, Data::ParseYaml("{m_key: reward_7_0, m_tallycube: '7'}", "item.yaml"));
+    sticker->Initalise(item, paper->rect());
+    EXPECT_EQ(sticker->reference(), "7");
+    Step(1);
+    EXPECT_EQ(sticker->Get<Image>()->sprite, own);
+    EXPECT_FLOAT_EQ(sticker->transform().localScale().x, 0.5f);
+    EXPECT_LT(glm::distance(sticker->rect()->sizeDelta(), Vec2(30, 40)), 1e-3f);
+}
+
+TEST_F(PaintingStickerDrop, TheStickersMenuTakesTheWidthOfTheColumnsItIsGiven) {
+    expectErrors = true;  // a menu without a button template
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: Menu
+rect: {size: [300, 500]}
+components: {PaintingSubMenuStickers: {m_contentContainer: Content, m_hidePos: -400}}
+children: [{name: Content, rect: {}, components: {GridLayoutGroup: {cellSize: [100, 100], spacing: [10, 10]}}}]
+)",
+                                   "menu.template.yaml");
+    const auto made = Instantiate(source);
+    Step();
+    const auto menu = made->Get<PaintingSubMenuStickers>();
+    for (int i = 0; i < 5; ++i) GameObject::CreateRect("Sticker", *made->Find("Content"));
+    menu->Start(menu->ResizeContentGrid(3));
+    Step(0.1f);
+    EXPECT_EQ(menu->rect()->sizeDelta().x, 300) << "not before the grid is laid out";
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(menu->rect()->sizeDelta().x, 320);
+    EXPECT_FLOAT_EQ(menu->m_hidePos, -330);
+    EXPECT_FLOAT_EQ(menu->rect()->anchoredPosition().x, -330);
+    EXPECT_EQ(made->Find("Content")->Get<GridLayoutGroup>()->constraint, GridLayoutGroup::Constraint::FixedColumnCount);
 }
 
 }  // namespace

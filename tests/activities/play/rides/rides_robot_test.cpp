@@ -12,9 +12,12 @@
 #include "activities/play/rides/side_scrolling_controls.h"
 #include "activities/play/rides/side_scrolling_player.h"
 #include "activities/play/rides/side_scrolling_spawner.h"
+#include "activities/play/rides/side_scrolling_star_bar.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
 
@@ -70,7 +73,6 @@ protected:
         m_game->Handle("step 0.05");
         m_game->Handle("up 0");
     }
-
 };
 
 TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
@@ -91,10 +93,26 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     std::vector<std::string> errors;
     std::set<std::string> heard;
     float seconds = 0;
+    bool shownNumber = false;
     for (; seconds < 1800 && State() != "Reward"; seconds += 0.2f) {
         const auto state = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
         for (const auto& sound : state["sounds"]) heard.insert(sound.get<std::string>());
+        if (State() == "Play") {
+            // The number to catch is shown large for the whole of its question.
+            const auto bar = World::Find<SideScrollingUIStarBar>();
+            ASSERT_TRUE(bar && bar->m_number);
+            EXPECT_EQ(bar->m_number->text, std::to_string(activity->currentQuestion().tallycube()));
+            EXPECT_GE(bar->m_number->shownSize(), 60.0f);
+            shownNumber = true;
+            if (player->m_darkSky) {
+                // The rider's own number reads on the night sky: dark on a light rim.
+                for (const auto& label : player->gameObject().GetAllInChildren<TextRenderer>()) {
+                    EXPECT_LT(label->style.color.r + label->style.color.g,
+                              label->style.outlineColor.r + label->style.outlineColor.g);
+                }
+            }
+        }
         if (State() == "Play" && player->canMove()) {
             // The nearest thing that is not yet passed: one still alongside counts, so as not to steer into it.
             const SideScrollingSpawnObject* next = nullptr;
@@ -130,6 +148,7 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
         }
         m_game->Handle("step 0.2");
     }
+    EXPECT_TRUE(shownNumber);
     EXPECT_EQ(State(), "Reward") << "stalled after " << seconds << " s in question " << activity->currentIndex();
     EXPECT_EQ(activity->currentIndex(), activity->totalQuestions());
     EXPECT_GE(tally.caught, activity->totalQuestions() * 2);
