@@ -122,6 +122,9 @@ void Runtime::Frame(float seconds, bool draw) {
         World::Step(seconds);
     } else {
         World::Step(seconds, [this] {
+            // On a display that has gone the driver cannot learn the window's size, and draws into whatever it
+            // makes of it, for as long as that takes.
+            if (m_systems->window->displayLost()) return;
             Renderer::Draw();
             m_systems->window->Present();
         });

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -92,6 +93,11 @@ public:
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
         m_pid = 0;
+        // Killed, it leaves its lock and socket behind.
+        const std::string number = m_display.substr(1);
+        std::error_code ignored;
+        fs::remove("/tmp/.X" + number + "-lock", ignored);
+        fs::remove("/tmp/.X11-unix/X" + number, ignored);
     }
 
 private:
@@ -99,27 +105,33 @@ private:
     std::string m_display;
 };
 
-/// The game started on `display`, with its folders in `folder`, once its main menu is up.
-pid_t StartGame(const std::string& display, const fs::path& folder) {
-    const pid_t game = Spawn({Program("tallycubes").string(), "--data-dir", folder.string(), "--size", "640x480"},
-                             {"DISPLAY=" + display, "TALLYCUBES_PACK=" + PackFile().string(), "SDL_AUDIODRIVER=dummy"},
-                             -1, folder / "output.txt");
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    while (Clock::now() < until && Read(folder / "state/tallycubes.log").find("[Main Menu]") == std::string::npos) {
-        if (waitpid(game, nullptr, WNOHANG) != 0) return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return game;
-}
-
 /// A store left open leaves its write-ahead files beside it.
 std::vector<std::string> OpenStores(const fs::path& folder) {
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(folder / "data")) {
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(folder / "data", none)) {
         const std::string name = entry.path().filename().string();
         if (name.ends_with("-wal") || name.ends_with("-shm")) left.push_back(name);
     }
     return left;
+}
+
+bool InMainMenu(const fs::path& folder) {
+    return Read(folder / "state/tallycubes.log").find("[Main Menu]") != std::string::npos;
+}
+
+/// The game started on `display`, with its folders in `folder`, once `ready` holds (by default, its main menu is up).
+pid_t StartGame(const std::string& display, const fs::path& folder,
+                const std::function<bool(const fs::path&)>& ready = InMainMenu) {
+    const pid_t game = Spawn({Program("tallycubes").string(), "--data-dir", folder.string(), "--size", "640x480"},
+                             {"DISPLAY=" + display, "TALLYCUBES_PACK=" + PackFile().string(), "SDL_AUDIODRIVER=dummy"},
+                             -1, folder / "output.txt");
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < until && !ready(folder)) {
+        if (waitpid(game, nullptr, WNOHANG) != 0) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return game;
 }
 
 class GameLifetime : public testing::Test {
@@ -164,13 +176,36 @@ TEST_F(GameLifetime, ASignalToEndClosesTheStoresAndSaysSoInTheLog) {
     }
 }
 
+void ExpectEndedByALostDisplay(pid_t game, const fs::path& folder) {
+    bool signalled = true;
+    EXPECT_EQ(WaitFor(game, 60, signalled), 1) << Read(folder / "output.txt");
+    EXPECT_FALSE(signalled) << "it aborted";
+    EXPECT_EQ(OpenStores(folder), std::vector<std::string>{});
+    const std::string log = Read(folder / "state/tallycubes.log");
+    EXPECT_EQ(Count(log, "[Runtime] The display went away; the game ends"), 1) << log;
+}
+
 TEST_F(GameLifetime, ALostDisplayEndsTheGameAsASignalDoesWithExitOne) {
     m_server.Kill();
-    bool signalled = true;
-    EXPECT_EQ(WaitFor(m_game, 60, signalled), 1) << Read(m_folder.path() / "output.txt");
-    EXPECT_FALSE(signalled) << "it aborted";
-    EXPECT_EQ(OpenStores(m_folder.path()), std::vector<std::string>{});
-    EXPECT_EQ(Count(Log(), "[Runtime] The display went away; the game ends"), 1) << Log();
+    ExpectEndedByALostDisplay(m_game, m_folder.path());
+}
+
+// Early on, the GL driver reports refusals of its own once the server has gone, and the window is still being
+// shown: each of these ended the game on the spot.
+TEST(GameLifetimeEarly, ADisplayLostAsTheGameStartsEndsItTheSameWay) {
+    if (system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    for (const double after : {0.0, 0.3, 0.6}) {
+        SCOPED_TRACE(after);
+        XServer server;
+        TempFolder folder;
+        ASSERT_FALSE(server.display().empty());
+        const pid_t game =
+            StartGame(server.display(), folder.path(), [](const fs::path& data) { return !OpenStores(data).empty(); });
+        ASSERT_GT(game, 0) << Read(folder.path() / "output.txt");
+        std::this_thread::sleep_for(std::chrono::duration<double>(after));
+        server.Kill();
+        ExpectEndedByALostDisplay(game, folder.path());
+    }
 }
 
 // Under the sanitizers the drivers' own leftovers are left out of the leak report, and a program that ends well

@@ -167,7 +167,7 @@ void Tween::Cancel() const {
 }
 
 void Tween::await_suspend(Routine::Frame frame) const {
-    Until([tween = *this] { return !tween.running(); }).await_suspend(frame);
+    Until(std::function<bool()>([tween = *this] { return !tween.running(); })).await_suspend(frame);
 }
 
 Tween TweenMove(Node object, Vec3 to, float seconds) {

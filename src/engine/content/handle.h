@@ -57,7 +57,8 @@ public:
 
     bool await_ready() const { return done(); }
     void await_suspend(Routine::Frame frame) const {
-        Until([load = *this] { return load.done(); }).await_suspend(frame);
+        // outside any co_await, so the condition may hold the load itself
+        Until(std::function<bool()>([load = *this] { return load.done(); })).await_suspend(frame);
     }
     Result await_resume() const { return result(); }
 

@@ -93,6 +93,9 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
 Window::~Window() {
     if (g_current == this) g_current = nullptr;
     Renderer::Shutdown();
+    // A window on a display that has gone cannot be taken down: the library would wait for ever for the server to
+    // say that it is. The game is ending, and the window goes with it.
+    if (displayLost()) return;
     if (m_native->context) SDL_GL_DeleteContext(m_native->context);
     if (m_native->window) SDL_DestroyWindow(m_native->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/event.h"
@@ -67,6 +69,16 @@ Wait EndOfFrame();
 Wait NextFixedStep();
 /// Does not wait when the condition holds already.
 Wait Until(std::function<bool()> condition);
+/// A condition made inside the `co_await` itself may capture only what needs no destructor (references, `Ref`s,
+/// numbers, pointers): the compiler destroys that temporary twice, which releases a captured shared pointer or string
+/// once too often. Name a condition that holds more, then await it.
+template <class F>
+requires(!std::is_lvalue_reference_v<F> && !std::same_as<std::remove_cvref_t<F>, std::function<bool()>>) Wait
+    Until(F&& condition) {
+    static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name a condition that captures more than references, Refs and numbers before awaiting it");
+    return Until(std::function<bool()>(std::forward<F>(condition)));
+}
 
 /// A started routine. Dropping the handle lets it run on.
 class RoutineHandle {

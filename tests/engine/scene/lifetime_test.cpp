@@ -52,9 +52,28 @@ public:
         ++steps;
     }
     void Ping() { ++steps; }
+    /// Waits on a condition that holds a shared value, named before it is awaited.
+    Routine WaitOn(std::shared_ptr<int> value) {
+        const auto set = [value] { return *value > 0; };
+        co_await Until(set);
+        ++steps;
+    }
 };
 
 using Lifetime = WorldFixture;
+
+TEST_F(Lifetime, AConditionHoldingASharedValueLetsGoOfItOnceWhenTheWaitIsOver) {
+    Walker& walker = GameObject::Create("Walker").Add<Walker>();
+    const auto value = std::make_shared<int>(0);
+    walker.Start(walker.WaitOn(value));
+    Step();
+    EXPECT_GT(value.use_count(), 1);
+    *value = 1;
+    Step();
+    Step();
+    EXPECT_EQ(walker.steps, 1);
+    EXPECT_EQ(value.use_count(), 1) << "every copy the wait made is gone, and none twice";
+}
 
 TEST_F(Lifetime, AListenerThatDestroysItselfInsideTheEventIsSkippedAfterwards) {
     Event<int> ring;

@@ -229,6 +229,13 @@ void CountingStateReveal::Bind(Fields& fields) {
            m_voYouveCounted, m_voDotling, m_voDotlings);
 }
 
+namespace {
+/// How many cubes of the friend at full size fit between the floor of the reveal and the top of the screen.
+constexpr float kRevealRoom = 9.0f;
+/// How far the number stands above the top of the friend's box, in cubes.
+constexpr float kDigitAbove = 1.1f;
+}  // namespace
+
 CountingStateReveal::Placing CountingStateReveal::PlacingFor(int number) {
     if (number < 7) return {-4.25f, 1.3f};
     if (number == 7) return {-4.25f, 1.0f};
@@ -286,7 +293,8 @@ void CountingStateReveal::VOComplete() {
 void CountingStateReveal::HandleTallycubeReady(Tallycube2& tallycube) {
     tallycube.Event_Ready.RemoveAll(this);
     const Placing placing = PlacingFor(m_tallycubeID);
-    m_targetScale = placing.scale;
+    // a tall friend is made small enough that its face and number stay in view over the floor it stands on
+    m_targetScale = std::min(placing.scale, kRevealRoom / (tallycube.size().y + kDigitAbove));
     if (m_tallycubeContainer) {
         m_tallycubeContainer->transform().SetLocalScale(0);
         m_tallycubeContainer->transform().SetLocalPosition({0, placing.y, -10});

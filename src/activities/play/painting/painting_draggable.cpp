@@ -6,6 +6,7 @@
 #include "characters/assets/character_game_asset.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/hub_globals/hub_globals.h"
 #include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
@@ -64,12 +65,17 @@ void PaintingMenuDraggableButton::OnStart() {
 
 void PaintingMenuDraggableButton::ShowPicture(Shared<Sprite> sprite) {
     m_mainSprite = sprite;
-    if (m_activeIcon) m_activeIcon->sprite = sprite;
+    if (m_activeIcon) m_activeIcon->sprite = m_buttonSprite ? m_buttonSprite : sprite;
     if (m_draggableIcon) {
         m_draggableIcon->SetSprite(sprite);
         m_draggableIcon->outline(true);
     }
     gameObject().SetActive(bool(sprite));
+}
+
+void PaintingMenuDraggableButton::ShowOnButton(Shared<Sprite> sprite) {
+    m_buttonSprite = std::move(sprite);
+    if (m_activeIcon && m_buttonSprite) m_activeIcon->sprite = m_buttonSprite;
 }
 
 void PaintingMenuDraggableButton::PlayVO() {
@@ -163,14 +169,23 @@ void PaintingMenuDraggableOutlineButton::Initalise(Ref<PaintingActivity> activit
     m_silhouetteLoadHandle = Content::Load<Sprite>(m_characterAsset->silhouette());
     m_silhouetteLoadHandle.Then(this, [this](Shared<Sprite> sprite) {
         m_silhouetteSprite = sprite;
-        if (!sprite) {
-            gameObject().SetActive(false);
-            return;
-        }
-        if (m_maskIcon) {
-            m_maskIcon->sprite = sprite;
-            m_maskIcon->gameObject().SetActive(true);
-        }
+        if (!sprite) gameObject().SetActive(false);
+    });
+    // the drawer shows every friend's outline at one cube size, the top of a tall one, so that its numeral can be
+    // read; the whole outline follows the finger and is laid on the paper
+    const int n = m_characterAsset->number();
+    const auto portrait = [n](const char* kind) {
+        return AssetReference(fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, kind, n));
+    };
+    m_portraitLoadHandle = Content::Load<Sprite>(portrait("Outlined"));
+    m_portraitLoadHandle.Then(this, [this](Shared<Sprite> sprite) {
+        if (sprite) ShowOnButton(std::move(sprite));
+    });
+    m_portraitMaskLoadHandle = Content::Load<Sprite>(portrait("Silhouette"));
+    m_portraitMaskLoadHandle.Then(this, [this](Shared<Sprite> sprite) {
+        if (!sprite || !m_maskIcon) return;
+        m_maskIcon->sprite = sprite;
+        m_maskIcon->gameObject().SetActive(true);
     });
 }
 
@@ -182,6 +197,8 @@ void PaintingMenuDraggableOutlineButton::OnDestroy() {
     PaintingMenuDraggableButton::OnDestroy();
     m_lineartLoadHandle.Release();
     m_silhouetteLoadHandle.Release();
+    m_portraitLoadHandle.Release();
+    m_portraitMaskLoadHandle.Release();
 }
 
 int PaintingMenuDraggableStickerButton::NumberOf(const std::string& key) {

@@ -53,13 +53,15 @@ protected:
     /// Shows a picture on the button and on the copy that follows the finger; the button shows exactly while it has
     /// one.
     void ShowPicture(Shared<Sprite> sprite);
+    /// Shows a picture of its own on the button in place of the one that follows the finger.
+    void ShowOnButton(Shared<Sprite> sprite);
     void PutIconBack();
 
     Ref<PaintingActivity> m_paintingActivity;
     Ref<PaintingSubMenu> m_parentMenu;
     Ref<GameObject> m_draggingZone, m_draggingDropZone;
     std::string m_reference;
-    Shared<Sprite> m_mainSprite;
+    Shared<Sprite> m_mainSprite, m_buttonSprite;
     Shared<CharacterGameAsset> m_characterAsset;
     Handle<CharacterGameAsset> m_characterAssetLoadHandle;
     StickerType m_type = StickerType::Lettercube;
@@ -77,7 +79,7 @@ private:
     void OnDestroy() override;
     void Create(Vec2 pixel) override;
 
-    Handle<Sprite> m_lineartLoadHandle, m_silhouetteLoadHandle;
+    Handle<Sprite> m_lineartLoadHandle, m_silhouetteLoadHandle, m_portraitLoadHandle, m_portraitMaskLoadHandle;
     Shared<Sprite> m_lineartSprite, m_silhouetteSprite;
 };
 

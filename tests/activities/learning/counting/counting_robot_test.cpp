@@ -10,7 +10,12 @@
 #include "activities/learning/counting/counting_activity.h"
 #include "activities/learning/counting/counting_dotling.h"
 #include "activities/learning/counting/counting_question_states.h"
+#include "activities/learning/counting/counting_states.h"
+#include "characters/digit/pipling_sprite.h"
+#include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/state_machine.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
@@ -40,6 +45,23 @@ protected:
         return current ? current->FindComponent<CountingStateQuestion>() : nullptr;
     }
 
+    /// Where the top of the revealed friend's number is, in window pixels from the top, seen by the camera that
+    /// draws it.
+    std::optional<Vec2> RevealedNumber() const {
+        const auto reveal = World::Find<CountingStateReveal>();
+        const auto container = reveal ? reveal->m_tallycubeContainer : Ref<GameObject>();
+        const auto digit = container ? container->GetInChildren<PiplingSprite>() : nullptr;
+        if (!digit) return std::nullopt;
+        for (const auto& camera : World::FindAll<Camera>()) {
+            if (!camera || !(camera->cullingMask() & (1u << container->layer))) continue;
+            // the numeral is about half a cube tall over its middle
+            const Vec3 top = digit->transform().TransformPoint({0, 0.5f, 0});
+            const Vec3 pixel = camera->WorldToScreenPoint(top);
+            return Vec2(pixel.x, Screen::size().y - pixel.y);
+        }
+        return std::nullopt;
+    }
+
     void Drag(const Rect& from, const std::string& to) {
         m_game->Handle("down 1 " + Centre(from));
         m_game->Handle("step 0.05");
@@ -53,15 +75,24 @@ TEST_P(CountingRobot, FinishesEveryQuestionByTouchWithMistakesOnTheWay) {
     ASSERT_NE(m_game->Handle(std::string("launch ") + GetParam()).find("\"ok\":true"), std::string::npos);
     std::mt19937 random(3);
     std::vector<std::string> errors;
-    int answered = 0, stray = 0, overshoots = 0, early = 0, questions = 0;
+    int answered = 0, stray = 0, overshoots = 0, early = 0, questions = 0, revealsSeen = 0;
     std::string seen;
     std::string last;
-    float seconds = 0;
+    float seconds = 0, revealedFor = 0;
     for (; seconds < 900 && State() != "Complete"; seconds += 0.25f) {
         const auto state = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
         const std::string now = State();
         if (now != last && now.starts_with("Question")) ++questions;
+        revealedFor = now == "Reveal" ? revealedFor + 0.25f : 0;
+        if (revealedFor == 2.0f) {
+            // grown to its size: the friend's number is in the window, whatever its height
+            ++revealsSeen;
+            const auto number = RevealedNumber();
+            ASSERT_TRUE(number) << "question " << questions;
+            EXPECT_GT(number->y, 0) << "question " << questions;
+            EXPECT_LT(number->y, Screen::size().y) << "the number of question " << questions << " is above the window";
+        }
         last = now;
         std::vector<Rect> answers, groups, targets;
         std::optional<Rect> tick;
@@ -122,14 +153,15 @@ TEST_P(CountingRobot, FinishesEveryQuestionByTouchWithMistakesOnTheWay) {
     EXPECT_EQ(activity->currentQuestionIndex(), activity->totalQuestions());
     EXPECT_EQ(activity->totalQuestions(), 3);
     EXPECT_GT(stray + overshoots + early, 0);
+    EXPECT_EQ(revealsSeen, 3);
     for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLand, CountingRobot,
-                         ::testing::Values("counting_beds_1", "counting_bus_1", "counting_beds_more_1", "counting_beds_2",
-                                           "counting_bus_2", "counting_bus_more_2", "counting_beds_teens_3",
-                                           "counting_bus_twos_3", "counting_beds_twos_3", "counting_bus_fives_4",
-                                           "counting_beds_tens_4", "counting_beds_fives_4", "counting_bus_tens_5",
-                                           "counting_beds_tens_5", "counting_bus_fives_5"));
+                         ::testing::Values("counting_beds_1", "counting_bus_1", "counting_beds_more_1",
+                                           "counting_beds_2", "counting_bus_2", "counting_bus_more_2",
+                                           "counting_beds_teens_3", "counting_bus_twos_3", "counting_beds_twos_3",
+                                           "counting_bus_fives_4", "counting_beds_tens_4", "counting_beds_fives_4",
+                                           "counting_bus_tens_5", "counting_beds_tens_5", "counting_bus_fives_5"));
 
 }  // namespace

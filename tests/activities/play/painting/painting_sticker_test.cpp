@@ -17,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "support/paths.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -272,6 +273,34 @@ children: [{name: Content, rect: {}, components: {GridLayoutGroup: {cellSize: [1
     EXPECT_FLOAT_EQ(menu->m_hidePos, -330);
     EXPECT_FLOAT_EQ(menu->rect()->anchoredPosition().x, -330);
     EXPECT_EQ(made->Find("Content")->Get<GridLayoutGroup>()->constraint, GridLayoutGroup::Constraint::FixedColumnCount);
+}
+
+/// The outlines menu's buttons with the baked pack: every friend at one cube size on its button, the whole outline
+/// for the finger and the paper.
+class PaintingOutlineButtons : public WorldFixture {};
+
+TEST_F(PaintingOutlineButtons, EachShowsItsFriendsPortraitAndKeepsTheWholeOutlineToLayDown) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    Vec2 shown{0};
+    for (const int number : {1, 7, 64}) {
+        SCOPED_TRACE(number);
+        auto& made = GameObject::CreateRect("Button");
+        auto& button = made.Add<PaintingMenuDraggableOutlineButton>();
+        button.m_activeIcon = GameObject::CreateRect("Icon", made).Add<Image>();
+        button.m_maskIcon = GameObject::CreateRect("Mask", made).Add<Image>();
+        button.Initalise({}, {}, {}, {},
+                         Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", number)));
+        for (int frame = 0; frame < 40 && !(button.mainSprite() && button.m_maskIcon->sprite); ++frame) Step(0.05f);
+        ASSERT_TRUE(button.mainSprite());
+        ASSERT_TRUE(button.m_activeIcon->sprite);
+        EXPECT_NE(button.m_activeIcon->sprite, button.mainSprite()) << "the drawer shows the portrait";
+        if (shown == Vec2(0)) shown = button.m_activeIcon->sprite->size();
+        EXPECT_EQ(button.m_activeIcon->sprite->size(), shown) << "one size for every friend";
+        DestroyNow(made);
+    }
+    Content::Unmount();
 }
 
 }  // namespace
