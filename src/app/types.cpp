@@ -67,6 +67,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/text_size_group.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_window.h"
 #include "engine/video/video_clip_player.h"
@@ -95,7 +96,7 @@ void RegisterTypes() {
     REGISTER_TYPES(BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D, MeshCollider, Rigidbody, Button, Toggle, ToggleGroup, Slider,
                    ScrollRect, Scrollbar, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                    AspectRatioFitter, LayoutElement, EventTrigger, UIWindow, TextField, MeshSpriteSorting,
-                   SimpleSpriteCombine, TestCompression, SplineTest);
+                   SimpleSpriteCombine, TestCompression, SplineTest, TextSizeGroup);
     // The maker's toolkit goes by its names without the namespace.
     Registry::Add<Fernwick::CameraDragController>("CameraDragController");
     Registry::Add<Fernwick::SingleClick>("SingleClick");

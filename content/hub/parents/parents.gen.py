@@ -261,6 +261,7 @@ NEWS = [
     note("CrashText", "parents_crash_text", 72, 19),
     f"""- name: Answers
   rect: {{size: [360, 58]}}
+  components: {{TextSizeGroup: {{}}}}
   children:
 {indent(row_button("Agree", "parents_agree", "tick", "green", [("/Screen/Cards/News", "UE_Agree")],
                    rect="{anchorMin: [0, 0], anchorMax: [0.5, 1], pivot: [0, 0.5], sizeDelta: [-5, 0]}", wrap=False), 4)}

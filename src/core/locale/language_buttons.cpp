@@ -5,7 +5,8 @@
 #include "engine/content/fields.h"
 
 namespace {
-constexpr Color kSelected{0, 1, 0, 1};
+// The palette's green, softer than a pure one.
+constexpr Color kSelected{0x37 / 255.0f, 0xc2 / 255.0f, 0x6b / 255.0f, 1};
 constexpr Color kUnselected{1, 1, 1, 1};
 }  // namespace
 

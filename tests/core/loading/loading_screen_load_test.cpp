@@ -5,6 +5,8 @@
 #include "engine/content/data.h"
 #include "engine/content/pack.h"
 #include "engine/content/scenes.h"
+#include "playtest/playtest.h"
+#include "support/playtest_fixture.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -75,6 +77,34 @@ TEST_F(LoadingScreenLoadTest, ASceneByReferenceIsLetInAfterASecondAndTheOneBefor
     Step(0.6f);
     EXPECT_TRUE(IsIn("Pumpkins", "PumpkinThing"));
     EXPECT_FALSE(IsIn("Snow", "SnowThing"));
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedOverlay : public ::testing::Test, protected PlaytestGame {
+protected:
+    void SetUp() override { StartGame("overlay", 2); }
+    void TearDown() override { EndGame(); }
+};
+
+// The overlay the game ships shows its progress as a filling bar only, with no figure that a child cannot read.
+TEST_F(ShippedOverlay, ShowsProgressAsAPictureOnly) {
+    ASSERT_NE(m_game->Handle("launch quiz_adding_1").find("\"ok\":true"), std::string::npos);
+    bool seen = false;
+    for (int i = 0; i < 40 && !seen; ++i) {
+        m_game->Handle("step 0.05");
+        const auto overlay = LoadingScreen::Instance();
+        if (!overlay || !overlay->gameObject().activeInHierarchy()) continue;
+        seen = true;
+        const auto bar = overlay->gameObject().Find("Bar/Fill");
+        const auto figure = overlay->gameObject().Find("Percent");
+        ASSERT_TRUE(bar && figure);
+        EXPECT_TRUE(bar->activeInHierarchy());
+        EXPECT_FALSE(figure->activeInHierarchy());
+    }
+    EXPECT_TRUE(seen) << "no overlay on the way into the game";
 }
 
 }  // namespace

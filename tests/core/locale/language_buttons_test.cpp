@@ -51,7 +51,7 @@ protected:
     Data m_data;
 };
 
-constexpr Color kGreen{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
+constexpr Color kGreen{0x37 / 255.0f, 0xc2 / 255.0f, 0x6b / 255.0f, 1}, kWhite{1, 1, 1, 1};
 
 }  // namespace
 

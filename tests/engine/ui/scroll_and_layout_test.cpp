@@ -7,6 +7,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_size_group.h"
 #include "support/pointer_fixture.h"
 
 namespace {
@@ -235,6 +237,39 @@ TEST_F(ScrollAndLayoutTest, AnAspectFitterKeepsItsShapeEachWay) {
     fitter.aspectMode = Mode::EnvelopeParent;
     Layout::Rebuild();
     EXPECT_EQ(picture.rect()->size(), Vec2(400, 400));
+}
+
+// Two answers side by side share one size, the largest that the longer fits at, and grow back together when the
+// longer word is swapped for a short one.
+TEST_F(ScrollAndLayoutTest, TextsOfAGroupShareTheSizeThatEachFits) {
+    const auto font = Font::FromFile("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+    ASSERT_TRUE(font);
+    GameObject& pair = Panel("Pair", {640, 360}, {400, 60});
+    auto& group = pair.Add<TextSizeGroup>();
+    const auto word = [&](const std::string& name, const std::string& text, float x) -> Text& {
+        GameObject& object = GameObject::CreateRect(name, pair);
+        object.rect()->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        object.rect()->SetSizeDelta({150, 50});
+        object.rect()->SetAnchoredPosition({x, 0});
+        Text& label = object.Add<Text>();
+        label.text = text;
+        label.style.font = font;
+        label.style.fontSize = label.style.maxSize = 30;
+        label.style.bestFit = true;
+        label.style.wrap = false;
+        return label;
+    };
+    Text& longer = word("Agree", "Zustimmen", -80);
+    Text& shorter = word("Decline", "Nein", 80);
+    const float alone = longer.shownSize();
+    ASSERT_LT(alone, shorter.shownSize()) << "the longer word is set smaller on its own";
+    group.Refresh();
+    EXPECT_FLOAT_EQ(shorter.shownSize(), alone);
+    EXPECT_FLOAT_EQ(longer.shownSize(), alone);
+    longer.text = "Ja";
+    group.Refresh();
+    EXPECT_FLOAT_EQ(longer.shownSize(), 30);
+    EXPECT_FLOAT_EQ(shorter.shownSize(), 30);
 }
 
 }  // namespace

@@ -262,6 +262,8 @@ TEST_F(PathwaySongTest, EveryFaultEndsInThePopupWhoseRetryAndCloseWork) {
         StepUntil([&] { return Player()->popupShown(); }, fault == Fault::Stalled ? 20 : 8);
         ASSERT_TRUE(Player()->popupShown());
         EXPECT_TRUE(InState("Video_Player")) << "the panel stays open under the pop-up";
+        // The line streams, so it may start a frame or two after the pop-up.
+        StepUntil([&] { return Do("state").find("\"media_offline\"") != std::string::npos; }, 1);
         EXPECT_NE(Do("state").find("\"media_offline\""), std::string::npos) << "the pop-up says why";
         Do("step 0.5");
         // Retry asks again: still broken, the pop-up comes back.

@@ -216,6 +216,9 @@ void PaintingActivity::HandleSaveImage() {
         Capture();
         return;
     }
+    if (permission == PaintingGallery::Permission::Denied) {
+        Log::Error("[PaintingActivity] The painting cannot be saved: {}", PaintingGallery::DeniedReason(m_album));
+    }
     Invoke(&PaintingActivity::PlayAskForHelp, 1.0f);
     const auto popover =
         permission == PaintingGallery::Permission::ShouldAsk ? m_saveAuthorisePopover : m_saveErrorPopover;

@@ -69,18 +69,37 @@ fs::path DanglingLinkOn(const fs::path& path) {
 
 }  // namespace
 
-Permission CheckPermission(const fs::path& album) {
+namespace {
+
+struct Verdict {
+    Permission permission;
+    std::string reason;  // why not, when denied
+};
+
+Verdict Judge(const fs::path& album) {
     std::error_code error;
-    if (fs::is_directory(album, error)) return Writable(album) ? Permission::Granted : Permission::Denied;
-    if (fs::exists(album, error)) return Permission::Denied;  // a file stands where the folder should be
+    const auto unwritable = [](const fs::path& folder) {
+        return Verdict{Permission::Denied, fmt::format("{}: {}", folder.string(), Paths::WriteError(EACCES))};
+    };
+    const auto file = [](const fs::path& at) {
+        return Verdict{Permission::Denied, at.string() + " is a file, not a folder"};
+    };
+    if (fs::is_directory(album, error)) return Writable(album) ? Verdict{Permission::Granted, {}} : unwritable(album);
+    if (fs::exists(album, error)) return file(album);
     // The nearest folder that exists decides whether the album can be made.
     for (fs::path at = album.parent_path(); !at.empty(); at = at.parent_path()) {
-        if (fs::is_directory(at, error)) return Writable(at) ? Permission::ShouldAsk : Permission::Denied;
-        if (fs::exists(at, error)) return Permission::Denied;
+        if (fs::is_directory(at, error)) return Writable(at) ? Verdict{Permission::ShouldAsk, {}} : unwritable(at);
+        if (fs::exists(at, error)) return file(at);
         if (at == at.parent_path()) break;
     }
-    return Permission::Denied;
+    return {Permission::Denied, "no folder on the way to " + album.string() + " exists"};
 }
+
+}  // namespace
+
+Permission CheckPermission(const fs::path& album) { return Judge(album).permission; }
+
+std::string DeniedReason(const fs::path& album) { return Judge(album).reason; }
 
 std::string RequestPermission(const fs::path& album) {
     std::error_code error;

@@ -18,6 +18,8 @@ inline constexpr const char* kAlbum = "rudoverizav";
 std::filesystem::path Album();
 /// Granted when the folder is there and can be written, should-ask when it can be made, denied otherwise.
 Permission CheckPermission(const std::filesystem::path& album);
+/// Why the album is denied, for the log; empty when it is not.
+std::string DeniedReason(const std::filesystem::path& album);
 /// Makes the folder. Empty when it can then be written, else why not, for the log.
 std::string RequestPermission(const std::filesystem::path& album);
 /// "painting_" + yyyyMMddHHmmssfff + "_.png".

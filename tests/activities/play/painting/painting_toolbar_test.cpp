@@ -167,11 +167,20 @@ TEST_F(PaintingToolbar, ARefusedAlbumShowsNoSuccess) {
     activity->m_saveErrorPopover = refused;
     TempFolder temp;
     std::ofstream(temp.path() / "file") << "not a folder";
-    activity->m_album = temp.path() / "file" / "album";
-    activity->HandleSaveImage();
-    Step();
-    EXPECT_TRUE(refused.gameObject().activeSelf());
-    EXPECT_FALSE(saved.gameObject().activeSelf());
+    // A file where the album, or a folder on the way to it, should be: the error line says which.
+    for (const fs::path& album : {temp.path() / "file" / "album", temp.path() / "file"}) {
+        activity->m_album = album;
+        Log::TakeErrors();
+        activity->HandleSaveImage();
+        Step();
+        EXPECT_TRUE(refused.gameObject().activeSelf()) << album;
+        EXPECT_FALSE(saved.gameObject().activeSelf());
+        const auto errors = Log::TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << album;
+        EXPECT_NE(errors[0].find((temp.path() / "file").string() + " is a file, not a folder"), std::string::npos)
+            << errors[0];
+        activity->HidePopovers();
+    }
 }
 
 // A Pictures folder that is a link to nothing, or an album name the disk refuses: asking could not help, and the save
