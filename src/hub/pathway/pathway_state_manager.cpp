@@ -352,6 +352,7 @@ void PathwayState_UserControl::OnEnable() {
         zone->ButtonManager().EnableButtons();
     }
     manager.ShowCurrentButtonPreview();
+    if (const auto map = manager.miniMap()) map->SetInteractive(true);
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(true);
 }
 
@@ -363,6 +364,7 @@ void PathwayState_UserControl::OnDisable() {
         // the child's place from under the step that moves it.
         zone->ButtonManager().DisableButtons();
     }
+    if (const auto map = manager.miniMap()) map->SetInteractive(false);
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_state_manager.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
@@ -172,8 +173,8 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
 }
 
 TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorOpensAPreview) {
-    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return, while the tick goes on,
-    // and late, while the next stop opens.
+    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return,
+    // while the tick goes on, and late, while the next stop opens.
     struct Case {
         int finished;
         const char* tapped;
@@ -201,6 +202,32 @@ TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorO
         EXPECT_FALSE(next->disabled());
         EXPECT_TRUE(next->previewOpen());
     }
+}
+
+TEST_F(PathwayRouteTest, TheMapButtonWaitsForTheChildsTurnAsTheStopsDo) {
+    Players().PathwaySetIndex(2, 0);
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::ActivityCompleted();
+    HubGlobals::BackToMenu(true);
+    for (int frame = 0; frame < 200 && Do("state").find("Unlock_Activity") == std::string::npos; ++frame) {
+        Do("step 0.02");
+    }
+    const auto map = World::Find<Hub::PathwayMiniMap>();
+    ASSERT_TRUE(map);
+    // Early, while the tick goes on, and late, while the star flies and the view moves on.
+    for (const float wait : {0.3f, 2.2f}) {
+        Do(fmt::format("step {}", wait));
+        ASSERT_NE(Do("state").find("Unlock_Activity"), std::string::npos) << wait;
+        ASSERT_TRUE(TapOn("UI/Map"));
+        Do("step 0.1");
+        EXPECT_FALSE(map->isOpen()) << wait;
+    }
+    Do("step 4");
+    ASSERT_NE(Do("state").find("User_Control"), std::string::npos);
+    EXPECT_EQ(Players().GetPathwayIndex(0), 3);
+    ASSERT_TRUE(TapOn("UI/Map"));
+    Do("step 0.5");
+    EXPECT_TRUE(map->isOpen());
 }
 
 TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
