@@ -61,6 +61,8 @@ private:
     void OnLateUpdate() override;
     void OnDestroy() override;
     void ArrowClicked();
+    /// Keeps each open preview inside the window and off the corner buttons, wherever the view has been dragged.
+    void KeepPreviewsClear();
 
     int _level = 1;
     Ref<GameObject> _camera;

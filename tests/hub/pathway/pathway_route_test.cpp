@@ -230,6 +230,41 @@ TEST_F(PathwayRouteTest, TheMapButtonWaitsForTheChildsTurnAsTheStopsDo) {
     EXPECT_TRUE(map->isOpen());
 }
 
+TEST_F(PathwayRouteTest, APreviewAtTheEdgeOfTheDraggedViewStaysInTheWindowAndOffTheCornerButtons) {
+    // Dragged on until the first stop, whose preview is open, stands half off the left edge.
+    Do("down 1 800 600");
+    for (const int x : {700, 600, 550}) {
+        Do("step 0.05");
+        Do(fmt::format("move 1 {} 600", x));
+    }
+    Do("step 0.05");
+    Do("up 1");
+    Do("step 2");
+    const auto state = nlohmann::json::parse(Do("state"));
+    std::map<std::string, std::array<float, 4>> boxes;
+    for (const auto& target : state["targets"]) {
+        const auto path = target["path"].get<std::string>();
+        const auto box = target["rect"];
+        boxes[path.find("Preview") != std::string::npos ? "Preview" : path] = {
+            box[0].get<float>(), box[1].get<float>(), box[0].get<float>() + box[2].get<float>(),
+            box[1].get<float>() + box[3].get<float>()};
+    }
+    ASSERT_TRUE(boxes.contains("Preview"));
+    const auto card = boxes["Preview"];
+    ASSERT_TRUE(boxes.contains("Zone/Buttons/Button - MeetTheTC - meet_1/1/Holder"));
+    EXPECT_LT(boxes["Zone/Buttons/Button - MeetTheTC - meet_1/1/Holder"][0], 0) << "the stop is cut by the edge";
+    EXPECT_GE(card[0], 0);
+    EXPECT_GE(card[1], 0);
+    EXPECT_LE(card[2], 1280);
+    EXPECT_LE(card[3], 720);
+    for (const char* corner : {"UI/Back", "UI/Map", "UI/StickerBook"}) {
+        ASSERT_TRUE(boxes.contains(corner)) << corner;
+        const auto out = boxes[corner];
+        const bool apart = card[2] <= out[0] || out[2] <= card[0] || card[3] <= out[1] || out[3] <= card[1];
+        EXPECT_TRUE(apart) << corner;
+    }
+}
+
 TEST_F(PathwayRouteTest, ASongLeavesTheGrownUpsMusicSwitchAsItWas) {
     AudioManager::Instance()->SetMusic(false);
     Players().PathwaySetIndex(kFirstSong, 0);
