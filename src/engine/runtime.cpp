@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -89,6 +90,8 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     Input::SetEventListener([window](const SDL_Event& event) { window->HandleEvent(event); });
     AudioOutput::Open({options.headless, options.wav});
     RegisterRenderKinds();
+    // On the clock, a picture that is still being decoded turns up a frame later rather than holding the frame up.
+    Texture::SetLockstep(options.headless);
     RegisterMediaKinds();
     Content::Mount(pack, options.headless);
 }
@@ -125,8 +128,8 @@ void Runtime::Frame(float seconds, bool draw) {
             // On a display that has gone the driver cannot learn the window's size, and draws into whatever it
             // makes of it, for as long as that takes.
             if (m_systems->window->displayLost()) return;
+            // Drawing shows the frame too, when something on it changed.
             Renderer::Draw();
-            m_systems->window->Present();
         });
     }
     // Without the start-up scene or the main menu there is nowhere to go, and nothing for a child to tap.
@@ -140,9 +143,24 @@ bool Runtime::quitRequested() const {
 }
 
 int Runtime::Run() {
+    RunFor(std::numeric_limits<double>::infinity());
+    if (m_systems->window->displayLost()) {
+        Log::Error("[Runtime] The display went away; the game ends");
+        return 1;
+    }
+    if (const int signal = QuitSignals::Received()) {
+        Log::Info("[Runtime] The game ends on {}", QuitSignals::Name(signal));
+        return 128 + signal;
+    }
+    return 0;
+}
+
+int Runtime::RunFor(double limit) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!quitRequested()) {
+    const auto start = last;
+    int frames = 0;
+    while (!quitRequested() && std::chrono::duration<double>(Clock::now() - start).count() < limit) {
         if (m_systems->window->minimised()) {
             // Nothing to see: no drawing, no sound and no game time until the window comes back.
             AudioOutput::SetPaused(true);
@@ -158,20 +176,13 @@ int Runtime::Run() {
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(seconds, true);
+        ++frames;
         // The game asks for a pace; sleeping the rest of a frame keeps a laptop cool.
         const int rate = std::clamp(Screen::wishes().targetFrameRate, 15, 240);
         const auto due = now + std::chrono::microseconds(1'000'000 / rate);
         if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
-    if (m_systems->window->displayLost()) {
-        Log::Error("[Runtime] The display went away; the game ends");
-        return 1;
-    }
-    if (const int signal = QuitSignals::Received()) {
-        Log::Info("[Runtime] The game ends on {}", QuitSignals::Name(signal));
-        return 128 + signal;
-    }
-    return 0;
+    return frames;
 }
 
 void Runtime::SaveScreenshot(const std::filesystem::path& file) {

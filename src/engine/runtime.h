@@ -49,6 +49,8 @@ public:
     /// Frames on the clock until the window is closed, a signal asks the game to end or the display goes away; then
     /// says why in the log. Yields the exit status: 0, 128 + the signal, or 1 for a lost display.
     int Run();
+    /// Frames on the clock for at most `limit` seconds, or until the game is asked to end; gives the number of frames.
+    int RunFor(double limit);
     bool quitRequested() const;
     /// Draws the current frame and writes it as a PNG.
     void SaveScreenshot(const std::filesystem::path& file);

@@ -15,6 +15,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Resize({320, 180});
+        // Each test's first frame is drawn whole, whatever the last test left in the window.
+        Renderer::Invalidate();
     }
     static void Resize(Vec2i size) { s_window->SetSize(size); }
     /// Draws a frame and reads it back.

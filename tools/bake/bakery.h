@@ -49,6 +49,11 @@ public:
     std::string DigestOf(const std::vector<std::string>& folders) const;
 
     void Add(Pack::Item item);
+    /// An item that a later step makes, which the objects may name before it is there.
+    void Promise(std::string address, std::string kind) {
+        m_promised.push_back({std::move(address), std::move(kind), {}, {}});
+    }
+    const std::vector<Pack::Item>& promised() const { return m_promised; }
     std::vector<Pack::Item>& items() { return m_items; }
 
     /// Runs the jobs that the cache lacks, on every core, and returns each job's result.
@@ -76,7 +81,7 @@ private:
 
     std::filesystem::path m_root, m_cache, m_scratch;
     std::map<std::string, Source> m_sources;
-    std::vector<Pack::Item> m_items;
+    std::vector<Pack::Item> m_items, m_promised;
     std::vector<std::string> m_problems;
     std::string m_step;
 };

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <functional>
 #include <map>
+#include <set>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -18,6 +20,8 @@ extern "C" {
 
 #include "bake/bakery.h"
 #include "bake/clips.h"
+#include "bake/show_script.h"
+#include "bake/show_stage.h"
 #include "bake/sound/score.h"
 #include "bake/sound/speech.h"
 #include "bake/steps.h"
@@ -632,7 +636,7 @@ std::string EncodeClip(const Data& description, const std::filesystem::path& scr
     return Encode(clip, title, scratch);
 }
 
-void BakeShows(Bakery& bakery);
+void PromiseShows(Bakery& bakery);
 
 void BakeClips(Bakery& bakery) {
     std::vector<Job> jobs;
@@ -668,7 +672,7 @@ void BakeClips(Bakery& bakery) {
              }});
     }
     bakery.Run("clips", jobs);
-    BakeShows(bakery);
+    PromiseShows(bakery);
 }
 
 // The clips whose friends are drawn from their figures, drawn again now that the figures' pictures are packed.
@@ -721,190 +725,14 @@ void BakeFigureClips(Bakery& bakery) {
     }
 }
 
-// A show (`*.show.yaml`) is a longer clip with sound for the songs and videos: towers of cubes that grow, join and
-// hop on the beat, a big caption of numbers, a tune and spoken lines. Its picture is drawn and encoded once; each
-// language gets its own sound beside the same picture, packed as "<address>_<locale>" in MP4.
+// A show (`*.show.yaml`) is a longer clip with sound for the songs and videos: the game's own friends, who grow as
+// cubes fall onto them, jump onto each other and bounce to the tune, a big caption of numbers, a tune and spoken
+// lines. Its picture is drawn and encoded once, in the engine; each language gets its own sound beside the same
+// picture, packed as "<address>_<locale>" in MP4.
 namespace {
 
-constexpr const char* kShowVersion = "shows 13";
+constexpr const char* kShowVersion = "shows 22";
 const std::vector<std::string> kShowLocales = {"en", "es", "pt"};
-
-struct ShowWords {
-    std::string en, es, pt;
-    void Bind(Fields& fields) { FIELDS(en, es, pt); }
-    const std::string& In(const std::string& locale) const { return locale == "es" ? es : locale == "pt" ? pt : en; }
-};
-
-struct ShowBeat {
-    float at = 0;
-    /// The tower that grows or that another joins, counted from 0.
-    int tower = -1;
-    int add = 0;
-    Color color{1, 0.55f, 0.24f, 1};
-    /// A tower (counted from 0) that slides over and stacks on `tower`.
-    int join = -1;
-    /// Shown big at the top until the next caption; "-" clears it.
-    std::string caption;
-    ShowWords say;
-    bool hop = false;
-    bool sparkle = false;
-    /// Every tower goes back to no cubes, to be built again.
-    bool clear = false;
-
-    void Bind(Fields& fields) { FIELDS(at, tower, add, color, join, caption, say, hop, sparkle, clear); }
-};
-
-struct ShowTowerPlace {
-    float x = 0.5f;  // of the frame's width
-    void Bind(Fields& fields) { FIELDS(x); }
-};
-
-struct Show {
-    Vec2 size{640, 360};
-    float seconds = 30;
-    int fps = 24;
-    Color skyTop{0.31f, 0.7f, 0.96f, 1};
-    Color skyBottom{0.85f, 0.95f, 1, 1};
-    Color hillFar{0.71f, 0.9f, 0.66f, 1};
-    Color hillNear{0.37f, 0.8f, 0.36f, 1};
-    Color ink{0.17f, 0.14f, 0.31f, 1};
-    float cubeSize = 0.085f;
-    std::vector<ShowTowerPlace> towers;
-    std::vector<ShowBeat> beats;
-    /// An ABC score under content/, played under the words, and its loudness.
-    std::string tune;
-    float tuneVolume = 0.45f;
-    /// Beats a minute that the towers sway to; 0 for none.
-    float bpm = 0;
-    /// Who says the words, as lines/voices.yaml names them.
-    std::string speaker = "narrator";
-    /// A moon and stars in place of the sun.
-    bool night = false;
-    /// A tower of one to ten cubes wears the colour of the character of that number, as the game's characters do.
-    bool characterColours = true;
-
-    void Bind(Fields& fields) {
-        FIELDS(size, seconds, fps, skyTop, skyBottom, hillFar, hillNear, ink, cubeSize, towers, beats, tune);
-        FIELDS(tuneVolume, bpm, speaker, night, characterColours);
-    }
-};
-
-struct ShowCube {
-    Color color;
-    float at;  // when it popped in
-};
-
-/// Where each tower stands and what it holds at `time`; joined towers are slid over and stacked.
-struct ShowState {
-    struct Tower {
-        double x = 0;
-        std::vector<ShowCube> cubes;
-        float hopAt = -10;
-        bool gone = false;
-        // Sliding onto another: from where, to which, starting when.
-        int into = -1;
-        float slideAt = 0;
-        double fromX = 0, toX = 0;
-        int base = 0;  // cubes already on the tower it joins
-        /// More than ten together stand side by side, tens first, as the characters past ten do.
-        bool beside = false;
-    };
-    std::vector<Tower> towers;
-};
-
-constexpr float kSlide = 0.9f;
-
-ShowState StateAt(const Show& show, float time) {
-    ShowState state;
-    for (const auto& place : show.towers) state.towers.push_back({.x = place.x});
-    for (const ShowBeat& beat : show.beats) {
-        if (beat.at > time) break;
-        if (beat.clear) {
-            for (auto& tower : state.towers) tower.cubes.clear();
-        }
-        const int n = int(state.towers.size());
-        if (beat.tower < 0 || beat.tower >= n) continue;
-        auto& tower = state.towers[size_t(beat.tower)];
-        for (int i = 0; i < beat.add; ++i) tower.cubes.push_back({beat.color, beat.at + float(i) * 0.12f});
-        if (beat.hop) tower.hopAt = beat.at;
-        if (beat.join >= 0 && beat.join < n && beat.join != beat.tower) {
-            auto& mover = state.towers[size_t(beat.join)];
-            mover.into = beat.tower;
-            mover.slideAt = beat.at;
-            mover.fromX = mover.x;
-            mover.base = int(tower.cubes.size());
-            mover.beside = tower.cubes.size() + mover.cubes.size() > 10;
-            // Beside: one cube's width and a little to the right of the tower it joins.
-            mover.toX = mover.beside
-                            ? tower.x + double(show.cubeSize) * double(show.size.y) / double(show.size.x) * 1.08
-                            : tower.x;
-            if (time >= beat.at + kSlide) {
-                tower.hopAt = beat.at + kSlide;
-                if (mover.beside) {
-                    mover.x = mover.toX;
-                    mover.into = -1;
-                    mover.hopAt = beat.at + kSlide;
-                } else {
-                    for (const auto& cube : mover.cubes) tower.cubes.push_back({cube.color, -10});
-                    mover.cubes.clear();
-                    mover.gone = true;
-                }
-            }
-        }
-    }
-    return state;
-}
-
-void DrawShowTowers(cairo_t* cr, const Show& show, const Clip& look, double w, double h, float time) {
-    const ShowState state = StateAt(show, time);
-    const double side = show.cubeSize * h;
-    const double ground = h * 0.86;
-    const double beat = show.bpm > 0 ? 60.0 / show.bpm : 0;
-    for (size_t i = 0; i < state.towers.size(); ++i) {
-        const auto& tower = state.towers[i];
-        if (tower.gone || tower.cubes.empty()) continue;
-        double x = tower.x * w;
-        double liftBase = 0;
-        if (tower.into >= 0) {
-            // An arc over to the other tower, landing on its top or at its side.
-            const float u = EaseOutCubic((time - tower.slideAt) / kSlide);
-            x = (tower.fromX + (tower.toX - tower.fromX) * u) * w;
-            liftBase = (tower.beside ? 0 : side * tower.base * u) + std::sin(u * kPi) * side * 1.5;
-        }
-        const float sinceHop = time - tower.hopAt;
-        const double hop = sinceHop >= 0 && sinceHop < 0.45f ? std::sin(sinceHop / 0.45f * kPi) * side * 0.6 : 0;
-        // A gentle sway to the tune.
-        const double sway = beat > 0 ? std::sin(time * kPi / beat + double(i)) * 0.04 : 0;
-        SoftEllipse(cr, x, ground + side * 0.14, side * 0.8, side * 0.2, look.ink, tower.into >= 0 ? 0.1 : 0.22);
-        cairo_save(cr);
-        cairo_translate(cr, x, ground - hop - liftBase);
-        cairo_rotate(cr, sway * 0.3);
-        const size_t count = tower.cubes.size();
-        // While it slides over, a tower keeps its own number's colour; once stacked, both take the new number's.
-        const auto own = TallycubeGlobals::TallycubeColors.find(int(count));
-        const bool numbered = show.characterColours && own != TallycubeGlobals::TallycubeColors.end() && count <= 10;
-        for (size_t c = 0; c < count; ++c) {
-            const float scale = tower.cubes[c].at < -5 ? 1 : Pop(time - tower.cubes[c].at);
-            if (scale <= 0.01f) continue;
-            cairo_save(cr);
-            cairo_translate(cr, 0, -side * (double(c) + 0.5));
-            cairo_scale(cr, scale, scale);
-            const Color body = numbered ? own->second : tower.cubes[c].color;
-            DrawCube(cr, body, side);
-            // A rim in a deeper shade keeps a light cube clear on snow and sand.
-            SetColor(cr, Shade(body, 0.62f), 0.9f);
-            cairo_set_line_width(cr, side * 0.05);
-            RoundedRect(cr, -side / 2, -side / 2, side, side, side * 0.22);
-            cairo_stroke(cr);
-            if (c + 1 == count) {
-                const float since = std::fmod(time + float(i) * 0.53f, 2.3f);
-                DrawFace(cr, look, side, since < 0.14f ? std::sin(since / 0.14f * kPi) : 0);
-            }
-            cairo_restore(cr);
-        }
-        cairo_restore(cr);
-    }
-}
 
 void DrawCaption(cairo_t* cr, const Show& show, const Clip& look, double w, double h, float time) {
     const ShowBeat* shown = nullptr;
@@ -915,18 +743,18 @@ void DrawCaption(cairo_t* cr, const Show& show, const Clip& look, double w, doub
     if (!shown || shown->caption == "-") return;
     const float scale = Pop(time - shown->at, 0.5f);
     if (scale <= 0.01f) return;
-    cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, h * 0.2);
+    cairo_select_font_face(cr, "Andika", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h * 0.17);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, shown->caption.c_str(), &extents);
-    const double panelW = extents.x_advance + h * 0.16, panelH = h * 0.27;
+    const double panelW = extents.x_advance + h * 0.14, panelH = h * 0.22;
     cairo_save(cr);
-    cairo_translate(cr, w / 2, h * 0.2);
+    cairo_translate(cr, w / 2, h * 0.15);
     cairo_scale(cr, scale, scale);
     SetColor(cr, look.ink, 0.18f);
     RoundedRect(cr, -panelW / 2, -panelH / 2 + h * 0.012, panelW, panelH, panelH * 0.4);
     cairo_fill(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.96);
+    cairo_set_source_rgba(cr, 1, 0.965, 0.878, 0.97);
     RoundedRect(cr, -panelW / 2, -panelH / 2, panelW, panelH, panelH * 0.4);
     cairo_fill(cr);
     const double x = -(extents.x_bearing + extents.width / 2), y = -(extents.y_bearing + extents.height / 2);
@@ -937,11 +765,105 @@ void DrawCaption(cairo_t* cr, const Show& show, const Clip& look, double w, doub
     cairo_restore(cr);
 }
 
-std::vector<uint8_t> DrawShow(const Show& show, const Clip& look, int width, int height, float time) {
+/// A tree of two greens on a brown trunk, standing at (x, y), `size` high.
+void Tree(cairo_t* cr, double x, double y, double size, const Color& leaves, bool pine) {
+    cairo_set_source_rgb(cr, 0.55, 0.36, 0.24);
+    RoundedRect(cr, x - size * 0.06, y - size * 0.45, size * 0.12, size * 0.45, size * 0.04);
+    cairo_fill(cr);
+    const Color dark = Shade(leaves, 0.82f), light = Tint(leaves, 0.2f);
+    if (pine) {
+        for (int k = 0; k < 3; ++k) {
+            const double top = y - size * (0.55 + k * 0.18), half = size * (0.34 - k * 0.08);
+            SetColor(cr, k % 2 ? light : dark);
+            cairo_move_to(cr, x, top - size * 0.28);
+            cairo_line_to(cr, x + half, top + size * 0.08);
+            cairo_line_to(cr, x - half, top + size * 0.08);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    SetColor(cr, dark);
+    cairo_arc(cr, x, y - size * 0.62, size * 0.36, 0, 2 * kPi);
+    cairo_fill(cr);
+    SetColor(cr, light);
+    cairo_arc(cr, x - size * 0.06, y - size * 0.7, size * 0.26, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+/// The middle layer: trees and bushes along the far hill, calmer than the friends before them.
+void DrawScenery(cairo_t* cr, const Show& show, double w, double h) {
+    const bool beach = show.scenery == "beach", snow = show.scenery == "snow", forest = show.scenery == "forest";
+    const bool night = show.scenery == "night";
+    const Color leaves = snow    ? Color{0.36f, 0.62f, 0.52f, 1}
+                         : night ? Color{0.22f, 0.42f, 0.4f, 1}
+                                 : Color{0.26f, 0.68f, 0.4f, 1};
+    struct Spot {
+        float x, y, size;
+    };
+    static constexpr Spot kSpots[] = {{0.05f, 0.7f, 0.2f},   {0.13f, 0.67f, 0.14f}, {0.9f, 0.68f, 0.19f},
+                                      {0.97f, 0.71f, 0.15f}, {0.27f, 0.66f, 0.1f},  {0.75f, 0.65f, 0.1f}};
+    for (const Spot& spot : kSpots) {
+        if (beach) {
+            // Palms lean over the sand.
+            const double x = w * spot.x, y = h * (spot.y + 0.03), s = h * spot.size;
+            cairo_set_source_rgb(cr, 0.62, 0.45, 0.3);
+            cairo_set_line_width(cr, s * 0.08);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + s * 0.05, y - s * 0.4, x + s * 0.12, y - s * 0.7, x + s * 0.2, y - s);
+            cairo_stroke(cr);
+            SetColor(cr, leaves);
+            for (int k = 0; k < 5; ++k) {
+                const double a = -kPi / 2 + (k - 2) * 0.6;
+                cairo_save(cr);
+                cairo_translate(cr, x + s * 0.2, y - s);
+                cairo_rotate(cr, a);
+                cairo_scale(cr, 1, 0.32);
+                cairo_arc(cr, s * 0.28, 0, s * 0.3, 0, 2 * kPi);
+                cairo_restore(cr);
+                cairo_fill(cr);
+            }
+            continue;
+        }
+        Tree(cr, w * spot.x, h * spot.y, h * spot.size, leaves, snow || forest || night);
+    }
+}
+
+/// Straight-alpha RGBA as a surface of cairo's.
+cairo_surface_t* Surface(const std::vector<uint8_t>& rgba, int width, int height) {
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(layer);
+    uint8_t* pixels = cairo_image_surface_get_data(layer);
+    const int stride = cairo_image_surface_get_stride(layer);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            const uint32_t a = p[3];
+            row[x] = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
+        }
+    }
+    cairo_surface_mark_dirty(layer);
+    return layer;
+}
+
+/// Straight-alpha RGBA laid over what the frame holds.
+void LayOver(cairo_t* cr, const std::vector<uint8_t>& rgba, int width, int height) {
+    if (rgba.size() < size_t(width) * size_t(height) * 4) return;
+    cairo_surface_t* layer = Surface(rgba, width, height);
+    cairo_set_source_surface(cr, layer, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(layer);
+}
+
+/// One frame: the backdrop, the friends that the stage drew, the caption and the sparkles, as BGRx rows.
+cairo_surface_t* DrawShow(const Show& show, const Clip& look, int width, int height, float time,
+                          const std::vector<uint8_t>& friends, bool caption = true) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     const double w = width, h = height;
-    DrawBackdrop(cr, look, w, h, time, !show.night);
+    DrawBackdrop(cr, look, w, h, time + 0.6f, !show.night);
     if (show.night) {
         // The sun's place takes a crescent moon, and stars twinkle in the sky.
         cairo_push_group(cr);
@@ -955,25 +877,31 @@ std::vector<uint8_t> DrawShow(const Show& show, const Clip& look, int width, int
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
         for (int k = 0; k < 9; ++k) {
-            const double sx = w * (0.05 + 0.7 * std::fmod(k * 0.618034, 1.0)),
-                         sy = h * (0.05 + 0.3 * std::fmod(k * 0.3819, 1.0));
+            const double sx = w * (0.05 + 0.7 * std::fmod(k * 0.618034, 1.0));
+            const double sy = h * (0.05 + 0.3 * std::fmod(k * 0.3819, 1.0));
             const double twinkle = 0.6 + 0.4 * std::sin(time * 3 + k);
             cairo_set_source_rgba(cr, 1, 1, 0.85, twinkle);
             cairo_arc(cr, sx, sy, h * 0.006, 0, 2 * kPi);
             cairo_fill(cr);
         }
     }
-    DrawShowTowers(cr, show, look, w, h, time);
-    DrawCaption(cr, show, look, w, h, time);
+    DrawScenery(cr, show, w, h);
+    LayOver(cr, friends, width, height);
+    if (caption) DrawCaption(cr, show, look, w, h, time);
     for (const ShowBeat& beat : show.beats) {
         if (!beat.sparkle || time < beat.at || time > beat.at + 1.5f) continue;
-        for (int k = 0; k < 6; ++k) {
-            Sparkle(cr, w * (0.2 + 0.6 * std::fmod(k * 0.618, 1.0)), h * (0.35 + 0.3 * std::fmod(k * 0.414, 1.0)),
-                    h * 0.05, (time - beat.at - k * 0.12f) / 0.6f);
+        for (int k = 0; k < 8; ++k) {
+            Sparkle(cr, w * (0.12 + 0.76 * std::fmod(k * 0.618, 1.0)), h * (0.3 + 0.4 * std::fmod(k * 0.414, 1.0)),
+                    h * 0.06, (time - beat.at - float(k) * 0.1f) / 0.6f);
         }
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    return surface;
+}
+
+std::vector<uint8_t> Rgb(cairo_surface_t* surface) {
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
     std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
     const uint8_t* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -987,8 +915,97 @@ std::vector<uint8_t> DrawShow(const Show& show, const Clip& look, int width, int
             out[2] = uint8_t(pixel);
         }
     }
-    cairo_surface_destroy(surface);
     return rgb;
+}
+
+cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+/// The menus' picture of a show: one of its frames, cut to the thumbnail's shape, in a rounded frame with a badge.
+std::string Thumbnail(const Show& show, cairo_surface_t* frame, const std::vector<uint8_t>& friends) {
+    constexpr double kWide = 264, kHigh = 194, kDetail = 1.5, kRound = 26;
+    const int width = int(kWide * kDetail), height = int(kHigh * kDetail);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, kDetail, kDetail);
+    SetColor(cr, show.thumbnailColor);
+    RoundedRect(cr, 0, 0, kWide, kHigh, kRound);
+    cairo_fill(cr);
+    // Close in on the friends, so that they fill the picture: the box round what the stage drew, with some meadow
+    // and sky about it, in the thumbnail's shape and within the frame.
+    const double inset = 7;
+    cairo_save(cr);
+    RoundedRect(cr, inset, inset, kWide - 2 * inset, kHigh - 2 * inset, kRound - inset);
+    cairo_clip(cr);
+    const int fw = cairo_image_surface_get_width(frame), fh = cairo_image_surface_get_height(frame);
+    int left = fw, right = 0, top = fh, bottom = 0;
+    for (int y = 0; y < fh; ++y) {
+        for (int x = 0; x < fw; ++x) {
+            if (size_t(y * fw + x) * 4 + 3 >= friends.size() || friends[size_t(y * fw + x) * 4 + 3] < 64) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    const double aspect = (kWide - 2 * inset) / (kHigh - 2 * inset);
+    double high = right > left ? std::max((bottom - top) * 1.3, (right - left) * 1.25 / aspect) : fh;
+    high = std::clamp(high, fh * 0.35, double(fh));
+    const double wide = high * aspect;
+    const double cx = right > left ? std::clamp((left + right) / 2.0, wide / 2, fw - wide / 2) : fw / 2.0;
+    const double cy = right > left ? std::clamp((top + bottom) / 2.0 - high * 0.02, high / 2, fh - high / 2) : fh / 2.0;
+    const double scale = (kHigh - 2 * inset) / high;
+    cairo_translate(cr, kWide / 2 - (cx - fw / 2.0) * scale, inset - (cy - high / 2) * scale);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, frame, -fw / 2.0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // The badge: a note for a song, a play sign for a video, top left in the sky, clear of the friends and of the
+    // menus' tick at the top right.
+    const double bx = 33, by = 33, r = 21;
+    cairo_set_source_rgba(cr, 0.17, 0.14, 0.31, 0.25);
+    cairo_arc(cr, bx, by + 2.5, r + 3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, bx, by, r + 3, 0, 2 * kPi);
+    cairo_fill(cr);
+    SetColor(cr, show.thumbnailColor);
+    cairo_arc(cr, bx, by, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    // The glyphs are drawn for a badge of 26.
+    cairo_translate(cr, bx, by);
+    cairo_scale(cr, r / 26, r / 26);
+    cairo_translate(cr, -bx, -by);
+    if (show.badge == "song") {
+        cairo_arc(cr, bx - 8, by + 8, 5.5, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_arc(cr, bx + 9, by + 5, 5.5, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_rectangle(cr, bx - 3.5, by - 12, 3, 20);
+        cairo_rectangle(cr, bx + 13.5, by - 15, 3, 20);
+        cairo_fill(cr);
+        cairo_move_to(cr, bx - 3.5, by - 12);
+        cairo_line_to(cr, bx + 16.5, by - 15);
+        cairo_line_to(cr, bx + 16.5, by - 9);
+        cairo_line_to(cr, bx - 3.5, by - 6);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 4);
+        cairo_move_to(cr, bx - 7, by - 12);
+        cairo_line_to(cr, bx + 12, by);
+        cairo_line_to(cr, bx - 7, by + 12);
+        cairo_close_path(cr);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    std::string png;
+    cairo_surface_write_to_png_stream(surface, AppendPng, &png);
+    cairo_surface_destroy(surface);
+    return fmt::format("sprite {:g} 0.5 0.5 0 0 0 0 0\n", 100 * kDetail) + png;
 }
 
 /// The picture once, as MPEG-4 packets in the encoder's time base.
@@ -1002,7 +1019,26 @@ struct EncodedPicture {
     }
 };
 
-void EncodeShowPicture(const Show& show, EncodedPicture& out) {
+/// The menus' picture of the show's cast, standing on either side of its thumbnail: `kCastWide` by `kCastHigh` at
+/// `kCastDetail` texels a pixel, with the thumbnail's place, `kCastGap` of it, left clear in the middle.
+constexpr float kCastWide = 780, kCastHigh = 250, kCastDetail = 2, kCastGap = 0.42f;
+
+std::string CastPicture(const Show& show, ShowStage& stage) {
+    const int wide = int(kCastWide * kCastDetail), high = int(kCastHigh * kCastDetail);
+    stage.Resize(wide, high);
+    const SizeOf sizeOf = [&stage](int place, int number) { return stage.Prepare(place, number); };
+    const CastLayout layout = LayOutCast(show, wide, high, kCastGap, sizeOf);
+    // A moment to stand and breathe, as the friends do in the menus.
+    const auto rgba = stage.Shoot(layout.friends, {}, layout.halfHeight, layout.ground, 0.6f);
+    cairo_surface_t* surface = Surface(rgba, wide, high);
+    std::string png;
+    cairo_surface_write_to_png_stream(surface, AppendPng, &png);
+    cairo_surface_destroy(surface);
+    return fmt::format("sprite {:g} 0.5 0.5 0 0 0 0 0\n", 100 * kCastDetail) + png;
+}
+
+/// Draws the show's picture, with its friends on the stage, and encodes it; `thumbnail` gets the menus' picture.
+void EncodeShowPicture(const Show& show, ShowStage& stage, EncodedPicture& out, std::string& thumbnail) {
     const int width = std::clamp(int(show.size.x) / 2 * 2, 16, 1920);
     const int height = std::clamp(int(show.size.y) / 2 * 2, 16, 1080);
     const int fps = std::clamp(show.fps, 1, 60);
@@ -1055,9 +1091,35 @@ void EncodeShowPicture(const Show& show, EncodedPicture& out) {
     const auto drain = [&] {
         while (avcodec_receive_packet(encoder, packet) == 0) out.packets.push_back(av_packet_clone(packet));
     };
+    const SizeOf sizeOf = [&stage](int place, int number) { return stage.Prepare(place, number); };
+    for (const auto& [place, number] : CastOf(show)) stage.Prepare(place, number);
+    float halfHeight = MomentAt(show, 0, sizeOf).fits, before = 0;
     for (int n = 0; n < frames; ++n) {
         av_frame_make_writable(frame);
-        const auto rgb = DrawShow(show, look, width, height, float(n) / float(fps));
+        const float time = float(n) / float(fps);
+        ShowMoment moment = MomentAt(show, time, sizeOf);
+        // The camera eases out to fit a friend that grows, and back in when the friends are small again.
+        halfHeight += (moment.fits - halfHeight) * (1 - std::exp(-3.0f / float(fps)));
+        halfHeight = std::max(halfHeight, moment.fits * 0.92f);
+        for (const ShowBeat& beat : show.beats) {
+            if (beat.at > time || beat.at <= before || (!beat.wave && !beat.cheer)) continue;
+            for (StageFriend& pose : moment.friends) {
+                if (beat.tower >= 0 && pose.place != beat.tower) continue;
+                pose.wave = pose.wave || beat.wave;
+                pose.cheer = pose.cheer || beat.cheer;
+            }
+        }
+        const auto friends = stage.Shoot(moment.friends, moment.cubes, halfHeight, kGround, n ? 1.0f / float(fps) : 0);
+        before = time;
+        cairo_surface_t* drawn = DrawShow(show, look, width, height, time, friends);
+        if (!show.thumbnail.empty() && thumbnail.empty() && time + 0.5f / float(fps) >= show.thumbnailAt) {
+            // The thumbnail is of the friends alone: the menus are no place for a caption cut in half.
+            cairo_surface_t* plain = DrawShow(show, look, width, height, time, friends, false);
+            thumbnail = Thumbnail(show, plain, friends);
+            cairo_surface_destroy(plain);
+        }
+        const auto rgb = Rgb(drawn);
+        cairo_surface_destroy(drawn);
         ToYuv(rgb, width, height, *frame);
         frame->pts = n;
         avcodec_send_frame(encoder, frame);
@@ -1206,6 +1268,20 @@ std::string MuxShow(const EncodedPicture& picture, const std::vector<float>& sou
 
 }  // namespace
 
+/// What each show makes, for the records that name it before the show step has drawn it.
+void PromiseShows(Bakery& bakery) {
+    for (const Source* source : bakery.Sources(".show.yaml")) {
+        for (const auto& locale : kShowLocales) bakery.Promise(source->address() + "_" + locale, "video");
+        const Data description = source->Yaml();
+        if (const Data* thumbnail = description.Find("thumbnail"); thumbnail && !thumbnail->text.empty()) {
+            bakery.Promise(thumbnail->text, "sprite");
+            if (description.Find("castLeft") || description.Find("castRight")) {
+                bakery.Promise(thumbnail->text + "_cast", "sprite");
+            }
+        }
+    }
+}
+
 void BakeShows(Bakery& bakery) {
     av_log_set_level(AV_LOG_ERROR);
     std::map<std::string, std::map<std::string, SpeechVoice>> voices;
@@ -1220,6 +1296,8 @@ void BakeShows(Bakery& bakery) {
             bakery.Refuse(error.what());
         }
     }
+    // The friends are drawn as the game builds them, so a change to how they are built draws the shows again.
+    const std::string figures = bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
     std::vector<Job> jobs;
     int count = 0;
     for (const Source* source : bakery.Sources(".show.yaml")) {
@@ -1258,15 +1336,30 @@ void BakeShows(Bakery& bakery) {
         std::string described;
         for (const auto& [locale, voice] : speaker) described += locale + ":" + voice.Describe() + "\n";
         const std::filesystem::path scratch = bakery.Scratch() / fmt::format("show{}", count++);
-        jobs.push_back({source->path, std::string(kShowVersion) + "\n" + source->bytes + "\n" + tune + "\n" + described,
+        jobs.push_back({source->path,
+                        std::string(kShowVersion) + "\n" + source->bytes + "\n" + tune + "\n" + described + figures,
                         [source, scratch, tune, speaker] {
                             Show show;
                             Fields::Fill(show, source->Yaml());
                             std::filesystem::create_directories(scratch);
                             const Sound music = tune.empty() ? Sound{} : RenderScore(tune, scratch, false);
                             EncodedPicture picture;
-                            EncodeShowPicture(show, picture);
+                            std::string thumbnail, cast;
+                            {
+                                ShowStage stage(std::clamp(int(show.size.x) / 2 * 2, 16, 1920),
+                                                std::clamp(int(show.size.y) / 2 * 2, 16, 1080));
+                                EncodeShowPicture(show, stage, picture, thumbnail);
+                                if (!show.thumbnail.empty() && (!show.castLeft.empty() || !show.castRight.empty())) {
+                                    cast = CastPicture(show, stage);
+                                }
+                            }
                             std::vector<Pack::Item> items;
+                            if (!cast.empty()) items.push_back({show.thumbnail + "_cast", "sprite", cast, {}});
+                            if (!show.thumbnail.empty()) {
+                                if (thumbnail.empty())
+                                    throw std::runtime_error("the thumbnail's moment is past the end");
+                                items.push_back({show.thumbnail, "sprite", thumbnail, {}});
+                            }
                             for (const auto& locale : kShowLocales) {
                                 std::vector<std::string> texts;
                                 std::vector<float> starts;
@@ -1290,5 +1383,5 @@ void BakeShows(Bakery& bakery) {
                             return items;
                         }});
     }
-    bakery.Run("shows", jobs);
+    bakery.RunInEngine("shows", jobs);
 }

@@ -122,7 +122,11 @@ void BakeObjects(Bakery& bakery) {
 
     // Checked against a pack of everything, so that addresses and templates resolve as they will in the game.
     const auto pack = bakery.Scratch() / "check.pack";
-    Pack::Write(pack, bakery.items());
+    std::vector<Pack::Item> promised = bakery.items();
+    for (const Pack::Item& item : bakery.promised()) {
+        if (!seen.contains(item.address)) promised.push_back(item);
+    }
+    Pack::Write(pack, promised);
     Content::Mount(std::make_shared<Pack>(pack), true);
     std::set<std::string> needs;
     Content::Watch([&needs](const std::string& address) { needs.insert(address); });

@@ -20,6 +20,8 @@ void BakeObjects(Bakery& bakery);
 void BakeFigures(Bakery& bakery);
 /// The clips whose friends are the figures, drawn again from the figures' pictures.
 void BakeFigureClips(Bakery& bakery);
+/// The songs and videos, with the friends as the game builds them, their sound in each language, and their thumbnails.
+void BakeShows(Bakery& bakery);
 
 struct BakeStep {
     const char* title;
@@ -39,4 +41,5 @@ inline constexpr std::array kBakeSteps{
     BakeStep{"objects", BakeObjects},
     BakeStep{"figures", BakeFigures},
     BakeStep{"figure clips", BakeFigureClips},
+    BakeStep{"shows", BakeShows},
 };

@@ -8,13 +8,19 @@
 //   logic_p99_in_layers    the same without drawing
 //   load_ms_max            the slowest scene load
 //   memory_growth_mb       growth over 200 scene changes, after a warm-up round
+//   idle_cpu_pct_main_menu CPU time of the whole game, all its threads, over 5 s on the settled main menu, on the
+//                          clock and at the game's own pace, as a share of one core; under "idle_main_menu" the
+//                          frames a second it kept and the CPU time of each, which tell a busy machine apart
 //
+// A scene's frames are timed from the first frame that shows it, as a child meets it after the tap that opens it:
+// its build-in and the first drawing of each of its pictures count.
 // Each scene's own figures are under "scenes". `--scenes a,b` measures only those scenes (all figures then speak of
 // them alone), to try a change quickly.
-#include <nlohmann/json.hpp>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +40,7 @@
 #include "engine/content/scenes.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl.h"
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 
 extern char** environ;
@@ -182,6 +189,44 @@ int FirstPicture(const Options& options) {
     return 0;
 }
 
+/// The bench has no window, but it draws as the game does for a child: pictures still being decoded are not
+/// waited for.
+void OnTheClock() { Texture::SetLockstep(false); }
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The game on the clock, as it runs for a child: the share of a core it takes on the main menu once the menu has
+/// built itself in and nothing is touched.
+int IdleCpu(const Options& options) {
+    constexpr double kSettleSeconds = 5, kMeasureSeconds = 5;
+    RegisterTypes();
+    Runtime runtime(options.runtime);
+    OnTheClock();
+    PrepareGame();
+    runtime.Start("");
+    runtime.Frame(1.0f / 60, true);
+    SayFirstPicture();
+    for (int tries = 0; tries < 240 && Scenes::activeName() != "hub_main_menu"; ++tries) runtime.RunFor(0.25);
+    if (Scenes::activeName() != "hub_main_menu") throw std::runtime_error("the main menu never came");
+    runtime.RunFor(kSettleSeconds);
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    const int frames = runtime.RunFor(kMeasureSeconds);
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const double wall = MillisecondsSince(start) / 1000;
+    // On a busy machine the game may not keep its pace: the frames it managed, and the CPU each cost, tell.
+    const nlohmann::json figures = {{"cpu_pct", 100 * cpu / wall},
+                                    {"frames_per_second", frames / wall},
+                                    {"cpu_ms_per_frame", frames > 0 ? 1000 * cpu / frames : 0.0}};
+    std::printf("%s\n", figures.dump().c_str());
+    return 0;
+}
+
 struct SceneFigures {
     double loadMs = 0, frameP99 = 0, logicP99 = 0, peakMb = 0;
 };
@@ -209,11 +254,13 @@ std::vector<double> FrameTimes(Runtime& runtime, int count, bool draw) {
 int Game(const Options& options, const std::vector<std::string>& only, int argc, char** argv) {
     const auto [barePicture, bare] = RunChild("--bare", argc, argv);
     const auto [gamePicture, ignored] = RunChild("--first-picture", argc, argv);
+    const auto [idlePicture, idle] = RunChild("--idle-cpu", argc, argv);
     const double layer = bare.at("layer_ms").get<double>();
     const double bareMb = bare.at("peak_mb").get<double>();
 
     RegisterTypes();
     Runtime runtime(options.runtime);
+    OnTheClock();
     PrepareGame();
     runtime.Start("");
     for (int frame = 0; frame < 60 * 30 && Scenes::activeName() != "hub_main_menu"; ++frame) {
@@ -237,8 +284,8 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
         ResetPeak();
         SceneFigures figures;
         figures.loadMs = Open(runtime, name);
-        FrameTimes(runtime, 60, true);
-        figures.frameP99 = Percentile(FrameTimes(runtime, 240, true), 0.99);
+        // From the first frame that shows it: five seconds of build-in and what follows.
+        figures.frameP99 = Percentile(FrameTimes(runtime, 300, true), 0.99);
         figures.logicP99 = Percentile(FrameTimes(runtime, 240, false), 0.99);
         figures.peakMb = StatusMegabytes("VmHWM:");
         perScene[name] = {{"load_ms", figures.loadMs},
@@ -266,6 +313,8 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
         {"logic_p99_in_layers", worst.logicP99 / layer},
         {"load_ms_max", worst.loadMs},
         {"memory_growth_mb", after - before},
+        {"idle_cpu_pct_main_menu", idle.at("cpu_pct").get<double>()},
+        {"idle_main_menu", idle},
         {"bare", {{"first_picture_ms", barePicture}, {"peak_mb", bareMb}, {"layer_ms", layer}}},
         {"first_picture_ms", gamePicture},
         {"size", {options.runtime.size.x, options.runtime.size.y}},
@@ -281,6 +330,7 @@ int main(int argc, char** argv) {
     std::string mode;
     if (argc > 1 && std::strncmp(argv[1], "--bare", 6) == 0) mode = "bare";
     if (argc > 1 && std::strcmp(argv[1], "--first-picture") == 0) mode = "first-picture";
+    if (argc > 1 && std::strcmp(argv[1], "--idle-cpu") == 0) mode = "idle-cpu";
     if (!mode.empty()) {
         argv[1] = argv[0];
         ++argv;
@@ -306,6 +356,7 @@ int main(int argc, char** argv) {
     try {
         if (mode == "bare") return Bare(*options);
         if (mode == "first-picture") return FirstPicture(*options);
+        if (mode == "idle-cpu") return IdleCpu(*options);
         return Game(*options, only, argc, argv);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());

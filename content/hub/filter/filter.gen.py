@@ -207,12 +207,14 @@ def scene():
             Image: {{sprite: common/icon/wheel, color: "#3aa0f0", raycastTarget: false}}
             LoadingWheelRotate: {{speed: 1}}
 """)
-    write("group.template.yaml", """# A level's band of the filter menu: a rim in the level's colour, its badge, and the thumbnails in rows.
+    write("group.template.yaml", """# A level's band of the filter menu: a rim in the level's colour, its badge, and the thumbnails in rows; one or
+# two thumbnails alone in a band are shown bigger, with their friends beside them.
 name: Group
 rect: {}
 components:
   LayoutElement: {}
-  FilterMenuGroup: {_layoutElement: ., _activityHolder: Holder, _topBorder: Rim, _topBorderFix: Badge, _border: Badge}
+  FilterMenuGroup: {_layoutElement: ., _activityHolder: Holder, _topBorder: Rim, _topBorderFix: Badge, _border: Badge,
+                    m_fewCellSize: [312, 228]}
 children:
   - name: Fill
     rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
@@ -244,8 +246,15 @@ rect: {size: [208, 152]}
 components:
   Image: {sprite: hub/filter/thumb/frame, type: Sliced}
   FilterMenuContentButton: {_thumbnailImage: Picture, _changeColorList: [.], _viewed: Viewed, _soundClick: audio/tap,
-                            _colours: ["#ff8a3d", "#3aa0f0", "#37c26b", "#22bfa5", "#9b6bf2"]}
+                            _colours: ["#ff8a3d", "#3aa0f0", "#37c26b", "#22bfa5", "#9b6bf2"], m_cast: Cast}
 children:
+  # The friends of a song or video, standing on the band's ground on either side of a thumbnail that has its band to
+  # itself; a tap on them plays it too.
+  - name: Cast
+    active: false
+    rect: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], pivot: [0.5, 0], anchoredPosition: [0, -22], size: [780, 250]}
+    components:
+      Image: {preserveAspect: true}
   - name: Picture
     rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-22, -22]}
     components:

@@ -1,6 +1,8 @@
 """The songs and videos of the five lands: the shows that the bake draws and voices (a counting song and a short video
 of one idea for each land), the library that plays them without a network, their records, the stop of each land that
 holds them, and their thumbnails."""
+from pathlib import Path
+
 from kit import *
 from scenery import *
 
@@ -32,33 +34,63 @@ def cap(text):
 
 # Each land's look, from the pathway's own colours.
 LOOKS = [
-    dict(sky=("#4fb3f6", "#d9f3ff"), far="#b4e6a8", near="#5fcb5c"),
-    dict(sky=("#3fb0e8", "#e3f7ff"), far="#3aa0f0", near="#f6e2b3"),
-    dict(sky=("#58b6e0", "#e0f4e8"), far="#5aa873", near="#4aa85a"),
-    dict(sky=("#8fc8f0", "#f2f9ff"), far="#dbe9f7", near="#eef6ff"),
-    dict(sky=("#3c3380", "#6a5bb5"), far="#4b3f8f", near="#3f7a5c", night=True),
+    dict(sky=("#4fb3f6", "#d9f3ff"), far="#b4e6a8", near="#5fcb5c", scenery="meadow"),
+    dict(sky=("#3fb0e8", "#e3f7ff"), far="#3aa0f0", near="#f6e2b3", scenery="beach"),
+    dict(sky=("#58b6e0", "#e0f4e8"), far="#5aa873", near="#4aa85a", scenery="forest"),
+    dict(sky=("#8fc8f0", "#f2f9ff"), far="#dbe9f7", near="#eef6ff", scenery="snow"),
+    dict(sky=("#3c3380", "#6a5bb5"), far="#4b3f8f", near="#3f7a5c", scenery="night", night=True),
 ]
-CUBES = [CORAL, ORANGE, SUN, GREEN, TEAL, BLUE, VIOLET, PINK, "#ff7fb5", "#7cc46b"]
 
 
-def head(land, seconds, tune, bpm, cube=0.085, towers=(0.5,)):
+# Each land plays its tune on an instrument of its own and in a key of its own: (melody's General MIDI program,
+# semitones up), for the songs' tune and for the videos'.
+VOICES = {"bounce": [(13, 0), (12, 2), (11, -3), (9, -5), (10, 4)],
+          "stroll": [(10, 0), (13, -2), (12, 3), (11, -4), (8, 2)]}
+
+
+def tune_for(tune, land):
+    """The land's own version of a tune: the melody on the land's instrument, melody and bass moved to its key."""
+    program, shift = VOICES[tune][land - 1]
+    lines, voice = [], None
+    for line in (Path(__file__).parent / "tunes" / f"{tune}.abc").read_text(encoding="utf-8").splitlines():
+        if line.startswith("V:"):
+            voice = line[2:].strip()
+        if voice == "1" and line.startswith("%%MIDI program"):
+            line = f"%%MIDI program {program}"
+        lines.append(line)
+        if line.startswith("V:") and voice in ("1", "2") and shift:
+            lines.append(f"%%MIDI transpose {shift}")
+    name = f"tunes/{tune}_{land}"
+    write(f"{name}.abc", "\n".join(lines) + "\n")
+    return name
+
+
+def head(land, seconds, tune, bpm, places, thumbnail, colour, badge):
     look = LOOKS[land - 1]
-    places = ", ".join(f"{{x: {x}}}" for x in towers)
+    spots = ", ".join(f"{{x: {x}, start: {start}}}" for x, start in places)
     return f"""# Made by media.gen.py.
-size: [640, 360]
+size: [960, 540]
 fps: 24
 seconds: {seconds}
 skyTop: "{look["sky"][0]}"
 skyBottom: "{look["sky"][1]}"
 hillFar: "{look["far"]}"
 hillNear: "{look["near"]}"
-cubeSize: {cube}
-tune: hub/media/tunes/{tune}
+scenery: {look["scenery"]}
+tune: hub/media/{tune_for(tune, land)}
 bpm: {bpm}
 night: {"true" if look.get("night") else "false"}
-towers: [{places}]
+thumbnail: hub/media/{thumbnail}
+thumbnailAt: 0
+thumbnailColor: "{colour}"
+badge: {badge}
+towers: [{spots}]
 beats:
 """
+
+
+def cast(left, right):
+    return f"castLeft: {list(left)}\ncastRight: {list(right)}\n"
 
 
 def beat(at, **fields):
@@ -66,8 +98,6 @@ def beat(at, **fields):
     for key, value in fields.items():
         if key == "say":
             parts.append(f"say: {value}")
-        elif key == "color":
-            parts.append(f'color: "{value}"')
         elif key == "caption":
             parts.append(f'caption: "{value}"')
         elif isinstance(value, bool):
@@ -77,65 +107,79 @@ def beat(at, **fields):
     return "  - {" + ", ".join(parts) + "}\n"
 
 
-def song(land, numbers, towers, plan, cube, pre=None):
-    """Counting in time with the tune: cubes on every other beat, each number said aloud, and the count sung again
-    with every tower hopping. `plan` gives, for each number, the tower that grows and by how many cubes."""
+def finish(text, seconds, thumbnail_at, name):
+    text = text.replace("seconds: 0\n", f"seconds: {seconds}\n", 1)
+    text = text.replace("thumbnailAt: 0\n", f"thumbnailAt: {thumbnail_at:.2f}\n", 1)
+    write(name, text)
+
+
+def song(land, numbers):
+    """Counting in time with the tune: the friend of the first number stands on the meadow from the first frame, and
+    on every other beat cubes fall onto it, so that it becomes the friend of the next number, who hops as the number
+    is sung. The count is sung twice, and the last friend cheers."""
     bpm = 100
     b = 60 / bpm
-    text = head(land, 0, "bounce", bpm, cube, towers)
+    first, step = numbers[0], numbers[1] - numbers[0]
+    text = head(land, 0, "bounce", bpm, [(0.5, first)], f"thumb_song_{land}", VIOLET, "song")
+    text = text.replace("beats:\n", cast(numbers[1::-1], numbers[2:4]) + "beats:\n", 1)
+    text += beat(0.3, wave=True, caption=str(first))
     text += beat(0.6, say=say(en="Let's count together!", es="¡Vamos a contar juntos!", pt="Vamos contar juntos!"))
-    if pre:
-        text += beat(1.2, tower=pre[0], add=pre[1], color=BLUE, caption=str(pre[1]))
     t = 4 * b
+    # The menus show the friend of the middle number, just after it lands.
+    thumbnail_at = t + 2 * b * (len(numbers) // 2) + 0.4
     for verse in range(2):
         if verse == 1:
-            # The towers go and are built again as the count is sung once more.
-            text += beat(t, say=say(en="Once more!", es="¡Otra vez!", pt="Mais uma vez!"), caption="-", clear=True)
-            if pre:
-                text += beat(t + 0.6, tower=pre[0], add=pre[1], color=BLUE, caption=str(pre[1]))
+            # The friend goes back to the first number, to be built again as the count is sung once more.
+            text += beat(t, say=say(en="Once more!", es="¡Otra vez!", pt="Mais uma vez!"), caption=str(first),
+                         clear=True, tower=0, wave=True)
             t += 4 * b
         for i, n in enumerate(numbers):
-            tower, add = plan[i]
-            fields = dict(tower=tower, caption=str(n), say=say(**{l: cap(word(n, l)) + "!" for l in LOCALES}), hop=True,
-                          add=add, color=CUBES[(land + tower * 3) % len(CUBES)])
+            fields = dict(tower=0, caption=str(n), say=say(**{l: cap(word(n, l)) + "!" for l in LOCALES}), hop=True)
+            if i > 0:
+                # The cubes fall ahead, five abreast, so that the new friend lands just before its number is sung.
+                rows = (step + 4) // 5
+                text += beat(t - (0.55 + 0.08 * (rows - 1)), tower=0, add=step)
             text += beat(t, **fields)
             t += 2 * b
         t += 2 * b
     last = numbers[-1]
-    text += beat(t, caption=str(last), sparkle=True, hop=True, tower=0,
+    text += beat(t, caption=str(last), sparkle=True, hop=True, tower=0, cheer=True,
                  say=say(en=f"We counted to {word(last, 'en')}!", es=f"¡Contamos hasta {word(last, 'es')}!",
                          pt=f"Contamos até {word(last, 'pt')}!"))
     seconds = round(t + 4, 1)
-    text = text.replace("seconds: 0\n", f"seconds: {seconds}\n", 1)
-    write(f"song_{land}.show.yaml", text)
+    finish(text, seconds, thumbnail_at, f"song_{land}.show.yaml")
     return seconds
 
 
-def video(land, a, b, cube, colours):
-    """One idea: two towers, counted, then put together, and what they make counted again."""
+def video(land, a, b):
+    """One idea: two friends, their cubes counted as they light up, then one jumps onto the other, and the friend
+    they make is counted again."""
     c = a + b
-    text = head(land, 0, "stroll", 84, cube, (0.3, 0.7))
+    text = head(land, 0, "stroll", 84, [(0.3, a), (0.7, b)], f"thumb_video_{land}", BLUE, "video")
+    text = text.replace("beats:\n", cast([b, a], [c]) + "beats:\n", 1)
     t = 0.5
-    text += beat(t, say=say(en="Look at these cubes!", es="¡Mira estos cubos!", pt="Olha estes cubos!"))
+    text += beat(0.2, wave=True)
+    text += beat(t, say=say(en="Look at these friends!", es="¡Mira estos amigos!", pt="Olha estes amigos!"))
     t += 2.2
     pace = 0.9 if c <= 5 else 0.55
-    for tower, count, colour in ((0, a, colours[0]), (1, b, colours[1])):
+    for tower, count in ((0, a), (1, b)):
         for n in range(1, count + 1):
-            text += beat(t, tower=tower, add=1, color=colour, caption=str(n), say=say(**{l: cap(word(n, l)) for l in LOCALES}))
+            text += beat(t, tower=tower, count=n, caption=str(n), say=say(**{l: cap(word(n, l)) for l in LOCALES}))
             t += pace
         t += 0.9
-        text += beat(t, tower=tower, hop=True, caption=str(count),
+        text += beat(t, tower=tower, hop=True, caption=str(count), count=0,
                      say=say(**{l: cap(word(count, l)) + "!" for l in LOCALES}))
         t += 1.8
-    text += beat(t, caption=f"{a} + {b}", say=say(en=f"{cap(word(a, 'en'))} and {word(b, 'en')}.",
-                                                  es=f"{cap(word(a, 'es'))} y {word(b, 'es')}.",
-                                                  pt=f"{cap(word(a, 'pt'))} e {word(b, 'pt')}."))
+    together = t
+    text += beat(t, caption=f"{a} + {b}", wave=True, say=say(en=f"{cap(word(a, 'en'))} and {word(b, 'en')}.",
+                                                             es=f"{cap(word(a, 'es'))} y {word(b, 'es')}.",
+                                                             pt=f"{cap(word(a, 'pt'))} e {word(b, 'pt')}."))
     t += 2.6
     text += beat(t, say=say(en="Let's put them together!", es="¡Vamos a juntarlos!", pt="Vamos juntar!"))
     t += 2.4
     text += beat(t, tower=0, join=1)
     t += 1.6
-    text += beat(t, caption=f"{a} + {b} = {c}", sparkle=True,
+    text += beat(t, caption=f"{a} + {b} = {c}", sparkle=True, tower=0, cheer=True,
                  say=say(en=f"{cap(word(a, 'en'))} and {word(b, 'en')} make {word(c, 'en')}!",
                          es=f"¡{cap(word(a, 'es'))} y {word(b, 'es')} son {word(c, 'es')}!",
                          pt=f"{cap(word(a, 'pt'))} e {word(b, 'pt')} são {word(c, 'pt')}!"))
@@ -145,26 +189,18 @@ def video(land, a, b, cube, colours):
     # Past ten, the count goes on from the ten.
     counted = range(1, c + 1) if c <= 10 else range(a, c + 1)
     for n in counted:
-        text += beat(t, caption=str(n), say=say(**{l: cap(word(n, l)) for l in LOCALES}))
+        text += beat(t, tower=0, count=n, caption=str(n), say=say(**{l: cap(word(n, l)) for l in LOCALES}))
         t += 0.75 if c <= 10 else 0.6
     t += 0.4
-    text += beat(t, tower=0, hop=True, sparkle=True, caption=f"{a} + {b} = {c}",
+    text += beat(t, tower=0, hop=True, sparkle=True, cheer=True, caption=f"{a} + {b} = {c}", count=0,
                  say=say(en=f"{cap(word(c, 'en'))}!", es=f"¡{cap(word(c, 'es'))}!", pt=f"{cap(word(c, 'pt'))}!"))
     seconds = round(max(t + 3, 20.5), 1)
-    text = text.replace("seconds: 0\n", f"seconds: {seconds}\n", 1)
-    write(f"video_{land}.show.yaml", text)
+    finish(text, seconds, together + 0.8, f"video_{land}.show.yaml")
     return seconds
 
 
-SONGS = [
-    dict(numbers=list(range(1, 6)), towers=(0.5,), plan=[(0, 1)] * 5, cube=0.1),
-    dict(numbers=list(range(1, 11)), towers=(0.4, 0.6), plan=[(0, 1)] * 5 + [(1, 1)] * 5, cube=0.085),
-    dict(numbers=list(range(2, 21, 2)), towers=(0.4, 0.6), plan=[(0, 2)] * 5 + [(1, 2)] * 5, cube=0.05),
-    dict(numbers=list(range(11, 21)), towers=(0.4, 0.6), plan=[(1, 1)] * 10, cube=0.05, pre=(0, 10)),
-    dict(numbers=list(range(10, 101, 10)), towers=tuple(round(0.14 + i * 0.08, 2) for i in range(10)),
-         plan=[(i, 10) for i in range(10)], cube=0.05),
-]
-VIDEOS = [(2, 1, 0.1), (3, 2, 0.1), (5, 5, 0.05), (10, 3, 0.05), (10, 10, 0.05)]
+SONGS = [list(range(1, 6)), list(range(1, 11)), list(range(2, 21, 2)), list(range(10, 21)), list(range(10, 101, 10))]
+VIDEOS = [(2, 1), (3, 2), (5, 5), (10, 3), (10, 10)]
 
 
 def ids(kind, land):
@@ -173,10 +209,9 @@ def ids(kind, land):
 
 records, library = [], []
 for land in range(1, 6):
-    s = SONGS[land - 1]
-    song(land, s["numbers"], s["towers"], s["plan"], s["cube"], s.get("pre"))
-    a, b, cube = VIDEOS[land - 1]
-    video(land, a, b, cube, (CUBES[land % len(CUBES)], CUBES[(land + 3) % len(CUBES)]))
+    song(land, SONGS[land - 1])
+    a, b = VIDEOS[land - 1]
+    video(land, a, b)
     sid, vid = ids("song", land), ids("video", land)
     library += [f"    - {{id: \"{sid + 1}\", clip: hub/media/song_{land}_en}}",
                 f"    - {{id: \"{sid + 2}\", clip: hub/media/song_{land}_es}}",
@@ -216,26 +251,3 @@ write("library.assets.yaml", "# Made by media.gen.py: the identifiers that the g
       "  type: MediaLibrary\n  m_clips:\n" + "\n".join(library) + "\n")
 
 
-def note():
-    return [circle(-18, 20, 13, WHITE), circle(22, 12, 13, WHITE), rect(-7, -30, 7, 50, WHITE), rect(33, -38, 7, 50, WHITE),
-            path("M-7 -30L40 -38L40 -25L-7 -17Z", WHITE)]
-
-
-def thumbnails():
-    frame = lambda colour, *inside: [rect(0, 0, 264, 194, colour, 26), clip(rect(0, 0, 264, 194, None, 26), *inside)]
-    for land in range(1, 6):
-        look = LOOKS[land - 1]
-        backdrop = [sky(264, 194, look["sky"][0], look["sky"][1]),
-                    at(0, 150, hills(264, 44, skyline(264, 10, 6, seed=land, waves=1), look["near"], dark(look["near"], 0.15)))]
-        n = SONGS[land - 1]["numbers"][-1]
-        save(f"thumb_song_{land}", 264, 194, frame(VIOLET, *backdrop,
-             at(84, 128, toy_cube(62, CUBES[land % 10], smiling=True)), at(84, 70, toy_cube(62, CUBES[(land + 2) % 10])),
-             at(186, 92, circle(0, 0, 46, VIOLET, opacity=0.9), at(-8, -4, note(), scale=0.75))), detail=1.5)
-        a, b, _ = VIDEOS[land - 1]
-        save(f"thumb_video_{land}", 264, 194, frame(BLUE, *backdrop,
-             at(70, 128, toy_cube(56, CUBES[land % 10], smiling=True)), at(70, 74, toy_cube(56, CUBES[land % 10])),
-             at(178, 128, toy_cube(56, CUBES[(land + 3) % 10], smiling=True)),
-             at(132, 40, sun(24, smiling=True))), detail=1.5)
-
-
-thumbnails()

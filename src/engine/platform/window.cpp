@@ -49,6 +49,14 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
         throw std::runtime_error(std::string("Cannot open a window (") + SDL_GetError() +
                                  "); run it on a desktop, or set SDL_VIDEODRIVER=offscreen for no display.");
     }
+    // With no display to reach, the library falls back on drawing where nobody sees, unless that was asked for.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !options.headless && driver && std::string(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(
+            "Cannot open a window (no display can be reached); run it on a desktop, or set SDL_VIDEODRIVER=offscreen "
+            "for no display.");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -127,6 +135,8 @@ void Window::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             m_minimised = false;
+            // What the window showed may be gone; the next frame is drawn and shown whole.
+            Renderer::Invalidate();
             break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -66,7 +66,18 @@ void Batcher::Quad(const SpriteVertex (&corners)[4]) {
     Push(corners);
 }
 
+void Batcher::NotePiece(const SpriteVertex* vertices, size_t count) {
+    if (!Gpu::recording() || count == 0) return;
+    std::vector<Vec4> clip(count);
+    for (size_t i = 0; i < count; ++i) clip[i] = m_viewProjection * Vec4(vertices[i].position, 1);
+    const Vec2i window(glm::round(m_halfViewport * 2.0f));
+    const uint64_t seed = Gpu::PieceSeed(m_viewProjection, m_texture ? m_texture : White(), m_stencil, m_variant);
+    Gpu::NotePiece({Damage::Hash(vertices, count * sizeof(SpriteVertex), seed),
+                    Damage::AroundClipPoints(clip.data(), count, window)});
+}
+
 void Batcher::Push(const SpriteVertex (&corners)[4]) {
+    NotePiece(corners, 4);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
@@ -74,6 +85,7 @@ void Batcher::Push(const SpriteVertex (&corners)[4]) {
 
 void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
     if (m_texture) m_texture->NoteDrawnScale(Texture::kKeepWhole);
+    NotePiece(vertices, count);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
     for (uint32_t i = 0; i < count; ++i) m_indices.push_back(base + i);
@@ -108,7 +120,8 @@ void Batcher::NoteScale(const SpriteVertex (&quad)[4], Rect uv) {
     }
     const Vec2 texels = glm::abs(uv.max - uv.min) * m_texture->size();
     if (texels.x <= 0 || texels.y <= 0) return;
-    const float across = glm::length(screen[1] - screen[0]) / texels.x, up = glm::length(screen[3] - screen[0]) / texels.y;
+    const float across = glm::length(screen[1] - screen[0]) / texels.x,
+                up = glm::length(screen[3] - screen[0]) / texels.y;
     m_texture->NoteDrawnScale(std::max(across, up));
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// Adds its geometry in world space.
     virtual void Emit(Batcher& batcher, const Camera& camera) = 0;
+    /// Starts decoding the pictures it shows, ahead of the frames that draw them.
+    virtual void Prefetch() {}
     /// The point whose distance from the camera sorts it among equals.
     virtual Vec3 SortPoint() const { return transform().position(); }
 };

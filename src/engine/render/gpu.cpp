@@ -1,6 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -292,8 +293,10 @@ void ReleaseContext() {
 int TakeDrawCalls() { return std::exchange(g_drawCalls, 0); }
 void CountDraw() { ++g_drawCalls; }
 
-void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
-                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
+namespace {
+
+void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
+                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
     Programs& p = Ready();
     const SpriteProgram& sprite = p.sprites[int(variant)];
     glUseProgram(sprite.program);
@@ -301,7 +304,8 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
     const bool writes = stencil.op == StencilState::Op::Push || stencil.op == StencilState::Op::Pop;
     glUniform1f(sprite.cutoff, writes ? 0.05f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
-    texture.Bind();
+    // A picture that is not up yet is left out of this frame, but a mask's shape is never left out.
+    if (!texture.Bind(writes)) return;
     ApplyStencil(stencil);
     glBindVertexArray(p.spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, p.spriteVertices);
@@ -314,8 +318,8 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
     CountDraw();
 }
 
-void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
-                const Light& light) {
+void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
+                 const std::vector<MeshInstance>& instances, const Light& light) {
     if (instances.empty() || mesh.indices.empty()) return;
     Programs& p = Ready();
     glUseProgram(p.mesh);
@@ -356,6 +360,353 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     glDepthMask(GL_FALSE);
     glBindVertexArray(0);
     CountDraw();
+}
+
+}  // namespace
+
+namespace {
+
+/// A draw kept for replaying: its kind, what it needs, and the box it can reach.
+struct Command {
+    enum class Kind : uint8_t { Clear, DepthTest, Sprites, Meshes };
+    Kind kind = Kind::Clear;
+    Damage::Box box;
+    /// Everything that decides its pixels, for a picture's draw.
+    uint64_t hash = 0;
+    /// Drawn into the still layers rather than again each time.
+    bool cached = false;
+    bool hasColor = false, depth = false, stencil = false, on = false;
+    Color color{};
+    Mat4 viewProjection{1};
+    std::vector<SpriteVertex> vertices;
+    std::vector<uint32_t> indices;
+    Texture* texture = nullptr;
+    StencilState stencilState;
+    SpriteVariant variant = SpriteVariant::Picture;
+    Vec3 eye{0};
+    Mesh* mesh = nullptr;
+    std::vector<MeshInstance> instances;
+    Light light;
+};
+
+struct Recorder {
+    bool on = false;
+    Vec2i window{1};
+    std::vector<Command> commands;
+    std::vector<Damage::Piece> pieces;
+    /// Rises each frame, so that a piece that cannot be drawn yet never hashes the same twice.
+    uint64_t frame = 0;
+};
+
+Recorder g_recorder;
+
+/// The pictures at the back that have not changed for a while (a sky, hills, a lawn), drawn once into a picture of
+/// their own; the rectangles that change start from a copy of it rather than from drawing each of them again.
+struct StillLayers {
+    bool allowed = true;
+    /// The frame in which each picture's draw was first seen as it is now.
+    std::unordered_map<uint64_t, uint64_t> since;
+    /// What the picture holds, and for which size and context.
+    std::vector<uint64_t> held;
+    Vec2i size{0};
+    unsigned generation = 0;
+    GLuint framebuffer = 0, color = 0;
+};
+
+StillLayers g_still;
+/// A draw that has stayed the same this many frames is still enough to keep.
+constexpr uint64_t kStillFrames = 30;
+/// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
+constexpr size_t kFewestStill = 2;
+
+void ForgetStillPicture() {
+    if (g_still.framebuffer && g_still.generation == Generation()) {
+        glDeleteFramebuffers(1, &g_still.framebuffer);
+        glDeleteRenderbuffers(1, &g_still.color);
+    }
+    g_still.framebuffer = g_still.color = 0;
+    g_still.held.clear();
+}
+
+void IssueClear(const Color* color, bool depth, bool stencil) {
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(color->r, color->g, color->b, 1);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) bits |= GL_DEPTH_BUFFER_BIT;
+    if (stencil) bits |= GL_STENCIL_BUFFER_BIT;
+    glStencilMask(0xff);
+    glDepthMask(GL_TRUE);
+    if (bits) glClear(bits);
+    glDepthMask(GL_FALSE);
+}
+
+void IssueDepthTest(bool on) {
+    if (on) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+Damage::Box BoxOfVertices(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices) {
+    std::vector<Vec4> clip(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) clip[i] = viewProjection * Vec4(vertices[i].position, 1);
+    return Damage::AroundClipPoints(clip.data(), clip.size(), g_recorder.window);
+}
+
+Damage::Box BoxOfMesh(const Mat4& viewProjection, const Mat4& model, const Bounds& bounds) {
+    Vec4 clip[8];
+    for (int i = 0; i < 8; ++i) clip[i] = viewProjection * model * Vec4(bounds.Corner(i), 1);
+    return Damage::AroundClipPoints(clip, 8, g_recorder.window);
+}
+
+void NoteWhole(uint64_t hash) { g_recorder.pieces.push_back({hash, {{0, 0}, g_recorder.window}}); }
+
+}  // namespace
+
+void Clear(const Color* color, bool depth, bool stencil) {
+    if (!g_recorder.on) return IssueClear(color, depth, stencil);
+    Command command;
+    command.kind = Command::Kind::Clear;
+    command.hasColor = color != nullptr;
+    if (color) command.color = *color;
+    command.depth = depth;
+    command.stencil = stencil;
+    uint64_t hash = Damage::HashOf(command.hasColor, 11);
+    if (color) hash = Damage::HashOf(*color, hash);
+    NoteWhole(Damage::HashOf(int(depth) * 2 + int(stencil), hash));
+    g_recorder.commands.push_back(std::move(command));
+}
+
+void SetDepthTest(bool on) {
+    if (!g_recorder.on) return IssueDepthTest(on);
+    Command command;
+    command.kind = Command::Kind::DepthTest;
+    command.on = on;
+    g_recorder.commands.push_back(std::move(command));
+}
+
+void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
+                 const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
+    if (!g_recorder.on) return IssueSprites(viewProjection, vertices, indices, texture, stencil, variant);
+    Command command;
+    command.kind = Command::Kind::Sprites;
+    command.box = BoxOfVertices(viewProjection, vertices);
+    command.viewProjection = viewProjection;
+    command.vertices = vertices;
+    command.indices = indices;
+    command.texture = &texture;
+    command.stencilState = stencil;
+    command.variant = variant;
+    command.hash = Damage::Hash(vertices.data(), vertices.size() * sizeof(SpriteVertex),
+                                PieceSeed(viewProjection, &texture, stencil, variant));
+    g_recorder.commands.push_back(std::move(command));
+}
+
+void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
+                const Light& light) {
+    if (!g_recorder.on) return IssueMeshes(viewProjection, cameraPosition, mesh, instances, light);
+    if (instances.empty() || mesh.indices.empty()) return;
+    Command command;
+    command.kind = Command::Kind::Meshes;
+    const Bounds bounds = mesh.bounds();
+    uint64_t seed = Damage::HashOf(viewProjection, 29);
+    seed = Damage::HashOf(cameraPosition, seed);
+    seed = Damage::HashOf(light, seed);
+    seed = Damage::HashOf(&mesh, seed);
+    seed = Damage::HashOf(mesh.version(), seed);
+    for (const MeshInstance& instance : instances) {
+        const Damage::Box box = BoxOfMesh(viewProjection, instance.model, bounds);
+        command.box = command.box.Union(box);
+        g_recorder.pieces.push_back({Damage::HashOf(instance, seed), box});
+    }
+    command.viewProjection = viewProjection;
+    command.eye = cameraPosition;
+    command.mesh = &mesh;
+    command.instances = instances;
+    command.light = light;
+    g_recorder.commands.push_back(std::move(command));
+}
+
+void BeginRecording(Vec2i window) {
+    g_recorder.on = true;
+    g_recorder.window = glm::max(window, Vec2i(1));
+    g_recorder.commands.clear();
+    g_recorder.pieces.clear();
+    ++g_recorder.frame;
+}
+
+bool recording() { return g_recorder.on; }
+
+void NotePiece(const Damage::Piece& piece) {
+    if (g_recorder.on) g_recorder.pieces.push_back(piece);
+}
+
+uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant) {
+    uint64_t seed = Damage::HashOf(viewProjection, 17);
+    seed = Damage::HashOf(texture, seed);
+    if (texture) seed = Damage::HashOf(texture->version(), seed);
+    if (texture && !texture->ready()) seed = Damage::HashOf(g_recorder.frame, seed);
+    seed = Damage::HashOf(stencil.op, seed);
+    seed = Damage::HashOf(stencil.ref, seed);
+    return Damage::HashOf(variant, seed);
+}
+
+const std::vector<Damage::Piece>& EndRecording() {
+    g_recorder.on = false;
+    return g_recorder.pieces;
+}
+
+namespace {
+
+/// The draws before the first picture: clears and state.
+size_t BaseLength() {
+    size_t base = 0;
+    while (base < g_recorder.commands.size() && (g_recorder.commands[base].kind == Command::Kind::Clear ||
+                                                 g_recorder.commands[base].kind == Command::Kind::DepthTest)) {
+        ++base;
+    }
+    return base;
+}
+
+void IssueCommand(const Command& command) {
+    switch (command.kind) {
+        case Command::Kind::Clear:
+            IssueClear(command.hasColor ? &command.color : nullptr, command.depth, command.stencil);
+            break;
+        case Command::Kind::DepthTest:
+            IssueDepthTest(command.on);
+            break;
+        case Command::Kind::Sprites:
+            IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
+                         command.stencilState, command.variant);
+            break;
+        case Command::Kind::Meshes:
+            IssueMeshes(command.viewProjection, command.eye, *command.mesh, command.instances, command.light);
+            break;
+    }
+}
+
+}  // namespace
+
+void KeepStillLayers(bool allowed) {
+    g_still.allowed = allowed;
+    if (!allowed) ForgetStillPicture();
+}
+
+size_t PrepareStillLayers(Vec2i size) {
+    auto& commands = g_recorder.commands;
+    std::unordered_map<uint64_t, uint64_t> since;
+    for (const Command& command : commands) {
+        if (command.kind != Command::Kind::Sprites) continue;
+        const auto seen = g_still.since.find(command.hash);
+        since[command.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
+    }
+    g_still.since = std::move(since);
+    for (Command& command : commands) command.cached = false;
+    if (!g_still.allowed) return 0;
+
+    // Pictures at the back that stayed the same, up to the first that is not a plain picture (a mesh, a mask, a
+    // camera's clear). One that overlaps something left out before it must stay in its turn, in front of that.
+    const size_t base = BaseLength();
+    std::vector<Damage::Box> leftOut;
+    std::vector<uint64_t> wanted;
+    bool open = true;
+    for (size_t i = base; i < commands.size() && open; ++i) {
+        Command& command = commands[i];
+        if (command.kind == Command::Kind::DepthTest) continue;
+        if (command.kind != Command::Kind::Sprites || command.stencilState.op != StencilState::Op::None) {
+            open = false;
+            continue;
+        }
+        const bool still = g_recorder.frame - g_still.since[command.hash] >= kStillFrames && command.texture->ready();
+        const bool behind =
+            std::ranges::any_of(leftOut, [&](const Damage::Box& box) { return box.Touches(command.box); });
+        if (still && !behind) {
+            command.cached = true;
+            wanted.push_back(command.hash);
+        } else {
+            leftOut.push_back(command.box);
+        }
+    }
+    if (wanted.size() < kFewestStill) {
+        for (Command& command : commands) command.cached = false;
+        ForgetStillPicture();
+        return 0;
+    }
+    const size_t kept = wanted.size();
+    for (size_t i = 0; i < base; ++i) {
+        wanted.push_back(Damage::HashOf(commands[i].color, uint64_t(commands[i].kind) * 4 + commands[i].hasColor));
+    }
+    if (wanted == g_still.held && g_still.size == size && g_still.generation == Generation() && g_still.framebuffer) {
+        return kept;
+    }
+
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
+        ForgetStillPicture();
+        g_still.size = size;
+        g_still.generation = Generation();
+        glGenRenderbuffers(1, &g_still.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, g_still.color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &g_still.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g_still.color);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (i < base || commands[i].cached || commands[i].kind == Command::Kind::DepthTest) IssueCommand(commands[i]);
+    }
+    IssueDepthTest(false);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    g_still.held = std::move(wanted);
+    return kept;
+}
+
+void Replay(const Damage::Box& box) {
+    if (box.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+    const bool still = !g_still.held.empty() && g_still.framebuffer;
+    const size_t base = still ? BaseLength() : 0;
+    if (still) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_still.framebuffer);
+        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
+        IssueClear(nullptr, true, true);
+    }
+    for (size_t i = 0; i < g_recorder.commands.size(); ++i) {
+        const Command& command = g_recorder.commands[i];
+        if (still && (command.cached || (i < base && command.kind == Command::Kind::Clear))) continue;
+        switch (command.kind) {
+            case Command::Kind::Clear:
+                IssueClear(command.hasColor ? &command.color : nullptr, command.depth, command.stencil);
+                break;
+            case Command::Kind::DepthTest:
+                IssueDepthTest(command.on);
+                break;
+            case Command::Kind::Sprites:
+                if (command.box.Touches(box)) {
+                    IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
+                                 command.stencilState, command.variant);
+                }
+                break;
+            case Command::Kind::Meshes:
+                if (command.box.Touches(box)) {
+                    IssueMeshes(command.viewProjection, command.eye, *command.mesh, command.instances, command.light);
+                }
+                break;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Gpu

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/batch.h"
+#include "engine/render/damage.h"
 
 class Mesh;
 
@@ -27,6 +28,30 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
 /// Equal meshes in one instanced draw, back faces culled, with depth.
 void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
                 const Light& light);
+/// Clears what `depth` and `stencil` say, and the colour when `color` is set; within the scissor of a redraw.
+void Clear(const Color* color, bool depth, bool stencil);
+void SetDepthTest(bool on);
+
+/// From here until `EndRecording` the draws above are kept rather than made, each with the pieces it draws, in
+/// `window` pixels; `Replay` then makes them in the rectangles that changed.
+void BeginRecording(Vec2i window);
+bool recording();
+/// A piece of what the draw that follows will draw, for the batcher's pictures.
+void NotePiece(const Damage::Piece& piece);
+/// What a piece drawn with `texture` hashes from besides its vertices; never the same twice while the texture
+/// cannot be drawn yet, so that its rectangle is drawn again until it can.
+uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant);
+/// The draws kept since `BeginRecording`, and their pieces.
+const std::vector<Damage::Piece>& EndRecording();
+/// Draws the pictures at the back that have stayed the same for a while into a picture of their own, when that
+/// changed, so that `Replay` starts from it. Gives how many it holds, 0 when there are too few to be worth it. For a
+/// target without multisampling.
+size_t PrepareStillLayers(Vec2i size);
+/// On by default; off draws every layer each time, as a check.
+void KeepStillLayers(bool allowed);
+/// Makes the kept draws that reach into `box`, clipped to it.
+void Replay(const Damage::Box& box);
+
 /// Counts draws since the last call.
 int TakeDrawCalls();
 void CountDraw();

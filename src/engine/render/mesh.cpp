@@ -1,8 +1,20 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+
 #include "engine/content/fields.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu.h"
+
+unsigned Mesh::NextVersion() {
+    static std::atomic<unsigned> next{0};
+    return ++next;
+}
+
+void Mesh::Apply() {
+    m_dirty = true;
+    m_version = NextVersion();
+}
 
 Mesh::~Mesh() {
     if (m_generation == Gpu::Generation() && m_vertexBuffer) {

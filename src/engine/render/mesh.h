@@ -28,12 +28,16 @@ public:
 
     Bounds bounds() const;
     /// Sends changed vertices to the GPU before the next draw.
-    void Apply() { m_dirty = true; }
+    void Apply();
+    /// Rises each time its vertices change, and differs between meshes.
+    unsigned version() const { return m_version; }
     /// Binds the vertex and index buffers to the bound vertex array. Main thread, with a context.
     void BindBuffers();
 
 private:
     unsigned m_vertexBuffer = 0, m_indexBuffer = 0, m_generation = 0;
+    static unsigned NextVersion();
+    unsigned m_version = NextVersion();
     bool m_dirty = true;
 };
 

@@ -4,8 +4,10 @@
 
 #include <chrono>
 
+#include "engine/content/scenes.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
@@ -28,7 +30,15 @@ struct Targets {
     Vec2i size{0};
     unsigned generation = 0;
     int samples = 0;
+    bool whole = false;
 };
+
+/// What the last frame drew, to tell what the next one changes. Never freed, so that a window that outlives the
+/// program's other statics can still let go of its targets.
+std::vector<Damage::Piece>& LastPieces() {
+    static auto* pieces = new std::vector<Damage::Piece>();
+    return *pieces;
+}
 
 Targets g_targets;
 Stats g_stats;
@@ -44,9 +54,10 @@ bool SoftwareRasteriser() {
     return software;
 }
 
-void MakeTargets(Vec2i size) {
+/// Makes the targets for `size` when needed; true when what they hold has to be drawn whole.
+bool MakeTargets(Vec2i size) {
     Targets& t = g_targets;
-    if (t.size == size && t.generation == Gpu::Generation() && t.multisampled) return;
+    if (t.size == size && t.generation == Gpu::Generation() && t.multisampled) return std::exchange(t.whole, false);
     if (t.generation == Gpu::Generation() && t.multisampled) {
         glDeleteFramebuffers(1, &t.multisampled);
         glDeleteRenderbuffers(1, &t.color);
@@ -57,6 +68,7 @@ void MakeTargets(Vec2i size) {
         }
     }
     t = {};
+    t.whole = false;
     t.size = size;
     t.generation = Gpu::Generation();
     GLint most = 0;
@@ -81,7 +93,7 @@ void MakeTargets(Vec2i size) {
         // Nothing to resolve: the frame is drawn straight into the picture that is shown and read back.
         t.resolved = t.multisampled;
         t.resolvedColor = t.color;
-        return;
+        return true;
     }
     glGenRenderbuffers(1, &t.resolvedColor);
     glBindRenderbuffer(GL_RENDERBUFFER, t.resolvedColor);
@@ -89,6 +101,7 @@ void MakeTargets(Vec2i size) {
     glGenFramebuffers(1, &t.resolved);
     glBindFramebuffer(GL_FRAMEBUFFER, t.resolved);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.resolvedColor);
+    return true;
 }
 
 bool Sees(const Camera& camera, const GameObject& object) {
@@ -102,18 +115,12 @@ bool Flat(const Transform& transform) {
 }
 
 void ClearFor(const Camera& camera) {
-    glStencilMask(0xff);
-    glDepthMask(GL_TRUE);
-    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
     if (camera.clear() == Camera::Clear::Color) {
         const Color c = camera.backgroundColor();
-        glClearColor(c.r, c.g, c.b, 1);
-        bits |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-    } else if (camera.clear() == Camera::Clear::Depth) {
-        bits |= GL_DEPTH_BUFFER_BIT;
+        Gpu::Clear(&c, true, true);
+    } else {
+        Gpu::Clear(nullptr, camera.clear() == Camera::Clear::Depth, true);
     }
-    glClear(bits);
-    glDepthMask(GL_FALSE);
 }
 
 void DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
@@ -155,7 +162,10 @@ void DrawSprites(const Camera& camera, Batcher& batcher) {
 
     std::vector<std::pair<SortKey, Drawable*>> items;
     for (const auto& drawable : World::FindAll<Drawable>()) {
-        if (!drawable->running() || !Sees(camera, drawable->gameObject()) || Flat(drawable->transform())) continue;
+        if (!drawable->running() || !Sees(camera, drawable->gameObject())) continue;
+        // Flat things are about to pop in: their pictures are decoded by then.
+        drawable->Prefetch();
+        if (Flat(drawable->transform())) continue;
         SortKey key{};
         key.layer = SortingLayers::Index(drawable->sortingLayerName);
         key.order = drawable->sortingOrder;
@@ -184,8 +194,7 @@ void DrawSprites(const Camera& camera, Batcher& batcher) {
         return x.sequence < y.sequence;
     });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    Gpu::SetDepthTest(true);
     for (const auto& [key, drawable] : items) {
         StencilState stencil;
         if (anyMask && drawable->maskInteraction == Drawable::MaskInteraction::VisibleInsideMask) {
@@ -199,7 +208,7 @@ void DrawSprites(const Camera& camera, Batcher& batcher) {
         drawable->Emit(batcher, camera);
     }
     batcher.Flush();
-    glDisable(GL_DEPTH_TEST);
+    Gpu::SetDepthTest(false);
 }
 
 }  // namespace
@@ -215,7 +224,10 @@ void Draw() {
     if (!Window::current()) return;
     const auto began = std::chrono::steady_clock::now();
     const Vec2i size = glm::max(Vec2i(Screen::size()), Vec2i(1));
-    MakeTargets(size);
+    const bool fresh = MakeTargets(size);
+    // A scene's first frame shows all of it at once, as the load overlay lifts, and waits for its pictures.
+    static int shownScene = -1;
+    Texture::BeginFrame(std::exchange(shownScene, Scenes::generation()) != Scenes::generation());
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
 
@@ -224,11 +236,12 @@ void Draw() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xff);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    // The frame is gathered first, and then drawn only where it differs from the one before: the target keeps the
+    // rest, so that a still window with a blinking eye costs the eye.
+    Gpu::BeginRecording(size);
+    const Color black{0, 0, 0, 1};
+    Gpu::Clear(&black, true, true);
     Batcher batcher;
     for (const auto& camera : Camera::All()) {
         ClearFor(*camera);
@@ -237,26 +250,42 @@ void Draw() {
         batcher.Begin(viewProjection);
         DrawSprites(*camera, batcher);
     }
-
-    glClear(GL_STENCIL_BUFFER_BIT);
+    Gpu::Clear(nullptr, false, true);
     UiDrawing::DrawCanvases(batcher, size);
+    std::vector<Damage::Piece> pieces = Gpu::EndRecording();
+    const std::vector<Damage::Box> changed =
+        fresh ? std::vector<Damage::Box>{{{0, 0}, size}} : Damage::Changed(LastPieces(), pieces, size);
+    LastPieces() = std::move(pieces);
+    // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
+    g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;
+    for (const Damage::Box& box : changed) Gpu::Replay(box);
+    g_stats.redrawn = 0;
+    for (const Damage::Box& box : changed) g_stats.redrawn += double(box.area()) / (double(size.x) * size.y);
 
-    if (g_targets.resolved != g_targets.multisampled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.multisampled);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_targets.resolved);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
     Window* window = Window::current();
-    if (window && !window->headless()) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.resolved);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const Vec2i shown = window->drawableSize();
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (!changed.empty()) {
+        if (g_targets.resolved != g_targets.multisampled) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.multisampled);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_targets.resolved);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        if (window && !window->headless()) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.resolved);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            const Vec2i shown = window->drawableSize();
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g_stats.drawCalls = Gpu::TakeDrawCalls();
     g_stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    if (window) window->Present();
+    // Nothing changed: what the window shows is still right.
+    if (window && !changed.empty()) window->Present();
+}
+
+void Invalidate() {
+    LastPieces().clear();
+    g_targets.whole = true;
 }
 
 Frame ReadPixels() {

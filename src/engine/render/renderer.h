@@ -21,10 +21,17 @@ struct Stats {
     int drawCalls = 0;
     /// Seconds of CPU time spent issuing the last frame, and until the GPU had finished it when it was read back.
     double seconds = 0;
+    /// The share of the window drawn again, 0 when nothing on it changed.
+    double redrawn = 0;
+    /// How many still layers at the back it copied rather than drew.
+    size_t stillLayers = 0;
 };
 
-/// Draws the current scene at `Screen::size()` and presents it.
+/// Draws the current scene at `Screen::size()`, again only where it changed since the last frame, and presents it
+/// when something did.
 void Draw();
+/// Has the next frame drawn whole.
+void Invalidate();
 /// Reads back the last frame drawn.
 Frame ReadPixels();
 bool SavePng(const std::string& path);

@@ -25,6 +25,9 @@ public:
     /// The rectangle it covers in its own space.
     Rect localRect() const;
     void Emit(Batcher& batcher, const Camera& camera) override;
+    void Prefetch() override {
+        if (sprite) sprite->texture()->Prefetch();
+    }
 
 private:
     Color m_color{1, 1, 1, 1};

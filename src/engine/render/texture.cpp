@@ -3,15 +3,156 @@
 #include <png.h>
 #include <webp/decode.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/content/registry.h"
 #include "engine/render/font.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu.h"
 #include "engine/scene/log.h"
+
+namespace {
+
+/// Multiplies each texel's colour by its alpha, in place.
+void Premultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+    }
+}
+
+std::vector<uint8_t> DecodeFile(const std::string& bytes, Vec2i size);
+
+std::atomic<int> g_decodes{0};
+
+bool g_lockstep = true;
+/// What is left of this frame's share of uploads, in bytes.
+size_t g_uploadShare = 0;
+bool g_uploadedThisFrame = false, g_wholeFrame = false;
+/// Enough for a few pictures of the size the game's are, so that a menu that pops in a dozen buttons at once spreads
+/// their uploads over a few frames and none of those frames waits long for the rasteriser.
+constexpr size_t kUploadBytesPerFrame = 3 << 20;
+
+}  // namespace
+
+/// A picture file on its way to premultiplied pixels.
+struct Texture::Decoding {
+    std::shared_ptr<const std::string> bytes;
+    Vec2i size{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::vector<uint8_t> pixels;
+
+    void Run() {
+        std::vector<uint8_t> decoded = DecodeFile(*bytes, size);
+        Premultiply(decoded);
+        const std::lock_guard lock(mutex);
+        pixels = std::move(decoded);
+        done = true;
+        finished.notify_all();
+    }
+};
+
+namespace {
+
+/// The threads that decode picture files, oldest first. Pictures that are let go before their turn are passed over.
+class PictureLoader {
+public:
+    /// A scene's first frame waits for its pictures, so a few decode side by side.
+    static constexpr int kThreads = 3;
+
+    static PictureLoader& Get() {
+        static PictureLoader loader;
+        return loader;
+    }
+
+    void Add(const std::shared_ptr<Texture::Decoding>& decoding) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_threads.empty()) {
+                for (int i = 0; i < kThreads; ++i) m_threads.emplace_back([this] { Work(); });
+            }
+            m_queue.push_back(decoding);
+            ++m_asked;
+        }
+        m_wake.notify_one();
+    }
+
+    void WaitForAll() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] { return m_done == m_asked; });
+    }
+
+    ~PictureLoader() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (auto& thread : m_threads) thread.join();
+    }
+
+private:
+    void Work() {
+        while (true) {
+            std::weak_ptr<Texture::Decoding> next;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+                if (m_stopping) return;
+                next = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            if (const auto decoding = next.lock()) decoding->Run();
+            {
+                const std::lock_guard lock(m_mutex);
+                ++m_done;
+            }
+            m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_idle;
+    std::deque<std::weak_ptr<Texture::Decoding>> m_queue;
+    std::vector<std::thread> m_threads;
+    size_t m_asked = 0, m_done = 0;
+    bool m_stopping = false;
+};
+
+std::shared_ptr<Texture::Decoding> StartDecoding(const std::shared_ptr<const std::string>& bytes, Vec2i size) {
+    auto decoding = std::make_shared<Texture::Decoding>();
+    decoding->bytes = bytes;
+    decoding->size = size;
+    PictureLoader::Get().Add(decoding);
+    return decoding;
+}
+
+}  // namespace
+
+void Texture::BeginFrame(bool whole) {
+    g_uploadShare = kUploadBytesPerFrame;
+    g_uploadedThisFrame = false;
+    g_wholeFrame = whole;
+}
+
+void Texture::Prefetch() {
+    if (m_encoded && m_dirty && !m_decoding) m_decoding = StartDecoding(m_encoded, {m_width, m_height});
+}
+
+void Texture::SetLockstep(bool lockstep) { g_lockstep = lockstep; }
+
+void Texture::WaitForDecoding() { PictureLoader::Get().WaitForAll(); }
+
+int Texture::decodes() { return g_decodes.load(); }
 
 Texture::~Texture() {
     if (m_name && m_generation == Gpu::Generation()) glDeleteTextures(1, &m_name);
@@ -41,9 +182,25 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
 }
 
 void Texture::SetWrap(Wrap wrap) {
+    if (wrap == m_wrap) return;
     m_wrap = wrap;
-    m_dirty = true;
+    m_wrapChanged = true;
+    m_version = NextVersion();
 }
+
+unsigned Texture::NextVersion() {
+    static std::atomic<unsigned> next{0};
+    return ++next;
+}
+
+void Texture::Apply() { Changed(); }
+
+void Texture::Changed() {
+    m_dirty = true;
+    m_version = NextVersion();
+}
+
+bool Texture::ready() const { return m_uploadedWidth > 0 && !m_dirty && m_generation == Gpu::Generation(); }
 
 const std::vector<uint8_t>& Texture::GetPixels() const {
     Restore();
@@ -57,18 +214,23 @@ std::vector<uint8_t>& Texture::EditPixels() {
 
 void Texture::Own() {
     Restore();
-    m_encoded.clear();
+    if (!m_encoded) return;
+    m_encoded.reset();
+    m_decoding.reset();
+    // What is on the GPU may be all there is of it so far.
+    Changed();
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
-    m_encoded.clear();
     const size_t wanted = size_t(m_width) * m_height * (m_single ? 1 : 4);
     if (rgba.size() != wanted) {
         Log::Error("[Texture] {} bytes given for {}x{} texels; {} expected", rgba.size(), m_width, m_height, wanted);
         return;
     }
+    m_encoded.reset();
+    m_decoding.reset();
     m_pixels = std::move(rgba);
-    m_dirty = true;
+    Changed();
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -86,41 +248,10 @@ void Texture::SetPixel(int x, int y, Color color) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(std::lround(Clamp01(channels[i]) * 255));
 }
 
-namespace {
-
-/// Averages each two by two texels of premultiplied RGBA into one; an odd last row or column is taken as it is.
-void Halve(std::vector<uint8_t>& rgba, int& width, int& height) {
-    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
-    std::vector<uint8_t> half(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < w; ++x) {
-            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-            for (int c = 0; c < 4; ++c) {
-                const auto at = [&](int tx, int ty) { return unsigned(rgba[(size_t(ty) * width + tx) * 4 + c]); };
-                half[(size_t(y) * w + x) * 4 + c] = uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
-            }
-        }
-    }
-    rgba = std::move(half);
-    width = w;
-    height = h;
-}
-
-}  // namespace
-
 void Texture::NoteDrawnScale(float pixelsPerTexel) {
     if (!(pixelsPerTexel > 0)) return;
     if (pixelsPerTexel >= kKeepWhole) m_drawnUnmeasured = true;
     if (m_smallestScale <= 0 || pixelsPerTexel < m_smallestScale) m_smallestScale = pixelsPerTexel;
-    if (!(pixelsPerTexel > m_drawnScale)) return;
-    m_drawnScale = pixelsPerTexel;
-    // Up at a fraction, and now drawn larger than that fraction shows well: up again, whole, for good, so that a
-    // picture that grows into view is decoded once more at most.
-    if (m_halvings > 0 && m_drawnScale * float(1 << m_halvings) > 1.0f) {
-        m_grown = true;
-        m_dirty = true;
-    }
 }
 
 bool Texture::NeedsMipmaps() const {
@@ -132,81 +263,104 @@ bool Texture::NeedsMipmaps() const {
 void Texture::MakeMipmaps() {
     // Drawn near its size or larger, one level is all it needs: a picture that changes every frame, such as a video,
     // then skips making its smaller levels each time.
+    const bool had = m_mipmapped;
     m_mipmapped = NeedsMipmaps();
     if (m_mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (m_mipmapped != had) m_version = NextVersion();
 }
 
-int Texture::Halvings() const {
-    if (m_encoded.empty() || m_single || m_grown || m_drawnScale <= 0) return 0;
-    // With room to spare, so that a picture that pulses a little larger keeps the size it went up at.
-    constexpr float kRoom = 1.25f;
-    int halvings = 0;
-    while (halvings < 2 && m_drawnScale * kRoom * float(2 << halvings) <= 1.0f && (m_width >> (halvings + 1)) >= 8 &&
-           (m_height >> (halvings + 1)) >= 8) {
-        ++halvings;
-    }
-    return halvings;
-}
-
-unsigned Texture::Bind() {
+unsigned Texture::Bind(bool now) {
     if (m_generation != Gpu::Generation()) {
         m_name = 0;
         m_uploadedWidth = m_uploadedHeight = 0;
-        m_dirty = true;
+        m_mipmapped = false;
+        m_dirty = m_wrapChanged = true;
         m_generation = Gpu::Generation();
     }
+    if (m_dirty) {
+        if (m_encoded) {
+            if (!UploadDecoded(now)) return 0;
+        } else {
+            if (!m_name) glGenTextures(1, &m_name);
+            glBindTexture(GL_TEXTURE_2D, m_name);
+            UploadOwn();
+        }
+        m_dirty = false;
+        m_version = NextVersion();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, m_name);
+        if (!m_mipmapped && m_uploadedWidth > 0 && NeedsMipmaps()) MakeMipmaps();
+    }
+    if (m_wrapChanged) {
+        m_wrapChanged = false;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint wrap = m_wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return m_name;
+}
+
+bool Texture::UploadDecoded(bool now) {
+    // Gone to an earlier context, or let go: the loader decodes the file once more.
+    if (!m_decoding) m_decoding = StartDecoding(m_encoded, {m_width, m_height});
+    std::vector<uint8_t> pixels;
+    {
+        std::unique_lock lock(m_decoding->mutex);
+        now = now || g_lockstep || g_wholeFrame;
+        if (!m_decoding->done && !now) return false;
+        m_decoding->finished.wait(lock, [&] { return m_decoding->done; });
+        const size_t bytes = m_decoding->pixels.size();
+        if (!now && g_uploadedThisFrame && bytes > g_uploadShare) return false;
+        g_uploadShare -= std::min(g_uploadShare, bytes);
+        g_uploadedThisFrame = true;
+        pixels = std::move(m_decoding->pixels);
+    }
+    m_decoding.reset();
     if (!m_name) glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    if (!m_dirty) {
-        if (!m_mipmapped && m_uploadedWidth > 0 && NeedsMipmaps()) MakeMipmaps();
-        return m_name;
-    }
-    m_dirty = false;
-    Restore();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    m_uploadedWidth = m_width;
+    m_uploadedHeight = m_height;
+    MakeMipmaps();
+    m_wrapChanged = true;
+    return true;
+}
+
+void Texture::UploadOwn() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool same = m_uploadedWidth == m_width && m_uploadedHeight == m_height;
     if (m_single) {
-        if (m_uploadedWidth == m_width && m_uploadedHeight == m_height) {
+        if (same) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_width, m_height, 0, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    } else {
+        // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges. An
+        // opaque picture, such as a video's, is the same premultiplied and goes up as it is.
+        std::vector<uint8_t> premultiplied;
+        if (!m_opaque) {
+            premultiplied = m_pixels;
+            Premultiply(premultiplied);
+        }
+        const uint8_t* texels = m_opaque ? m_pixels.data() : premultiplied.data();
+        // A picture that changes in place, such as a video's, keeps its storage.
+        if (same) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        }
         m_uploadedWidth = m_width;
         m_uploadedHeight = m_height;
-    } else {
-        // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges. A
-        // picture from a file is premultiplied where it lies, since its pixels are let go once it is up.
-        // An opaque picture, such as a video's, is the same premultiplied and goes up as it is.
-        std::vector<uint8_t> copy;
-        if (m_encoded.empty() && !m_opaque) copy.resize(m_pixels.size());
-        std::vector<uint8_t>& premultiplied = m_encoded.empty() && !m_opaque ? copy : m_pixels;
-        for (size_t i = 0; !m_opaque && i + 3 < m_pixels.size(); i += 4) {
-            const unsigned a = m_pixels[i + 3];
-            for (int c = 0; c < 3; ++c) premultiplied[i + c] = uint8_t((m_pixels[i + c] * a + 127) / 255);
-            premultiplied[i + 3] = uint8_t(a);
-        }
-        // Only ever drawn at half its size or less: its larger texels would never be seen.
-        m_halvings = Halvings();
-        int width = m_width, height = m_height;
-        for (int i = 0; i < m_halvings; ++i) Halve(premultiplied, width, height);
-        // A picture that changes in place, such as a video's, keeps its storage.
-        if (m_uploadedWidth == width && m_uploadedHeight == height) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-        }
-        m_uploadedWidth = width;
-        m_uploadedHeight = height;
         MakeMipmaps();
     }
-    // A picture from a file lives on the GPU from now on; the file can make the pixels again.
-    if (!m_encoded.empty()) std::vector<uint8_t>().swap(m_pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const GLint wrap = m_wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return m_name;
+    m_uploadedWidth = m_width;
+    m_uploadedHeight = m_height;
+    if (!same) m_wrapChanged = true;
 }
 
 Shared<Sprite> Sprite::Create(Shared<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, Vec4 border) {
@@ -295,25 +449,35 @@ Decoded Decode(std::string_view bytes) {
 }  // namespace
 
 Shared<Texture> Texture::FromImage(std::string_view bytes) {
-    // Only the size is read now: the pixels are decoded when the picture is first drawn or read, so that a scene
-    // holds in memory only what it shows.
+    // Only the size is read here: a scene holds many pictures that it never shows, and those are never decoded.
     const Vec2i size = Measure(bytes);
     auto texture = std::make_shared<Texture>();
     texture->m_width = size.x;
     texture->m_height = size.y;
-    texture->m_encoded = std::string(bytes);
+    texture->m_encoded = std::make_shared<const std::string>(bytes);
     return texture;
 }
 
 void Texture::Restore() const {
-    if (!m_pixels.empty() || m_encoded.empty()) return;
+    if (!m_pixels.empty() || !m_encoded) return;
+    m_pixels = DecodeFile(*m_encoded, {m_width, m_height});
+}
+
+namespace {
+
+std::vector<uint8_t> DecodeFile(const std::string& bytes, Vec2i size) {
+    ++g_decodes;
+    std::vector<uint8_t> pixels;
     try {
-        m_pixels = Decode(m_encoded).pixels;
+        pixels = Decode(bytes).pixels;
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }
-    if (m_pixels.size() != size_t(m_width) * m_height * 4) m_pixels.assign(size_t(m_width) * m_height * 4, 0);
+    if (pixels.size() != size_t(size.x) * size.y * 4) pixels.assign(size_t(size.x) * size.y * 4, 0);
+    return pixels;
 }
+
+}  // namespace
 
 Shared<Texture> DecodeImage(std::string_view bytes) { return Texture::FromImage(bytes); }
 

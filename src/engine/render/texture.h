@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "engine/scene/maths.h"
 
 /// A picture's pixels: RGBA, 8 bits a channel, straight alpha, rows from the bottom up. It goes to the GPU on first
-/// draw, premultiplied, with mipmaps. A texture decoded from a picture file keeps only the file once it is on the GPU,
-/// and decodes it again if its pixels are asked for.
+/// draw, premultiplied, with mipmaps when it is drawn smaller than its texels. A texture made from a picture file is
+/// decoded and premultiplied on the picture loaders' threads once something that shows it is about to be drawn (see
+/// `Prefetch`), goes up whole in the first frame that draws it, and then keeps only the file, which it decodes again
+/// only if its pixels are asked for.
 class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
@@ -41,46 +44,70 @@ public:
     /// Says that every texel's alpha is full, so that its pixels need no premultiplying on the way up.
     void SetOpaque(bool opaque) { m_opaque = opaque; }
     /// Sends changed pixels to the GPU before the next draw.
-    void Apply() { m_dirty = true; }
+    void Apply();
 
-    /// The GL name, uploading first when needed. Main thread, with a context.
-    unsigned Bind();
+    /// The GL name, uploading first when needed. 0 while a picture from a file cannot go up yet (it is still being
+    /// decoded, or this frame's share of uploads is spent): draw nothing with it then. `now` waits for the decoder and
+    /// ignores the share, for draws that must not be left out, such as a mask's. Main thread, with a context.
+    unsigned Bind(bool now = false);
+    /// Whether a draw would show it as it is: it is on the GPU and nothing waits to go up.
+    bool ready() const;
+    /// Changes each time what it shows changes (new pixels, another wrap, smaller levels, its first upload), and
+    /// differs between textures.
+    unsigned version() const { return m_version; }
     /// Whether it has gone to the GPU.
     bool uploaded() const { return m_uploadedWidth > 0; }
-    /// The texels it holds on the GPU across, which may be fewer than its own for a picture only ever drawn small.
+    /// The texels it holds on the GPU across.
     int uploadedWidth() const { return m_uploadedWidth; }
-    /// Tells it that it was just drawn at `pixelsPerTexel` screen pixels a texel. A picture from a file that is only
-    /// ever drawn at half its size or less goes to the GPU at half (or a quarter), and goes again whole once it is
-    /// drawn larger.
+    /// Tells it that it was just drawn at `pixelsPerTexel` screen pixels a texel, so that it makes its smaller levels
+    /// only once it is drawn smaller than its texels.
     void NoteDrawnScale(float pixelsPerTexel);
-    /// What a draw that cannot say how large it shows the texture notes: kept whole, with all its levels.
+    /// What a draw that cannot say how large it shows the texture notes.
     static constexpr float kKeepWhole = 1e9f;
 
+    /// Has the loader decode a picture from a file that has not gone up, if it is not at it already. Main thread.
+    void Prefetch();
+
+    /// Starts a new frame's share of uploads of pictures from files. With `whole`, as for the first frame of a scene,
+    /// the frame waits for every picture it draws and sends them all up.
+    static void BeginFrame(bool whole = false);
+    /// With `lockstep`, a draw waits for a picture that is still being decoded and sends every picture up in the frame
+    /// that first draws it, so that a run that steps game time shows the same in every frame of every run.
+    static void SetLockstep(bool lockstep);
+    /// Blocks until the loader has decoded every picture asked of it so far.
+    static void WaitForDecoding();
+    /// How many times a picture file has been decoded in this run, by the loader or for its pixels.
+    static int decodes();
+
+    struct Decoding;
+
 private:
-    /// How many times to halve it on the way up, for the largest scale it was drawn at.
-    int Halvings() const;
     /// Whether it is drawn smaller than its texels on the GPU, so that it needs their smaller levels.
     bool NeedsMipmaps() const;
     void MakeMipmaps();
+    /// Sends the loader's premultiplied pixels up, or says why it cannot yet.
+    bool UploadDecoded(bool now);
+    void UploadOwn();
     /// Decodes the file again when its pixels were let go.
     void Restore() const;
     /// From here on the pixels are the texture's own, not the file's.
     void Own();
+    void Changed();
 
     int m_width = 0, m_height = 0;
     mutable std::vector<uint8_t> m_pixels;
-    std::string m_encoded;
+    std::shared_ptr<const std::string> m_encoded;
+    /// The loader's work on the file, until it has gone up.
+    std::shared_ptr<Decoding> m_decoding;
     Wrap m_wrap = Wrap::Clamp;
-    unsigned m_name = 0, m_generation = 0;
+    static unsigned NextVersion();
+    unsigned m_name = 0, m_generation = 0, m_version = NextVersion();
     int m_uploadedWidth = 0, m_uploadedHeight = 0;
-    /// The largest scale it was drawn at, 0 when nothing said; and how many times it was halved on the way up.
-    float m_drawnScale = 0;
-    int m_halvings = 0;
     /// The smallest scale it was drawn at, 0 when nothing said; whether some draw said nothing of its size; and
     /// whether what is on the GPU has its smaller levels.
     float m_smallestScale = 0;
-    bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false, m_grown = false;
-    bool m_dirty = true, m_single = false;
+    bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false;
+    bool m_dirty = true, m_wrapChanged = true, m_single = false;
 };
 
 /// A rectangle of a texture, placed by its pivot, with borders for slicing.

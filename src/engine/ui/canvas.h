@@ -86,6 +86,8 @@ public:
 
     /// Adds its geometry in its canvas's world space, faded by `alpha` from the groups above it.
     virtual void Emit(Batcher& batcher, float alpha);
+    /// Starts decoding the pictures it shows, ahead of the frames that draw them.
+    virtual void Prefetch() {}
     /// Its rectangle in its own space; empty without a rectangle.
     Rect localRect() const;
 

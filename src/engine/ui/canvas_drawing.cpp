@@ -57,20 +57,30 @@ void PushWaitingMasks(Walk& walk) {
     walk.unpushed.clear();
 }
 
+/// What is flat or see-through now is about to pop or fade in: its pictures start decoding, unless it is out of view.
+void Prefetch(const Walk& walk, GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto rectangle = object.rect(); walk.culls && rectangle && !MayShow(walk, *rectangle)) return;
+    for (const auto& component : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) graphic->Prefetch();
+    }
+    for (const auto& child : object.childList()) Prefetch(walk, *child);
+}
+
 void Visit(Walk& walk, GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) return;
     const auto rectangle = object.rect();
     if (rectangle) {
         const Vec3 scale = rectangle->worldScale();
         // Nothing under a flattened rectangle can show.
-        if (scale.x == 0 || scale.y == 0) return;
+        if (scale.x == 0 || scale.y == 0) return Prefetch(walk, object);
     }
     for (const auto& component : object.components()) {
         if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->enabled()) {
             alpha *= group->alpha;
         }
     }
-    if (alpha <= 0) return;
+    if (alpha <= 0) return Prefetch(walk, object);
 
     const Mask* mask = object.FindComponent<Mask>();
     const bool clips = (mask && mask->enabled()) || object.FindComponent<RectMask2D>();

@@ -30,6 +30,9 @@ public:
     void SetMaterial(Shared<Material> material) { m_material = std::move(material); }
 
     void Emit(Batcher& batcher, float alpha) override;
+    void Prefetch() override {
+        if (sprite) sprite->texture()->Prefetch();
+    }
 
 private:
     Rect DrawnRect() const;
@@ -47,4 +50,7 @@ public:
     Rect uvRect{Vec2(0), Vec2(1)};
 
     void Emit(Batcher& batcher, float alpha) override;
+    void Prefetch() override {
+        if (texture) texture->Prefetch();
+    }
 };

@@ -31,7 +31,7 @@ AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Insta
 // The thumbnail button.
 
 void FilterMenuContentButton::Bind(Fields& fields) {
-    FIELDS(_thumbnailImage, _thumbnailImageStories, _changeColorList, _viewed, _soundClick, _colours);
+    FIELDS(_thumbnailImage, _thumbnailImageStories, _changeColorList, _viewed, _soundClick, _colours, m_cast);
 }
 
 std::string FilterMenuContentButton::ThumbnailFolder(const ActivityConfigBase& activity) {
@@ -77,6 +77,25 @@ void FilterMenuContentButton::SetThumbnail(const ActivityConfigBase& activity) {
     m_thumbnailLoad.Then(this, [this](Shared<Sprite> sprite) {
         if (sprite && _thumbnailImage) _thumbnailImage->sprite = sprite;
     });
+    m_castLoad.Release();
+    if (m_cast) m_cast->gameObject().SetActive(false);
+    const std::string cast = ActivityButton::ThumbnailAddress(activity) + "_cast";
+    if (!m_cast || !Content::Exists(cast)) return;
+    m_castLoad = Content::Load<Sprite>(AssetReference(cast));
+    m_castLoad.Then(this, [this](Shared<Sprite> sprite) {
+        if (!sprite || !m_cast) return;
+        m_cast->sprite = sprite;
+        PlaceCast();
+    });
+}
+
+void FilterMenuContentButton::ShowCast(bool show) {
+    m_castWanted = show;
+    PlaceCast();
+}
+
+void FilterMenuContentButton::PlaceCast() {
+    if (m_cast) m_cast->gameObject().SetActive(m_castWanted && m_cast->sprite);
 }
 
 void FilterMenuContentButton::UpdateViewed() {
@@ -85,9 +104,7 @@ void FilterMenuContentButton::UpdateViewed() {
 
 void FilterMenuContentButton::OnWake() { m_restScale = transform().localScale(); }
 
-void FilterMenuContentButton::PulseAnimationButton() {
-    TweenPulse(*this, m_restScale, Vec3(1.05f, 1.05f, 1), 0.1f);
-}
+void FilterMenuContentButton::PulseAnimationButton() { TweenPulse(*this, m_restScale, Vec3(1.05f, 1.05f, 1), 0.1f); }
 
 void FilterMenuContentButton::OnPointerClick(const PointerEvent&) {
     if (_soundClick) {
@@ -105,12 +122,15 @@ void FilterMenuContentButton::RaiseClick() {
     Event_Click(record);
 }
 
-void FilterMenuContentButton::OnDestroy() { m_thumbnailLoad.Release(); }
+void FilterMenuContentButton::OnDestroy() {
+    m_thumbnailLoad.Release();
+    m_castLoad.Release();
+}
 
 // A level's group.
 
 void FilterMenuGroup::Bind(Fields& fields) {
-    FIELDS(_layoutElement, _activityHolder, _color, _topBorder, _topBorderFix, _border);
+    FIELDS(_layoutElement, _activityHolder, _color, _topBorder, _topBorderFix, _border, m_fewCellSize, m_fewAtMost);
 }
 
 void FilterMenuGroup::OnWake() {
@@ -138,6 +158,15 @@ void FilterMenuGroup::Init(const std::vector<Shared<ActivityConfigBase>>& record
         button->Init(record);
         button->Event_Click.Add(this, &FilterMenuGroup::HandleClick);
         _activityButtons.push_back(button);
+    }
+    // A band of one or two would be a wide empty field: its thumbnails grow, and their friends stand beside them.
+    const bool few = m_fewCellSize.x > 0 && m_fewCellSize.y > 0 && int(_activityButtons.size()) <= m_fewAtMost;
+    if (const auto grid = _activityHolder ? _activityHolder->Get<GridLayoutGroup>() : nullptr) {
+        if (m_gridCellSize.x <= 0) m_gridCellSize = grid->cellSize;
+        grid->cellSize = few ? m_fewCellSize : m_gridCellSize;
+    }
+    for (const auto& button : _activityButtons) {
+        if (button) button->ShowCast(few);
     }
     UpdateSize();
 }

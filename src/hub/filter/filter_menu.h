@@ -31,6 +31,9 @@ public:
     void SetThumbnail(const ActivityConfigBase& activity);
     void UpdateViewed();
     void PulseAnimationButton();
+    /// Stands the record's friends on either side of the thumbnail, when its picture has a cast beside it
+    /// (`<thumbnail>_cast`): a band of one or two thumbnails has room for them.
+    void ShowCast(bool show);
     /// The folder of a kind's thumbnails; empty for a kind that has none.
     static std::string ThumbnailFolder(const ActivityConfigBase& activity);
 
@@ -43,11 +46,17 @@ public:
     Ref<GameObject> _viewed;
     AssetReference _soundClick;
     std::vector<Color> _colours;
+    /// Where the cast stands, hidden until it is shown and its picture has come.
+    Ref<Image> m_cast;
 
 private:
     void OnWake() override;
     void OnDestroy() override;
     void RaiseClick();
+    void PlaceCast();
+
+    Handle<Sprite> m_castLoad;
+    bool m_castWanted = false;
 
     Shared<ActivityConfigBase> _activityConfig;
     Handle<Sprite> m_thumbnailLoad;
@@ -75,6 +84,10 @@ public:
     Ref<GameObject> _activityHolder;
     Color _color{1, 1, 1, 1};
     Ref<Image> _topBorder, _topBorderFix, _border;
+    /// The cells of a band that holds no more than `m_fewAtMost` thumbnails, bigger than the holder's own, with the
+    /// records' friends beside them; zero leaves every band as the holder lays it out.
+    Vec2 m_fewCellSize{0};
+    int m_fewAtMost = 2;
 
 private:
     void OnWake() override;
@@ -83,6 +96,8 @@ private:
     void HandleClick(Shared<ActivityConfigBase> record);
 
     std::vector<Ref<FilterMenuContentButton>> _activityButtons;
+    /// The holder's own cells, for a band that holds many again.
+    Vec2 m_gridCellSize{0};
 };
 
 class VideoPlayerVimeoManager;

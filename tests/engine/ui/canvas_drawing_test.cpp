@@ -106,9 +106,9 @@ TEST_F(CanvasDrawing, AMaskWithNothingDrawnInsideCostsNoPassAndNestedMasksStillI
     Box(inner, {0, 0}, {600, 600}, Color{1, 1, 0, 1});
     const auto frame = Draw();
     EXPECT_TRUE(Near(frame.Pixel(640 + 50, 360), Color{1, 1, 0, 1}));
-    EXPECT_TRUE(Near(frame.Pixel(640 - 50, 360), Color{0, 0, 1, 1}));        // outside the inner mask
-    EXPECT_TRUE(Near(frame.Pixel(640 + 130, 360), Color{0, 0, 1, 1}));       // outside the outer one
-    EXPECT_TRUE(Near(frame.Pixel(640 + 50, 360 - 70), Color{0, 0, 1, 1}));   // above the inner one
+    EXPECT_TRUE(Near(frame.Pixel(640 - 50, 360), Color{0, 0, 1, 1}));       // outside the inner mask
+    EXPECT_TRUE(Near(frame.Pixel(640 + 130, 360), Color{0, 0, 1, 1}));      // outside the outer one
+    EXPECT_TRUE(Near(frame.Pixel(640 + 50, 360 - 70), Color{0, 0, 1, 1}));  // above the inner one
 }
 
 TEST_F(CanvasDrawing, FillsCropHorizontallyAndSweepRadially) {
@@ -160,7 +160,8 @@ TEST_F(CanvasDrawing, WorldCanvasStandsWhereItsCameraSeesIt) {
 
 TEST_F(CanvasDrawing, PicturesOffScreenOrOutsideTheirMaskNeverReachTheGpu) {
     const auto pictured = [](Image& image) {
-        image.sprite = Sprite::Create(Texture::FromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)), {Vec2(0), Vec2(8)});
+        image.sprite =
+            Sprite::Create(Texture::FromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)), {Vec2(0), Vec2(8)});
         return image.sprite->texture();
     };
     // A menu parked beyond the right edge, a list item scrolled out of its window, and one just showing at an edge.
@@ -176,30 +177,72 @@ TEST_F(CanvasDrawing, PicturesOffScreenOrOutsideTheirMaskNeverReachTheGpu) {
     EXPECT_TRUE(Near(frame.Pixel(2, 360), Color{1, 1, 1, 1}));
 }
 
-TEST_F(CanvasDrawing, APictureDrawnSmallGoesUpSmallAndGrowsWhenDrawnLarger) {
-    // A 64 by 64 picture file, as the pack holds them.
-    const auto file = std::filesystem::temp_directory_path() / ("tallycubes-small-" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(WritePng(file.string(), 64, 64, std::vector<uint8_t>(64 * 64 * 4, 200)));
+/// A picture file of `size` texels of one colour, as the pack holds them.
+std::string PictureFile(int size, uint8_t value) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tallycubes-picture-" + std::to_string(getpid()) + ".png");
+    EXPECT_TRUE(WritePng(file.string(), size, size, std::vector<uint8_t>(size_t(size) * size * 4, value)));
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::filesystem::remove(file);
-    Image& icon = Box(*canvas, {0, 0}, {10, 10}, Color{1, 1, 1, 1});
+    return bytes;
+}
+
+TEST_F(CanvasDrawing, APictureFileIsDecodedOnceAheadOfDrawingWhateverSizeItGrowsTo) {
+    const std::string bytes = PictureFile(64, 200);
+    const int before = Texture::decodes();
+    Image& icon = Box(*canvas, {0, 0}, {64, 64}, Color{1, 1, 1, 1});
     icon.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(64)});
     const auto texture = icon.sprite->texture();
+    Texture::WaitForDecoding();
+    EXPECT_EQ(Texture::decodes(), before) << "a picture that nothing is about to show stays a file";
+    // Waiting to pop in, flat: decoded, and not yet sent up.
+    icon.transform().SetLocalScale(Vec3(0));
     Draw();
-    EXPECT_EQ(texture->uploadedWidth(), 16) << "a quarter of its size on screen: a quarter up";
-    icon.rect()->SetSizeDelta({40, 40});
-    Draw();
-    EXPECT_EQ(texture->uploadedWidth(), 64) << "drawn larger than half: whole again";
-    EXPECT_EQ(texture->width(), 64);
+    Texture::WaitForDecoding();
+    EXPECT_EQ(Texture::decodes(), before + 1);
+    EXPECT_FALSE(texture->uploaded());
+    // Popping in: drawn at a sixth of its size, then at full size and a little over, as a button's pulse does.
+    for (const float scale : {0.16f, 0.6f, 1.0f, 1.2f, 1.0f}) {
+        icon.transform().SetLocalScale(Vec3(scale, scale, 1));
+        const auto frame = Draw();
+        // 200 of 255, premultiplied by an alpha of 200, over black.
+        EXPECT_TRUE(Near(frame.Pixel(640, 360), Color{0.615f, 0.615f, 0.615f, 1})) << scale;
+    }
+    EXPECT_EQ(texture->uploadedWidth(), 64);
+    EXPECT_EQ(Texture::decodes(), before + 1) << "never decoded again while it is in use";
+    EXPECT_EQ(texture->GetPixel(3, 3).a, 200 / 255.0f) << "its pixels can still be read, straight";
+}
 
-    // A picture that something else (here a filled timer) draws stays whole however small it is.
-    Image& timer = Box(*canvas, {100, 0}, {8, 8}, Color{1, 1, 1, 1});
-    timer.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(64)});
-    timer.type = Image::Type::Filled;
-    timer.fillMethod = Image::FillMethod::Radial360;
-    Draw();
-    EXPECT_EQ(timer.sprite->texture()->uploadedWidth(), 64);
+TEST_F(CanvasDrawing, OnTheClockPicturesThatAreNotReadyWaitAndUploadsAreSpreadOverFrames) {
+    Texture::SetLockstep(false);
+    Draw();  // past the first frame of the scene, which waits for all it shows
+    // Eight pictures of a megabyte each come into view together: a frame that meets them still being decoded leaves
+    // them out, and once they are decoded each frame sends up what its share allows, the rest following.
+    const std::string bytes = PictureFile(512, 255);
+    std::vector<Shared<Texture>> textures;
+    for (int i = 0; i < 8; ++i) {
+        Image& image = Box(*canvas, {-560.0f + float(i) * 160, 0}, {100, 100}, Color{1, 1, 1, 1});
+        image.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(512)});
+        textures.push_back(image.sprite->texture());
+    }
+    const auto countUp = [&] { return std::ranges::count_if(textures, [](const auto& t) { return t->uploaded(); }); };
+    const auto meeting = Draw();
+    EXPECT_EQ(countUp(), 0);
+    EXPECT_TRUE(Near(meeting.Pixel(640 - 560, 360), Color{0, 0, 0, 1})) << "left out, not waited for";
+    Texture::WaitForDecoding();
+    std::vector<long> upEachFrame;
+    Renderer::Frame frame;
+    for (int i = 0; i < 8 && countUp() < 8; ++i) {
+        frame = Draw();
+        upEachFrame.push_back(countUp());
+    }
+    Texture::SetLockstep(true);
+    ASSERT_GE(upEachFrame.size(), 2u);
+    EXPECT_GT(upEachFrame.front(), 0) << "the first frame sends some up";
+    EXPECT_LT(upEachFrame.front(), 8) << "but not all of them";
+    EXPECT_EQ(countUp(), 8);
+    EXPECT_TRUE(Near(frame.Pixel(640 - 560 + 7 * 160, 360), Color{1, 1, 1, 1})) << "the last one shows once it is up";
 }
 
 }  // namespace

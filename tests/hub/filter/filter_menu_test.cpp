@@ -15,6 +15,8 @@
 #include "engine/content/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
 #include "support/world_fixture.h"
@@ -74,7 +76,6 @@ protected:
         for (const auto& group : menu->MenuGroups()) shown.push_back(group && group->gameObject().activeSelf());
         return shown;
     }
-
 };
 
 TEST_F(FilterMenuScene, EachButtonOpensItsOwnMenuAndAnEmptyLevelHidesItsBand) {
@@ -85,6 +86,35 @@ TEST_F(FilterMenuScene, EachButtonOpensItsOwnMenuAndAnEmptyLevelHidesItsBand) {
     EXPECT_EQ(GroupsShown(), (std::vector<bool>{true, true, true, true, true, false}));
     EXPECT_EQ(World::Find<FilterMenuManager>()->MenuGroups()[0]->ActivityCount(), 1);
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(FilterMenuScene, AThumbnailAloneInItsBandGrowsWithItsFriendsBesideItAndAFullBandStaysAsItWas) {
+    const auto cells = [](const FilterMenuGroup& group) {
+        const auto grid = group._activityHolder->Get<GridLayoutGroup>();
+        return grid ? grid->cellSize : Vec2(0);
+    };
+    const auto castShown = [](const FilterMenuContentButton& button) {
+        return button.m_cast && button.m_cast->gameObject().activeSelf() && button.m_cast->sprite;
+    };
+    for (const std::string menu : {"Songs", "Videos"}) {
+        SCOPED_TRACE(menu);
+        Open(menu);
+        m_game->Handle("step 1");
+        for (const auto& group : World::Find<FilterMenuManager>()->MenuGroups()) {
+            if (!group || !group->gameObject().activeSelf()) continue;
+            ASSERT_EQ(group->ActivityCount(), 1);
+            EXPECT_EQ(cells(*group), group->m_fewCellSize);
+            EXPECT_TRUE(castShown(*group->buttons().front())) << group->gameObject().name;
+        }
+        World::Find<FilterMenuManager>()->OnBackClick();
+        m_game->Handle("step 8");
+        ASSERT_EQ(Scenes::activeName(), "hub_main_menu");
+    }
+    Open("Games");
+    const auto& first = *World::Find<FilterMenuManager>()->MenuGroups()[0];
+    ASSERT_GT(first.ActivityCount(), first.m_fewAtMost);
+    EXPECT_LT(cells(first).x, first.m_fewCellSize.x);
+    for (const auto& button : first.buttons()) EXPECT_FALSE(castShown(*button));
 }
 
 TEST_F(FilterMenuScene, AGameTappedInTheGamesMenuOpensAndComesBackToTheMenuWithItsTick) {
@@ -118,7 +148,8 @@ TEST_F(FilterMenuScene, ASongTappedPlaysToItsEndOverTheMenuAndComesBackWithItsTi
     ASSERT_TRUE(menu);
     nlohmann::json box;
     for (const auto& target : state["targets"]) {
-        if (target["path"].get<std::string>().find("Group01/Holder/Thumbnail") != std::string::npos) box = target["rect"];
+        if (target["path"].get<std::string>().find("Group01/Holder/Thumbnail") != std::string::npos)
+            box = target["rect"];
     }
     ASSERT_FALSE(box.is_null());
     m_game->Handle(fmt::format("tap {} {}", box[0].get<float>() + box[2].get<float>() / 2,

@@ -1,0 +1,232 @@
+#include "engine/render/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+#include "support/render_fixture.h"
+
+namespace {
+
+using Damage::Box;
+using Damage::Piece;
+
+/// Whether every pixel of `part` is in one of the boxes.
+bool Covers(const std::vector<Box>& boxes, const Box& part) {
+    for (int y = part.min.y; y < part.max.y; ++y) {
+        for (int x = part.min.x; x < part.max.x; ++x) {
+            const Box pixel{{x, y}, {x + 1, y + 1}};
+            if (std::ranges::none_of(boxes, [&](const Box& box) { return box.Union(pixel) == box; })) return false;
+        }
+    }
+    return true;
+}
+
+TEST(DamageBoxes, OnlyWhatChangedIsDrawnAgain) {
+    const Vec2i window{400, 300};
+    const Piece sky{1, {{0, 0}, {400, 300}}}, cloud{2, {{10, 200}, {60, 240}}}, cloudMoved{3, {{14, 200}, {64, 240}}},
+        eye{4, {{300, 20}, {320, 40}}}, eyeShut{5, {{300, 20}, {320, 40}}};
+    struct Case {
+        const char* what;
+        std::vector<Piece> before, now;
+        /// What must be drawn again, and a spot that must not.
+        std::vector<Box> covered;
+        Box spared;
+    };
+    const Case cases[] = {
+        {"nothing moved", {sky, cloud, eye}, {sky, cloud, eye}, {}, {{0, 0}, {400, 300}}},
+        {"a cloud drifted: where it was and where it is",
+         {sky, cloud, eye},
+         {sky, cloudMoved, eye},
+         {cloud.box, cloudMoved.box},
+         eye.box},
+        {"a cloud and a blink far apart",
+         {sky, cloud, eye},
+         {sky, cloudMoved, eyeShut},
+         {cloud.box, cloudMoved.box, eye.box},
+         {{150, 100}, {250, 150}}},
+        {"one that went", {sky, cloud, eye}, {sky, eye}, {cloud.box}, eye.box},
+        {"two that swapped their order", {sky, cloud, eye}, {sky, eye, cloud}, {cloud.box}, {{150, 100}, {250, 150}}},
+        {"the sky changed: all of it", {sky, cloud}, {Piece{9, sky.box}, cloud}, {sky.box}, {}},
+        {"off the window counts for nothing", {sky}, {sky, Piece{7, {{500, 0}, {600, 10}}}}, {}, sky.box},
+    };
+    for (const Case& c : cases) {
+        const auto boxes = Damage::Changed(c.before, c.now, window);
+        EXPECT_EQ(boxes.empty(), c.covered.empty()) << c.what;
+        for (const Box& part : c.covered) EXPECT_TRUE(Covers(boxes, part)) << c.what;
+        for (const Box& box : boxes) EXPECT_FALSE(!c.spared.empty() && box.Touches(c.spared)) << c.what;
+    }
+}
+
+TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxes) {
+    std::vector<Piece> before, now;
+    for (int i = 0; i < 40; ++i) {
+        before.push_back({uint64_t(i), {{i * 20, i * 5}, {i * 20 + 4, i * 5 + 4}}});
+        now.push_back({uint64_t(100 + i), before.back().box});
+    }
+    const auto boxes = Damage::Changed(before, now, {1280, 720});
+    EXPECT_LE(boxes.size(), 12u);
+    for (const Piece& piece : now) EXPECT_TRUE(Covers(boxes, piece.box)) << "every change is drawn again";
+}
+
+/// A frame drawn only where it changed must match the same frame drawn whole, whatever changed.
+class PartialRedraw : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Resize({320, 180});
+        auto& eye = GameObject::Create("Camera");
+        eye.transform().SetPosition({0, 0, -10});
+        camera = &eye.Add<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(0.9f);
+        camera->SetBackgroundColor(Color{0.2f, 0.4f, 0.8f, 1});
+        canvas = &GameObject::CreateRect("Canvas");
+        canvas->Add<Canvas>();
+    }
+    Image& Box(GameObject& parent, Vec2 at, Vec2 size, Color color) {
+        auto& object = GameObject::CreateRect("Box", parent);
+        object.rect()->SetAnchoredPosition(at);
+        object.rect()->SetSizeDelta(size);
+        auto& image = object.Add<Image>();
+        image.SetColor(color);
+        return image;
+    }
+    /// The number of pixels that differ between drawing only the changes and drawing it all, every layer.
+    int Mismatches() {
+        const auto partial = Draw();
+        Gpu::KeepStillLayers(false);
+        Renderer::Invalidate();
+        const auto whole = Draw();
+        Gpu::KeepStillLayers(true);
+        int wrong = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i) wrong += std::abs(int(whole.rgba[i]) - int(partial.rgba[i])) > 2;
+        return wrong;
+    }
+    Camera* camera = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
+    Image& back = Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
+    Image& cloud = Box(back.gameObject(), {-300, 150}, {120, 60}, Color{1, 1, 1, 0.8f});
+    Image& eye = Box(*canvas, {200, -100}, {40, 40}, Color{0.1f, 0.1f, 0.1f, 1});
+    auto& window = GameObject::CreateRect("Window", *canvas);
+    window.rect()->SetSizeDelta({200, 120});
+    window.Add<RectMask2D>();
+    Image& inside = Box(window, {0, 0}, {300, 60}, Color{0, 1, 0, 1});
+    // Figures stand in front, seen by a camera of their own, as in the menus.
+    camera->SetCullingMask(1u);
+    auto& front = GameObject::Create("Front camera");
+    front.transform().SetPosition({0, 0, -10});
+    auto& figures = front.Add<Camera>();
+    figures.SetOrthographic(true);
+    figures.SetOrthographicSize(0.9f);
+    figures.SetDepth(1);
+    figures.SetClear(Camera::Clear::Depth);
+    figures.SetCullingMask(2u);
+    auto& figure = GameObject::Create("Figure");
+    figure.layer = 1;
+    auto& mesh = figure.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    auto& sprite = GameObject::Create("Sprite").Add<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 255)), {Vec2(0), Vec2(4)});
+    sprite.SetColor(Color{1, 1, 0, 1});
+    sprite.transform().SetPosition({0.8f, 0.4f, 0});
+    // The back layers of a camera that stay the same a while are copied from a picture of their own.
+    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+    hill.transform().SetPosition({-0.5f, -0.5f, 1});
+    hill.transform().SetLocalScale(Vec3(30, 10, 1));
+    hill.sortingOrder = -2;
+    auto& tree = GameObject::Create("Tree").Add<SpriteRenderer>();
+    tree.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 120)), {Vec2(0), Vec2(4)});
+    tree.transform().SetPosition({0.3f, -0.2f, 1});
+    tree.transform().SetLocalScale(Vec3(8, 12, 1));
+    tree.sortingOrder = -1;
+    for (int frame = 0; frame < 40; ++frame) {
+        sprite.transform().SetPosition({0.8f, 0.4f - 0.001f * float(frame), 0});
+        Draw();
+    }
+    EXPECT_EQ(Renderer::lastFrame().stillLayers, 2u) << "the hill and the tree";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a cloud drifts",
+         [&] {
+             cloud.rect()->SetAnchoredPosition({-280, 150});
+         }},
+        {"an eye shuts", [&] { eye.transform().SetLocalScale(Vec3(1, 0.2f, 1)); }},
+        {"a colour changes",
+         [&] {
+             back.SetColor(Color{0.7f, 0.9f, 0.6f, 1});
+         }},
+        {"one goes away", [&] { eye.gameObject().SetActive(false); }},
+        {"one comes back", [&] { eye.gameObject().SetActive(true); }},
+        {"siblings swap", [&] { eye.gameObject().SetSiblingIndex(0); }},
+        {"a masked picture slides",
+         [&] {
+             inside.rect()->SetAnchoredPosition({60, 20});
+         }},
+        {"the mask moves",
+         [&] {
+             window.rect()->SetAnchoredPosition({-40, 30});
+         }},
+        {"a figure turns",
+         [&] {
+             figure.transform().SetEuler({20, 35, 0});
+         }},
+        {"a sprite moves",
+         [&] {
+             sprite.transform().SetPosition({-0.9f, -0.5f, 0});
+         }},
+        {"the camera moves",
+         [&] {
+             camera->transform().SetPosition({0.2f, 0, -10});
+         }},
+        {"a still layer changes",
+         [&] {
+             tree.SetColor(Color{0.5f, 1, 0.5f, 1});
+         }},
+        {"the sky changes",
+         [&] {
+             camera->SetBackgroundColor(Color{0.9f, 0.3f, 0.3f, 1});
+         }},
+        {"a picture's pixels change",
+         [&] {
+             auto& texture = *sprite.sprite->texture();
+             texture.SetPixel(1, 1, Color{0, 0, 0, 1});
+             texture.Apply();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(Mismatches(), 0) << what;
+    }
+}
+
+TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
+    Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
+    Image& cloud = Box(*canvas, {-100, 50}, {40, 20}, Color{1, 1, 1, 1});
+    // The first frame sends its pictures up; the one after draws again what waited for that.
+    Draw();
+    Draw();
+    Draw();
+    EXPECT_EQ(Renderer::lastFrame().redrawn, 0);
+    EXPECT_EQ(Renderer::lastFrame().drawCalls, 0);
+    cloud.rect()->SetAnchoredPosition({-96, 50});
+    Draw();
+    EXPECT_GT(Renderer::lastFrame().redrawn, 0);
+    EXPECT_LT(Renderer::lastFrame().redrawn, 0.05);
+}
+
+}  // namespace
