@@ -14,8 +14,8 @@
 #include "engine/content/fields.h"
 #include "engine/content/pack.h"
 #include "engine/media/audio_output.h"
-#include "engine/platform/settings.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/settings.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
 #include "support/paths.h"
@@ -212,3 +212,40 @@ TEST_F(ShownCharacter, AMouthShutsWhenAnotherLineCutsItsOwnShort) {
 }
 
 }  // namespace
+
+TEST_F(ShownCharacter, TheFaceSitsOnTheSecondCubeFromTheTopOfATallFriend) {
+    // the drawer's outlines, stickers and icons are shot from this figure, so its face decides theirs: the top cube of
+    // a short friend, the one below the top of a taller one, in the column nearest the middle
+    for (const auto& [n, fromTop] :
+         {std::pair{1, 0}, {3, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 0}, {10, 1}, {15, 1}, {64, 1}}) {
+        SCOPED_TRACE(n);
+        m_character->BuildDefault(n);
+        for (int frame = 0; frame < 600 && !m_character->isReady(); ++frame) Step(1.0f / 30);
+        ASSERT_TRUE(m_character->isReady());
+        Step(0.3f);
+        ASSERT_TRUE(m_character->face());
+        const Vec3 face = m_character->face()->transform().position();
+        const auto& cubes = m_character->blocks();
+        ASSERT_FALSE(cubes.empty());
+        const auto at = [](const Ref<TallycubeCube>& cube) { return cube->transform().position(); };
+        const auto under = *std::ranges::min_element(cubes, {}, [&](const Ref<TallycubeCube>& cube) {
+            const Vec3 d = at(cube) - face;
+            return d.x * d.x + d.y * d.y;
+        });
+        // the cubes are about a unit apart; the face is drawn on the front of its cube, not between two
+        const Vec3 off = at(under) - face;
+        EXPECT_LT(std::abs(off.x), 0.25f);
+        EXPECT_LT(std::abs(off.y), 0.25f);
+        int above = 0;
+        float left = at(cubes[0]).x, right = left;
+        for (const auto& cube : cubes) {
+            left = std::min(left, at(cube).x), right = std::max(right, at(cube).x);
+            if (std::abs(at(cube).x - at(under).x) < 0.5f && at(cube).y > at(under).y + 0.5f) ++above;
+        }
+        EXPECT_EQ(above, fromTop);
+        // no column is nearer the middle than the face's own (the cubes sway a little as the figure stands)
+        float nearest = right - left;
+        for (const auto& cube : cubes) nearest = std::min(nearest, std::abs(at(cube).x - (left + right) / 2));
+        EXPECT_LE(std::abs(at(under).x - (left + right) / 2), nearest + 0.2f);
+    }
+}
