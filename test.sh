@@ -7,4 +7,4 @@ ctest --preset release -j "$(nproc)"
 
 [ -f build-sanitizers/build.ninja ] || cmake --preset sanitizers
 cmake --build --preset sanitizers --target tests
-LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp" ctest --preset sanitizers -j "$(nproc)" -R 'Lifetime|Fuzz|Monkey'
+ctest --preset sanitizers -j "$(nproc)" -R 'Lifetime|Fuzz|Monkey'

@@ -203,7 +203,8 @@ def scene(family):
       components: {{SpriteRenderer: {{sprite: common/icon/tick, sortingOrder: 21}}}}
 - name: Layout
   components:
-    CountingLayout: {{m_edge: 0.25, m_cornerSize: [1.9, 1.9], m_gap: 0.15, m_biggestBlob: 1.0, m_continueWidth: 1.9}}
+    CountingLayout: {{m_edge: 0.25, m_cornerSize: [1.9, 1.9], m_gap: 0.15, m_biggestBlob: 1.0, m_continueWidth: 1.9,
+                      m_numberCard: /Screen/Target}}
 - name: RevealStage
   layer: Characters
   position: [0, 0, {HOME_Z - 25}]
@@ -390,8 +391,8 @@ def scene(family):
             Text: {{text: "", color: white, raycastTarget: false,
                    style: {{font: font/andika, fontSize: 52, alignment: MiddleCenter, bestFit: true, minSize: 24, maxSize: 52}}}}
             LocalizedText: {{_key: counting_title}}
-    # The number to reach in the games of groups, for as long as it is asked for; under the way back, where neither
-    # beds nor buses stand.
+    # The number to reach in the games of groups, for as long as it is asked for. The layout moves it to wherever
+    # the beds or buses leave room: under the way back, or between the corner buttons.
     - name: Target
       active: false
       scale: 0

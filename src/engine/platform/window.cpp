@@ -25,7 +25,7 @@ Window* g_current = nullptr;
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer, every program that can open a window keeps the GL and sound drivers loaded to the end.
 // A driver that is unloaded first leaves what it kept as leaks of an unknown module, which no suppression can name;
-// kept, what it holds stays reachable, and what it drops is named and left out by tests/support/lsan.supp.
+// kept, what it holds stays reachable, and what it drops is named and left out by the suppressions below.
 const bool g_driversKept = [] {
     std::string multiarch = "/usr/lib/x86_64-linux-gnu";
 #if defined(__aarch64__)
@@ -42,6 +42,15 @@ const bool g_driversKept = [] {
 #endif
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// What the system's GL, sound and font libraries keep until the process ends, left out of every program's leak report
+// without a setting to remember.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri\nleak:kms_swrast_dri\nleak:libEGL_mesa\nleak:libGLESv2\nleak:libLLVM\nleak:libasound\n"
+           "leak:libpulse\nleak:libdbus\nleak:libglib\nleak:libfontconfig\nleak:libSDL2\n";
+}
+#endif
 
 Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m_headless(options.headless) {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -10,7 +10,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -161,8 +163,7 @@ struct MediaStreamPlayer::Pipeline {
             format->pb = io;
             format->flags |= AVFMT_FLAG_CUSTOM_IO;
         } else if (network) {
-            // A playlist may name only more of the network, never a file on the device.
-            av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
+            av_dict_set(&options, "protocol_whitelist", NetworkProtocols(url), 0);
             av_dict_set_int(&options, "rw_timeout", timeoutMicroseconds, 0);
             av_dict_set_int(&options, "timeout", timeoutMicroseconds, 0);
             av_dict_set(&options, "reconnect", "0", 0);
@@ -422,6 +423,14 @@ void MediaStreamPlayer::Bind(Fields& fields) { FIELDS(m_display, m_networkTimeou
 
 bool MediaStreamPlayer::IsNetworkAddress(const std::string& address) {
     return StartsWith(address, "https://") || StartsWith(address, "http://");
+}
+
+const char* MediaStreamPlayer::NetworkProtocols(const std::string& address) {
+    // Never a file on the device; and plain http only where the address itself was plain http to this machine, so
+    // that neither a redirect nor a playlist can take an https stream to plain http elsewhere.
+    const bool secure = address.size() > 8 && std::equal(address.begin(), address.begin() + 8, "https://",
+                                                         [](char a, char b) { return std::tolower(a) == b; });
+    return secure ? "https,tls,tcp,crypto" : "http,https,tcp,tls,crypto";
 }
 
 bool MediaStreamPlayer::OpenMedia(const std::string& address, bool autoPlay) {

@@ -30,6 +30,9 @@ public:
     bool OpenMedia(const std::string& address, bool autoPlay);
     /// Stops at once and forgets the address.
     void CloseMedia();
+    /// The protocols that a stream from the network address may open on its way, redirects and a playlist's parts
+    /// included: a stream that begins on https stays on it.
+    static const char* NetworkProtocols(const std::string& address);
     void Play();
     void Pause();
 

@@ -14,6 +14,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "hub/reward/reward_burst.h"
 
@@ -76,7 +77,62 @@ float ActivityButton::Reach() const {
     return reach;
 }
 
-void ActivityButton::OnWake() { m_restScale = transform().localScale(); }
+void ActivityButton::OnWake() {
+    m_restScale = transform().localScale();
+    if (!_previewHolder) return;
+    if (const auto rect = _previewHolder->rect()) m_previewRest = rect->anchoredPosition();
+    if (const auto tail = _previewHolder->Find("Tail")) m_tail = tail->rect();
+    if (m_tail) m_tailRest = m_tail->anchoredPosition();
+}
+
+Vec2 ActivityButton::ClearShift(Rect card, Rect area, const std::vector<Rect>& keepOut) {
+    Vec2 shift{0};
+    if (card.min.y < area.min.y) {
+        shift.y = area.min.y - card.min.y;
+    } else if (card.max.y > area.max.y) {
+        shift.y = area.max.y - card.max.y;
+    }
+    const float bottom = card.min.y + shift.y, top = card.max.y + shift.y;
+    float left = area.min.x, right = area.max.x;
+    const float middle = area.center().x;
+    for (const Rect& out : keepOut) {
+        if (out.empty() || out.max.y <= bottom || out.min.y >= top) continue;
+        if (out.center().x < middle) {
+            left = std::max(left, out.max.x);
+        } else {
+            right = std::min(right, out.min.x);
+        }
+    }
+    if (card.size().x > right - left) {
+        shift.x = (left + right) * 0.5f - card.center().x;
+    } else if (card.min.x < left) {
+        shift.x = left - card.min.x;
+    } else if (card.max.x > right) {
+        shift.x = right - card.max.x;
+    }
+    return shift;
+}
+
+void ActivityButton::KeepPreviewClear(Rect window, const std::vector<Rect>& keepOut) {
+    const auto canvas = Get<Canvas>();
+    const auto rect = _previewHolder ? _previewHolder->rect() : nullptr;
+    if (!canvas || !rect) return;
+    // Measured where the card stands at rest and full size, not where it is now, so that it neither chases itself
+    // nor jumps while it grows.
+    const auto pixel = [&](Vec2 local) { return canvas->WorldToScreen(transform().TransformPoint(Vec3(local, 0))); };
+    const Vec2 half = rect->size() * 0.5f;
+    const Vec2 a = pixel(m_previewRest - half), b = pixel(m_previewRest + half);
+    const Rect card{glm::min(a, b), glm::max(a, b)};
+    const Vec2 unit = pixel(Vec2(1, 1)) - pixel(Vec2(0));
+    if (std::abs(unit.x) < 1e-6f || std::abs(unit.y) < 1e-6f) return;
+    const Vec2 shift = ClearShift(card, window, keepOut) / unit;
+    rect->SetAnchoredPosition(m_previewRest + shift);
+    if (m_tail) {
+        // The tail stays over the stop as far as the card's rounded corners allow.
+        const float reach = std::max(0.f, half.x - m_tail->size().x);
+        m_tail->SetAnchoredPosition(Vec2(std::clamp(m_tailRest.x - shift.x, -reach, reach), m_tailRest.y));
+    }
+}
 
 void ActivityButton::OnDestroy() {
     if (_holder) CancelTweens(*_holder);

@@ -47,6 +47,12 @@ public:
     void NewlySelectedWithParticles() override;
     void JustCompletedWithParticles() override;
     void UE_Click();
+    /// Moves an open preview so that it lies wholly inside `window` and clear of every rectangle in `keepOut` (the
+    /// corner buttons), its tail still pointing at the stop. All in window pixels from the bottom left.
+    void KeepPreviewClear(Rect window, const std::vector<Rect>& keepOut);
+    /// How far to move `card` to lie inside `area` and clear of `keepOut`: sideways past the corner buttons at its
+    /// height, and up or down into the area. A card too wide for the gap is centred in it.
+    static Vec2 ClearShift(Rect card, Rect area, const std::vector<Rect>& keepOut);
 
     int Index() const { return m_index; }
     const Shared<ActivityConfigBase>& activity() const { return _activity; }
@@ -103,6 +109,9 @@ private:
     std::string m_thumbnailFolder;
     /// The button's own size, which each tap's pulse starts from and comes back to.
     Vec3 m_restScale{1};
+    /// Where the preview and its tail stand when nothing is in their way, in the button's own units.
+    Vec2 m_previewRest{0}, m_tailRest{0};
+    Ref<RectTransform> m_tail;
 };
 
 /// The stop of a meeting with a new character: its picture in colour once reached, and as a silhouette with an

@@ -46,7 +46,7 @@ void PathwayMiniMap::PlayTap() {
 }
 
 void PathwayMiniMap::UE_OnMapClick() {
-    if (_clicked) return;
+    if (_clicked || !m_interactive) return;
     PlayTap();
     // While the big map is open its button shows a cross, and closes it as the dimmer does.
     if (_isOpen) return Close();

@@ -22,6 +22,9 @@ public:
     void UE_OnModalClick();
 
     bool isOpen() const { return _isOpen; }
+    /// The map opens only while the child has control, as the stops take taps only then.
+    void SetInteractive(bool value) { m_interactive = value; }
+    bool interactive() const { return m_interactive; }
 
 private:
     void OnWake() override;
@@ -37,7 +40,7 @@ private:
     std::vector<AssetReference> _vo;
     AssetReference _btnTap;
     float bigMapStartingScale = 0.4f, bigMapFinalScale = 1;
-    bool _isOpen = false, _clicked = false;
+    bool _isOpen = false, _clicked = false, m_interactive = false;
     int _level = 0, m_chosen = 0;
     Ref<Button> _button;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "hub/launch/load_game_manager.h"
 #include "hub/media/video_player_vimeo_manager.h"
 #include "hub/menu/menu_buttons.h"
@@ -84,6 +85,30 @@ float PathwayStateManager::ViewCentreFor(const ActivityButton& button) const {
 void PathwayStateManager::OnLateUpdate() {
     // A window that changes shape changes how many stops fit across it.
     if (m_laidOut && _levelZone && std::abs(_levelZone->viewHalfWidth() - ViewHalfWidth()) > 1e-3f) LayOutStops();
+    KeepPreviewsClear();
+}
+
+void PathwayStateManager::KeepPreviewsClear() {
+    if (!_levelZone) return;
+    // A little air round the window's edge and the corner buttons, so that a finger on a card never lands on Back.
+    const float margin = 12 * Screen::size().y / 720;
+    const Vec2 air{margin};
+    std::vector<Rect> keepOut;
+    for (GameObject* corner : {_backBtn ? &_backBtn->gameObject() : nullptr,
+                               _miniMap ? &_miniMap->gameObject() : nullptr, _stickerButton.get()}) {
+        const auto canvas = corner ? corner->GetInParent<Canvas>() : nullptr;
+        const auto rect = corner ? corner->rect() : nullptr;
+        if (!canvas || !rect || !corner->activeInHierarchy()) continue;
+        const Bounds bounds = rect->worldBounds();
+        const Vec2 a = canvas->WorldToScreen(bounds.min), b = canvas->WorldToScreen(bounds.max);
+        keepOut.push_back({glm::min(a, b) - air, glm::max(a, b) + air});
+    }
+    const Rect window{air, Screen::size() - air};
+    for (const auto* list : {&_levelZone->ButtonManager().Buttons(), &_levelZone->ButtonManager().SpecialButtons()}) {
+        for (const auto& button : *list) {
+            if (button && button->previewOpen()) button->KeepPreviewClear(window, keepOut);
+        }
+    }
 }
 
 void PathwayStateManager::OnDestroy() {
@@ -352,6 +377,7 @@ void PathwayState_UserControl::OnEnable() {
         zone->ButtonManager().EnableButtons();
     }
     manager.ShowCurrentButtonPreview();
+    if (const auto map = manager.miniMap()) map->SetInteractive(true);
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(true);
 }
 
@@ -363,6 +389,7 @@ void PathwayState_UserControl::OnDisable() {
         // the child's place from under the step that moves it.
         zone->ButtonManager().DisableButtons();
     }
+    if (const auto map = manager.miniMap()) map->SetInteractive(false);
     if (const auto pan = manager.panAndZoom()) pan->SetEnabled(false);
 }
 

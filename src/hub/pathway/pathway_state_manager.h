@@ -45,6 +45,7 @@ public:
     Ref<GameObject> cameraObject() const { return _camera; }
     Ref<GameObject> stickerButton() const { return _stickerButton; }
     Ref<PathwayArrowBtn> arrowButton() const { return _arrowBtn; }
+    Ref<PathwayMiniMap> miniMap() const { return _miniMap; }
     const Shared<ActivityData::ActivityConfigBase>& CurrentActivityConfig() const { return _currentActivityConfig; }
     int level() const { return _level; }
     /// Fits the stops to the view, puts the sign after the last, bounds the camera from the land's start to the sign
@@ -60,6 +61,8 @@ private:
     void OnLateUpdate() override;
     void OnDestroy() override;
     void ArrowClicked();
+    /// Keeps each open preview inside the window and off the corner buttons, wherever the view has been dragged.
+    void KeepPreviewsClear();
 
     int _level = 1;
     Ref<GameObject> _camera;

@@ -247,3 +247,17 @@ TEST_F(MediaStreamPlayerTest, AStalledOrCutStreamIsAnErrorAndClosingNeverWaits) 
 }
 
 }  // namespace
+
+// What a stream may open on its way is handed to the decoders, who follow redirects and a playlist's parts: a stream
+// that begins on https may go nowhere in plain http, and none may open a file on the device.
+TEST(MediaStreamProtocols, AStreamThatBeginsOnHttpsStaysOnIt) {
+    for (const char* address : {"https://videos.example.org/a/b.m3u8", "HTTPS://videos.example.org/v.mp4"}) {
+        const std::string allowed = MediaStreamPlayer::NetworkProtocols(address);
+        EXPECT_EQ(allowed, "https,tls,tcp,crypto") << address;
+    }
+    const std::string local = MediaStreamPlayer::NetworkProtocols("http://127.0.0.1:8080/v.mp4");
+    EXPECT_NE(local.find("http,"), std::string::npos);
+    for (const char* address : {"https://videos.example.org/v.mp4", "http://127.0.0.1:8080/v.mp4"}) {
+        EXPECT_EQ(std::string(MediaStreamPlayer::NetworkProtocols(address)).find("file"), std::string::npos);
+    }
+}

@@ -191,3 +191,30 @@ TEST_F(ActivityButtonTest, QuickTapsPulseFromTheButtonsOwnSizeAndLeaveItThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Window pixels from the bottom left: a 1280 by 720 window less a margin, Back top left and the map top right.
+TEST(PreviewPlaceTest, ACardMovesInsideTheWindowAndPastTheCornerButtonsAtItsHeight) {
+    const Rect area{Vec2(12), Vec2(1268, 708)};
+    const std::vector<Rect> corners{{Vec2(10, 582), Vec2(138, 710)}, {Vec2(1134, 574), Vec2(1270, 710)}};
+    struct Case {
+        const char* what;
+        Rect card;
+        Vec2 shift;
+    };
+    for (const Case& c : {
+             Case{"clear already", {Vec2(400, 430), Vec2(700, 660)}, Vec2(0)},
+             Case{"off the left, beside Back", {Vec2(-86, 430), Vec2(214, 660)}, Vec2(224, 0)},
+             Case{"under the map", {Vec2(1000, 430), Vec2(1300, 660)}, Vec2(-166, 0)},
+             Case{"below the corner buttons, only the window's edge", {Vec2(-40, 200), Vec2(260, 430)}, Vec2(52, 0)},
+             Case{"over the top", {Vec2(400, 600), Vec2(700, 830)}, Vec2(0, -122)},
+             Case{"wider than the gap", {Vec2(0, 430), Vec2(1100, 660)}, Vec2(86, 0)},
+         }) {
+        const Vec2 shift = ActivityButton::ClearShift(c.card, area, corners);
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-3f) << c.what;
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-3f) << c.what;
+    }
+}
+
+}  // namespace

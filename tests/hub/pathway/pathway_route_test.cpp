@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
+#include "hub/pathway/pathway_mini_map.h"
 #include "hub/pathway/pathway_state_manager.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
@@ -172,8 +173,8 @@ TEST_F(PathwayRouteTest, TheLastActivityOfTheFirstLandOpensTheSecondAfterItsLine
 }
 
 TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorOpensAPreview) {
-    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return, while the tick goes on,
-    // and late, while the next stop opens.
+    // Back from the furthest meeting so far, with a tap on a stop in view other than the next, early in the return,
+    // while the tick goes on, and late, while the next stop opens.
     struct Case {
         int finished;
         const char* tapped;
@@ -200,6 +201,67 @@ TEST_F(PathwayRouteTest, AnotherStopTappedWhileTheRouteMovesOnNeitherMovesItNorO
         const auto next = zone->GetButtonForActivity(c.finished + 1);
         EXPECT_FALSE(next->disabled());
         EXPECT_TRUE(next->previewOpen());
+    }
+}
+
+TEST_F(PathwayRouteTest, TheMapButtonWaitsForTheChildsTurnAsTheStopsDo) {
+    Players().PathwaySetIndex(2, 0);
+    HubGlobals::SetCurrentMenu(HubGlobals::MenuType::Pathway);
+    HubGlobals::ActivityCompleted();
+    HubGlobals::BackToMenu(true);
+    for (int frame = 0; frame < 200 && Do("state").find("Unlock_Activity") == std::string::npos; ++frame) {
+        Do("step 0.02");
+    }
+    const auto map = World::Find<Hub::PathwayMiniMap>();
+    ASSERT_TRUE(map);
+    // Early, while the tick goes on, and late, while the star flies and the view moves on.
+    for (const float wait : {0.3f, 2.2f}) {
+        Do(fmt::format("step {}", wait));
+        ASSERT_NE(Do("state").find("Unlock_Activity"), std::string::npos) << wait;
+        ASSERT_TRUE(TapOn("UI/Map"));
+        Do("step 0.1");
+        EXPECT_FALSE(map->isOpen()) << wait;
+    }
+    Do("step 4");
+    ASSERT_NE(Do("state").find("User_Control"), std::string::npos);
+    EXPECT_EQ(Players().GetPathwayIndex(0), 3);
+    ASSERT_TRUE(TapOn("UI/Map"));
+    Do("step 0.5");
+    EXPECT_TRUE(map->isOpen());
+}
+
+TEST_F(PathwayRouteTest, APreviewAtTheEdgeOfTheDraggedViewStaysInTheWindowAndOffTheCornerButtons) {
+    // Dragged on until the first stop, whose preview is open, stands half off the left edge.
+    Do("down 1 800 600");
+    for (const int x : {700, 600, 550}) {
+        Do("step 0.05");
+        Do(fmt::format("move 1 {} 600", x));
+    }
+    Do("step 0.05");
+    Do("up 1");
+    Do("step 2");
+    const auto state = nlohmann::json::parse(Do("state"));
+    std::map<std::string, std::array<float, 4>> boxes;
+    for (const auto& target : state["targets"]) {
+        const auto path = target["path"].get<std::string>();
+        const auto box = target["rect"];
+        boxes[path.find("Preview") != std::string::npos ? "Preview" : path] = {
+            box[0].get<float>(), box[1].get<float>(), box[0].get<float>() + box[2].get<float>(),
+            box[1].get<float>() + box[3].get<float>()};
+    }
+    ASSERT_TRUE(boxes.contains("Preview"));
+    const auto card = boxes["Preview"];
+    ASSERT_TRUE(boxes.contains("Zone/Buttons/Button - MeetTheTC - meet_1/1/Holder"));
+    EXPECT_LT(boxes["Zone/Buttons/Button - MeetTheTC - meet_1/1/Holder"][0], 0) << "the stop is cut by the edge";
+    EXPECT_GE(card[0], 0);
+    EXPECT_GE(card[1], 0);
+    EXPECT_LE(card[2], 1280);
+    EXPECT_LE(card[3], 720);
+    for (const char* corner : {"UI/Back", "UI/Map", "UI/StickerBook"}) {
+        ASSERT_TRUE(boxes.contains(corner)) << corner;
+        const auto out = boxes[corner];
+        const bool apart = card[2] <= out[0] || out[2] <= card[0] || card[3] <= out[1] || out[3] <= card[1];
+        EXPECT_TRUE(apart) << corner;
     }
 }
 

@@ -305,6 +305,7 @@ children:
     auto& heard = GameObject::Create("Heard").Add<LevelsHeard>();
     map->Event_ChangeLevel.Add(&heard, &LevelsHeard::Heard);
     map->Init();
+    map->SetInteractive(true);
     EXPECT_TRUE(ui->Find("Big/H2")->activeSelf());
     EXPECT_FALSE(ui->Find("Big/H0")->activeSelf());
 

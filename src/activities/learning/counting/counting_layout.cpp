@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ float BlobOf(const Ref<Dotling>& dotling, const GameObject& cell) {
 
 }  // namespace
 
-void CountingLayout::Bind(Fields& fields) { FIELDS(m_edge, m_cornerSize, m_gap, m_biggestBlob, m_continueWidth); }
+void CountingLayout::Bind(Fields& fields) {
+    FIELDS(m_edge, m_cornerSize, m_gap, m_biggestBlob, m_continueWidth, m_numberCard);
+}
 
 CountingLayout::Fit CountingLayout::FitCells(int count, Vec2 cell, Vec2 box, float gap, float biggest) {
     Fit best{0, 1};
@@ -108,6 +111,7 @@ void CountingLayout::Place() {
         float blob = -1;
         Box targets, groups;
         Fit targetFit, groupFit;
+        bool between = true;
     } best;
     for (const bool between : {true, false}) {
         const float top = between ? view.max.y : view.max.y - m_cornerSize.y + m_edge;
@@ -118,10 +122,12 @@ void CountingLayout::Place() {
             const Fit t = FitCells(int(targets.size()), targetCell, above.size(), m_gap, m_biggestBlob / targetBlob);
             const Fit g = FitCells(int(groups.size()), groupCell, below.size(), m_gap, m_biggestBlob / groupBlob);
             const float blob = std::min(t.scale * targetBlob, g.scale * groupBlob);
-            if (blob > best.blob + 1e-4f) best = {blob, above, below, t, g};
+            if (blob > best.blob + 1e-4f) best = {blob, above, below, t, g, between};
         }
     }
     if (best.blob <= 0) return;
+    m_between = best.between;
+    PlaceNumberCard(*camera, best.targets.min, best.targets.max);
 
     auto localOf = [](const GameObject& object, Vec2 world) {
         Vec3 at = object.transform().localPosition();
@@ -145,5 +151,36 @@ void CountingLayout::Place() {
     if (continueButton) {
         const Vec2 at((groupsRight + view.max.x) / 2, best.groups.centre().y);
         continueButton->transform().SetLocalPosition(localOf(*continueButton, at));
+    }
+}
+
+void CountingLayout::PlaceNumberCard(const Camera& camera, Vec2 targetsMin, Vec2 targetsMax) {
+    const auto rect = m_numberCard ? m_numberCard->rect() : nullptr;
+    const auto canvas = m_numberCard ? m_numberCard->GetInParent<Canvas>() : nullptr;
+    if (!rect || !canvas || canvas->scaleFactor() <= 0) return;
+    // Canvas units. The corner buttons reach about 122 down from the top; the card keeps a little air from them,
+    // from the window's edge and from the beds' box, and is never drawn bigger than its text was made for.
+    constexpr float kAir = 10, kBelowCorner = 134;
+    constexpr Vec2 kLargest{150, 124};
+    const float scale = canvas->scaleFactor();
+    const Vec2 screen = Screen::size() / scale;
+    const Vec2 low = Vec2(camera.WorldToScreenPoint(Vec3(targetsMin, 0))) / scale;
+    const Vec2 high = Vec2(camera.WorldToScreenPoint(Vec3(targetsMax, 0))) / scale;
+    if (m_between) {
+        // In the column left of the beds, under the back button.
+        const float column = std::min(low.x, high.x);
+        const Vec2 size(std::clamp(column - 2 * kAir, 0.f, kLargest.x), kLargest.y);
+        rect->SetAnchors(Vec2(0, 1), Vec2(0, 1));
+        rect->SetPivot(Vec2(0.5f, 1));
+        rect->SetSize(size);
+        rect->SetAnchoredPosition(Vec2(column / 2, -kBelowCorner));
+    } else {
+        // In the band above the beds, between the corner buttons.
+        const float band = screen.y - std::max(low.y, high.y);
+        const Vec2 size(kLargest.x, std::clamp(band - 2 * kAir, 0.f, kLargest.y));
+        rect->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
+        rect->SetPivot(Vec2(0.5f, 1));
+        rect->SetSize(size);
+        rect->SetAnchoredPosition(Vec2(0, -kAir));
     }
 }

@@ -6,6 +6,7 @@
 
 class CountingDraggableObject;
 class CountingDraggableTarget;
+class Camera;
 
 /// Lays out a question's beds or buses across the top of the screen and its groups along the bottom, at the size
 /// that gives the biggest blobs the screen's shape allows: more rows on a tall screen, longer rows on a wide one.
@@ -39,6 +40,9 @@ public:
     float m_biggestBlob = 1.0f;
     /// Room at the right of the groups for the continue button.
     float m_continueWidth = 1.9f;
+    /// The card with the number to reach, on the screen's canvas: under the back button while the beds reach up
+    /// between the corner buttons, and at the top's middle, between them, while the beds stay under them.
+    Ref<GameObject> m_numberCard;
 
 private:
     void OnUpdate() override;
@@ -47,6 +51,10 @@ private:
     std::vector<Ref<CountingDraggableTarget>> m_targets;
     std::vector<Ref<CountingDraggableObject>> m_groups;
     Ref<GameObject> m_continueButton;
+    /// `targets` is the box the beds were laid in, world units.
+    void PlaceNumberCard(const Camera& camera, Vec2 targetsMin, Vec2 targetsMax);
+
     /// The window's size when they were last placed.
     Vec2 m_placedFor{0};
+    bool m_between = true;
 };

@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
 
@@ -125,6 +126,46 @@ TEST_P(CountingLayoutOnScreen, EverythingIsInViewApartBigEnoughAndALetGoGroupLan
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(OverlapInView(boxes[i], boxes[j])) << i << " and " << j;
+    }
+}
+
+// In the games of groups the number to reach stays up while the child drags: it must be whole, big, and on nothing
+// that is counted, dropped on or tapped.
+TEST_P(CountingLayoutOnScreen, TheNumberToReachIsLargeInViewAndCoversNothingToSeeOrTouch) {
+    const auto* question = Question();
+    ASSERT_TRUE(question);
+    if (question->name() != "QuestionGameB") GTEST_SKIP() << "no number to reach in this game";
+    const GameObject* card = World::sceneRoot().Find("Screen/Target").get();
+    ASSERT_TRUE(card && card->activeInHierarchy());
+    const auto canvas = card->GetInParent<Canvas>();
+    ASSERT_TRUE(canvas);
+    const Vec2 window(GetParam().resized.x > 0 ? GetParam().resized : GetParam().size);
+    auto pixels = [&](const Bounds& box, auto&& toScreen) {
+        const Vec2 a = toScreen(box.min), b = toScreen(box.max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const Rect shown = pixels(card->rect()->worldBounds(), [&](Vec3 at) { return canvas->WorldToScreen(at); });
+    EXPECT_GE(shown.min.x, 0);
+    EXPECT_GE(shown.min.y, 0);
+    EXPECT_LE(shown.max.x, window.x);
+    EXPECT_LE(shown.max.y, window.y);
+    EXPECT_GE(shown.size().y, 0.14f * window.y) << "too small to read from a child's arm's length";
+    auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    const auto camera = Camera::main();
+    auto world = [&](Vec3 at) { return Vec2(camera->WorldToScreenPoint(at)); };
+    for (const auto& target : question->activeDraggableTargets()) {
+        EXPECT_TRUE(apart(shown, pixels(BoxOf(target->gameObject()), world))) << target->name();
+    }
+    for (const auto& group : question->activeDraggableObjects()) {
+        EXPECT_TRUE(apart(shown, pixels(BoxOf(group->gameObject()), world))) << group->name();
+    }
+    for (const char* corner : {"Screen/Back", "Screen/Repeat"}) {
+        const GameObject* button = World::sceneRoot().Find(corner).get();
+        ASSERT_TRUE(button) << corner;
+        const Rect at = pixels(button->rect()->worldBounds(), [&](Vec3 p) { return canvas->WorldToScreen(p); });
+        EXPECT_TRUE(apart(shown, at)) << corner;
     }
 }
 
