@@ -105,8 +105,9 @@ def control(ride):
 
 def camera(ride):
     if ride["control"] == "fly":
-        # Level with the middle height, so that a tap's height on the screen is the height it asks for.
-        return "[0, 4.2, -18]", "[5, 4.2]"
+        # Level, so that a tap's height on the screen is the height it asks for; high and far enough back that the
+        # tallest rider in the highest lane still shows its number below the star bar.
+        return "[0, 7.6, -23.5]", "[5, 7.6]"
     # High enough that the three lanes lie well apart on the screen, and looking down just enough that the
     # horizon stays at the top.
     return "[0, 9, -18]", "[5, 1.4]"
@@ -156,7 +157,7 @@ def scene(name, ride):
   position: {position}
   components:
     Camera: {{fieldOfView: 50, farClip: 400, backgroundColor: "{ride["sky"]}", cullingMask: [Default, Characters]}}
-    SideScrollingCamera: {{m_player: /Vehicle, m_zPosition: -18, m_playerOffset: {offset}, m_easeSpeed: 0.125}}
+    SideScrollingCamera: {{m_player: /Vehicle, m_zPosition: {position.split(",")[2].strip(" ]")}, m_playerOffset: {offset}, m_easeSpeed: 0.125}}
     MeshCollider: {{isTrigger: true}}
     Rigidbody: {{}}
 - name: AudioManager

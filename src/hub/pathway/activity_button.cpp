@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/animation/tween.h"
@@ -22,6 +25,8 @@ using ActivityData::ActivityType;
 
 const std::string kThumbnails = "Assets/_App/App Sections/Hub/Textures/Thumbnails/";
 /// The face of a button still out of reach, so that it reads as grey whatever the land's colour.
+// How much larger the newly opened stop grows as it breathes.
+constexpr float kBreath = 1.1f;
 const Color kLocked{0xc3 / 255.f, 0xc5 / 255.f, 0xd4 / 255.f, 1};
 const Color kInactiveIcon = Color::Hex(0xcdcdcd);
 const Color kQuizStar{1, 235 / 255.f, 4 / 255.f, 1};
@@ -55,6 +60,21 @@ void ActivityButton::Bind(Fields& fields) {
            _iconGamesSidescrollerUFO, _coloredItems, _previwThumbnailHolderVideo, _particlesCompleted,
            _particlesUnlocked);
     ACTIONS(UE_Click);
+}
+
+float ActivityButton::Reach() const {
+    const float centre = transform().position().x;
+    // The holder may be caught mid-breath; measure it at rest and add the breath itself.
+    const float breath = _holder ? std::max(std::abs(_holder->transform().localScale().x), 1e-3f) : 1.0f;
+    const auto reachOf = [centre](const Ref<GameObject>& part) {
+        const auto rect = part ? part->rect() : nullptr;
+        if (!rect) return 0.0f;
+        const Bounds bounds = rect->worldBounds();
+        return std::max(std::abs(bounds.min.x - centre), std::abs(bounds.max.x - centre));
+    };
+    float reach = reachOf(_holder) / breath * kBreath;
+    for (const auto* badge : {&_lock, &_stateCompleted}) reach = std::max(reach, reachOf(*badge) / breath);
+    return reach;
 }
 
 void ActivityButton::OnWake() {
@@ -335,7 +355,7 @@ void ActivityButton::NewlySelectedWithParticles() {
     _isDisabled = false;
     Selected();
     Burst(_particlesUnlocked);
-    if (_holder) TweenScale(*_holder, Vec3(1.1f, 1.1f, 1), 0.6f).Ease(Ease::InOutSine).PingPong();
+    if (_holder) TweenScale(*_holder, Vec3(kBreath, kBreath, 1), 0.6f).Ease(Ease::InOutSine).PingPong();
 }
 
 void ActivityButton::JustCompletedWithParticles() {

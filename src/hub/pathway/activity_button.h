@@ -58,6 +58,9 @@ public:
     const Shared<ActivityConfigBase>& activity() const { return _activity; }
     bool disabled() const { return _isDisabled; }
     bool interactive() const { return _isInteractive; }
+    /// How far the stop reaches sideways from its centre, world units: its disc at the top of a breath, or a badge on
+    /// its rim, whichever stands out further.
+    float Reach() const;
     bool previewOpen() const { return m_previewOpen; }
     bool completed() const;
     /// The icon shown for the activity, if its kind and theme have one.

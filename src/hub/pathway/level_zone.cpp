@@ -20,6 +20,9 @@ Player::PlayerManager* Players() {
     return Player::PlayerManager::HasInstance() ? Player::PlayerManager::Instance() : nullptr;
 }
 
+// Room left between a stop's furthest edge and the window's, world units.
+constexpr float kEdgeClearance = 0.04f;
+
 }  // namespace
 
 void PathwayButtonManager::Bind(Fields& fields) {
@@ -166,6 +169,10 @@ void LevelZone::PositionButtons() {
         Log::Warning("Buttons are null.");
         return;
     }
+    m_stopReach = 0;
+    for (const auto& button : buttons) {
+        if (button) m_stopReach = std::max(m_stopReach, button->Reach());
+    }
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
         Vec3 at = PointAtStop(float(i));
@@ -199,7 +206,9 @@ float LevelZone::Spacing() const {
     float spacing = _pathSpacing;
     if (m_viewHalfWidth > 0 && _pathSpacing > 0) {
         // With the camera on a stop, whole stops fill the view and its edges fall in the gaps between them.
-        const float whole = std::max(1.0f, std::round(m_viewHalfWidth / _pathSpacing - 0.5f));
+        // Fewer and wider apart where the gap at the edge would not hold a whole stop, badges and all.
+        float whole = std::max(1.0f, std::round(m_viewHalfWidth / _pathSpacing - 0.5f));
+        while (whole > 1 && m_viewHalfWidth / (whole + 0.5f) < 2 * (m_stopReach + kEdgeClearance)) --whole;
         spacing = m_viewHalfWidth / (whole + 0.5f);
     }
     // A land with more stops than its path holds draws them closer together, sign and all, so that none is left

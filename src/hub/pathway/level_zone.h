@@ -98,6 +98,7 @@ private:
     Ref<PathwayPath> _path;
     float _pathOffset = 1.5f, _pathSpacing = 2.6f;  // world units
     float m_viewHalfWidth = 0;
+    float m_stopReach = 0;  // world units, the widest stop's reach from its centre
 };
 
 }  // namespace Hub

@@ -163,7 +163,13 @@ TEST_F(PathwayTest, ALandWithMoreStopsThanItsPathHoldsSetsThemCloserSoThatEachSt
 // stop, the view's edges fall in the gaps, in every shape of window, even where the path climbs.
 TEST_F(PathwayTest, StopsFitWholeAcrossTheViewAtEqualStepsSidewaysInEveryWindowShape) {
     auto prefab = std::make_shared<Template>();
-    prefab->data = Data::ParseYaml("name: B\nrect: {}\ncomponents: {ActivityButton: {}}\n", "test.template.yaml");
+    // A stop as the game draws it: a disc with a lock badge that stands out past its rim.
+    prefab->data = Data::ParseYaml(
+        "name: B\nrect: {size: [200, 200]}\nscale: 0.01\n"
+        "components: {ActivityButton: {_holder: Holder, _lock: Holder/Lock}}\n"
+        "children: [{name: Holder, rect: {size: [190, 190]},\n"
+        "            children: [{name: Lock, rect: {anchoredPosition: [64, -60], size: [80, 80]}}]}]\n",
+        "test.template.yaml");
     std::vector<Shared<ActivityConfigBase>> records;
     for (int i = 0; i < 12; ++i) {
         auto record = std::make_shared<ActivityData::ActivityConfigQuiz>();
@@ -184,19 +190,30 @@ TEST_F(PathwayTest, StopsFitWholeAcrossTheViewAtEqualStepsSidewaysInEveryWindowS
     zone.SetSteps({step}, path);
     zone.ButtonManager().SetParts(prefab, holder);
     zone.Init();
-    constexpr float kRadius = 0.85f;  // a stop's disc, world units
     // Half the view's width at 3.6 units high: 4:3, 16:10, 16:9, 20:9; then back to 16:9, as a window resized.
     for (const float half : {4.8f, 5.76f, 6.4f, 8.0f, 6.4f}) {
         zone.FitToView(half);
         const float spacing = zone.Spacing();
-        EXPECT_GE(spacing, 2 * kRadius + 0.2f) << half << ": neighbours must not touch";
-        for (int i = 1; i < 12; ++i) {
-            const Vec3 at = zone.GetButtonForActivity(i)->transform().position();
-            EXPECT_NEAR(at.x - zone.GetButtonForActivity(i - 1)->transform().position().x, spacing, 1e-3f);
+        const float centre = zone.GetButtonForActivity(5)->transform().position().x;
+        float previousRight = -1000;
+        for (int i = 0; i < 12; ++i) {
+            const auto& button = *zone.GetButtonForActivity(i);
+            const Vec3 at = button.transform().position();
+            if (i > 0) {
+                EXPECT_NEAR(at.x - zone.GetButtonForActivity(i - 1)->transform().position().x, spacing, 1e-3f);
+            }
             EXPECT_NEAR(at.y, path.PointAtX(at.x).y, 1e-3f) << "on the path";
-            const float fromCentre = std::abs(at.x - zone.GetButtonForActivity(5)->transform().position().x);
-            EXPECT_FALSE(fromCentre > half - kRadius && fromCentre < half + kRadius)
-                << "stop " << i << " straddles the edge of a view " << 2 * half << " wide";
+            // The whole stop: its disc breathing out at the top of its breath, and its lock badge past the rim.
+            const Bounds disc = holder.children()[size_t(i)]->children()[0]->rect()->worldBounds();
+            const Bounds lock = holder.children()[size_t(i)]->children()[0]->children()[0]->rect()->worldBounds();
+            const float left = std::min(at.x - (at.x - disc.min.x) * 1.1f, lock.min.x) - centre;
+            const float right = std::max(at.x + (disc.max.x - at.x) * 1.1f, lock.max.x) - centre;
+            EXPECT_GT(left, previousRight) << half << ": stop " << i << " touches the one before it";
+            previousRight = right;
+            for (const float edge : {-half, half}) {
+                EXPECT_FALSE(left < edge && right > edge) << "stop " << i << " (" << left << " to " << right
+                                                          << ") is cut by the edge of a view " << 2 * half << " wide";
+            }
         }
     }
     Destroy(zoneObject);

@@ -15,8 +15,10 @@
 #include "activities/play/rides/side_scrolling_star_bar.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
@@ -28,6 +30,8 @@ using Type = SideScrollingSpawnObjectType;
 // The lanes of the rides' scenes: depths of the road and the sea, heights of the sky.
 constexpr float kDepths[] = {-4.5f, 0, 4.5f};
 constexpr float kHeights[] = {0.6f, 4.0f, 7.4f};
+// 16:9, 4:3 and 20:9.
+constexpr Vec2i kWindows[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
 
 /// Counts what the ride's things go through, by listening to every one of them.
 class Tally : public Component {
@@ -105,6 +109,34 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
             EXPECT_EQ(bar->m_number->text, std::to_string(activity->currentQuestion().tallycube()));
             EXPECT_GE(bar->m_number->shownSize(), 60.0f);
             shownNumber = true;
+            // In the sky the rider's own number stands whole in the window, below the star bar and its number card,
+            // in every shape of window and at every height: the windows take turns as the ride goes on.
+            const Vec2i window = kWindows[size_t(seconds / 20) % std::size(kWindows)];
+            if (Vec2i(Screen::size()) != window) m_game->Handle(fmt::format("size {} {}", window.x, window.y));
+            const auto canvas = bar->gameObject().GetInParent<Canvas>();
+            ASSERT_TRUE(canvas);
+            float barBottom = 0;  // window pixels from the top
+            for (const GameObject* part : {bar->m_starBackground.get(), bar->m_number->gameObject().parent()}) {
+                const auto rect = part ? part->rect() : nullptr;
+                if (!rect) continue;
+                const Bounds bounds = rect->worldBounds();
+                for (int i = 0; i < 4; ++i) {
+                    barBottom = std::max(barBottom, float(window.y) - canvas->WorldToScreen(bounds.Corner(i)).y);
+                }
+            }
+            const auto riderNumbers = player->gameObject().GetAllInChildren<TextRenderer>();
+            ASSERT_FALSE(riderNumbers.empty());
+            for (const auto& label : riderNumbers) {
+                if (label->text.empty() || !fly) continue;
+                const float half = label->style.fontSize * 0.5f;
+                const Vec2 top = Pixel(label->transform().TransformPoint(Vec3(0, half, 0)));
+                const Vec2 bottom = Pixel(label->transform().TransformPoint(Vec3(0, -half, 0)));
+                EXPECT_GE(top.y, barBottom)
+                    << window.x << "x" << window.y << ": the rider's number is under the star bar";
+                EXPECT_LE(bottom.y, float(window.y)) << window.x << "x" << window.y;
+                EXPECT_GE(top.x, 0.0f);
+                EXPECT_LE(top.x, float(window.x));
+            }
             if (player->m_darkSky) {
                 // The rider's own number reads on the night sky: dark on a light rim.
                 for (const auto& label : player->gameObject().GetAllInChildren<TextRenderer>()) {
