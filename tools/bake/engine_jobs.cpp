@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,10 @@ namespace {
 
 /// In the child: starts a headless engine on the pack so far, makes the job's items and leaves them in a file.
 [[noreturn]] void RunChild(const Job& job, const std::filesystem::path& pack, const std::filesystem::path& result) {
+    // The sound font loader runs in parallel through OpenMP, whose threads are not carried over by a fork: a child of
+    // a parent that rendered music would wait for them for ever. The child keeps to one thread.
+    using SetThreads = void (*)(int);
+    if (const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
     int code = 0;
     try {
         RuntimeOptions options;
