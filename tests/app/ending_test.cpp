@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -197,14 +198,22 @@ TEST(DisplayLossEarly, ADisplayLostAsTheGameStartsEndsItTheSameWay) {
     if (system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
     for (const double after : {0.0, 0.3, 0.6}) {
         SCOPED_TRACE(after);
-        XServer server;
         TempFolder folder;
-        ASSERT_FALSE(server.display().empty());
-        const pid_t game =
-            StartGame(server.display(), folder.path(), [](const fs::path& data) { return !OpenStores(data).empty(); });
+        // With many servers coming and going at once, a new one now and then cannot be reached at first; the game
+        // then refuses to start, which is not what this test is about, so it starts on a fresh server.
+        std::optional<XServer> server;
+        pid_t game = -1;
+        for (int attempt = 0; attempt < 3 && game <= 0; ++attempt) {
+            server.emplace();
+            ASSERT_FALSE(server->display().empty());
+            game = StartGame(server->display(), folder.path(),
+                             [](const fs::path& data) { return !OpenStores(data).empty(); });
+            if (game <= 0 && Read(folder.path() / "output.txt").find("no display can be reached") == std::string::npos)
+                break;
+        }
         ASSERT_GT(game, 0) << Read(folder.path() / "output.txt");
         std::this_thread::sleep_for(std::chrono::duration<double>(after));
-        server.Kill();
+        server->Kill();
         ExpectEndedByALostDisplay(game, folder.path());
     }
 }
