@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "activities/play/stickerbook/stickerbook_activity.h"
 #include "activities/play/stickerbook/stickerbook_buttons.h"
 #include "characters/assets/character_game_asset.h"
+#include "characters/assets/one_cube_size.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/display_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -296,8 +300,26 @@ void StickerbookPageStickers::HandleRewards(std::vector<Shared<Sprite>> pictures
         if (slot >= m_buttons.size()) break;
         m_buttons[slot++]->Init(m_characterAsset->number(), &*item, picture, m_sfxNewAssetReference);
     }
+    ShareCubeSize();
     m_rewardsLoaded = true;
     if (m_numeralsLoaded) Show();
+}
+
+void StickerbookPageStickers::ShareCubeSize() {
+    std::vector<Ref<Image>> pictures;
+    std::vector<Vec2> sizes;
+    Vec2 room{std::numeric_limits<float>::max()};
+    for (const auto& button : m_buttons) {
+        const Ref<Image> image =
+            button && button->initialised() && button->m_outlineImage ? button->m_outlineImage->image() : Ref<Image>();
+        if (!image || !image->sprite || !image->rect()) continue;
+        pictures.push_back(image);
+        sizes.push_back(image->sprite->size());
+        room = glm::min(room, image->rect()->size());
+    }
+    const float unitsPerCube = OneCubeSize::UnitsPerCube(sizes, room);
+    if (unitsPerCube <= 0) return;
+    for (const auto& image : pictures) image->rect()->SetSize(image->sprite->size() * unitsPerCube);
 }
 
 void StickerbookPageStickers::HandleNumerals(std::vector<Shared<Sprite>> pictures) {

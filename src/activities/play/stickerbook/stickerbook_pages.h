@@ -88,6 +88,8 @@ private:
     void HandleAssetLoaded(Shared<CharacterGameAsset> asset);
     void HandleRewards(std::vector<Shared<Sprite>> pictures);
     void HandleNumerals(std::vector<Shared<Sprite>> pictures);
+    /// Shows the friend's stickers at one cube size, the largest at which each fits its place.
+    void ShareCubeSize();
     void PlayCount();
     void PlayCatchphrase();
 
