@@ -171,6 +171,22 @@ TEST_F(StickerbookPages, APageWithNoFriendMetHasNoArrowsToScrollBy) {
     EXPECT_EQ(arrows(page), 2);
 }
 
+TEST_F(StickerbookPages, APageThatShowsAllItsFriendsOffersNoArrowToScrollBy) {
+    m_players->UnlockTallycube("21");
+    // a page narrower than its four rows of tiles, which shrink to fit it
+    m_screen->rect()->SetSizeDelta(Vec2(760, 600));
+    const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
+    ASSERT_TRUE(Built(page));
+    Step(1);
+    EXPECT_LT(page->m_contentTransform->transform().localScale().x, 1);
+    const auto arrows = page->gameObject().GetAllInChildren<StickerbookScrollViewButton>(true);
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const auto& arrow : arrows) {
+        EXPECT_FALSE(arrow->Get<Image>()->raycastTarget) << arrow->name();
+        EXPECT_EQ(arrow->Get<Image>()->color().a, 0) << arrow->name();
+    }
+}
+
 TEST_F(StickerbookPages, ALockedFriendIsGreyAndDeafAndTheHintPointsOnlyAtFriendsMet) {
     m_players->UnlockTallycube("7");
     m_players->UnlockTallycube("9");
