@@ -26,7 +26,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 17\n";
+constexpr std::string_view kVersion = "figures 16\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -224,8 +224,7 @@ std::string Webp(const Picture& picture) {
 }
 
 /// A picture packed as a sprite that stands on its lower edge.
-Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0,
-                  float pixelsPerUnit = kPixelsPerUnit) {
+Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0, float pixelsPerUnit = kPixelsPerUnit) {
     return {std::move(address),
             "sprite",
             fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", pixelsPerUnit, pivotY) + Webp(picture),
@@ -499,6 +498,9 @@ std::string PictureFields(int n) {
     return yaml;
 }
 
+/// Raise it when the measure that the stickers carry changes: each is drawn at its own pixels a cube.
+constexpr std::string_view kStickerMeasure = "stickers in cubes 1\n";
+
 }  // namespace
 
 // Each character's poses, stickers, numerals, line art, silhouette and pathway icons are drawn from the figure itself,
@@ -506,8 +508,8 @@ std::string PictureFields(int n) {
 void BakeFigures(Bakery& bakery) {
     // a project without characters has nothing to draw
     if (bakery.Sources("build.assets.yaml", "characters/").empty()) return;
-    const std::string inputs =
-        std::string(kVersion) + bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
+    const std::string inputs = std::string(kVersion) + std::string(kStickerMeasure) +
+                               bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
     std::vector<Job> jobs;
     for (int n = 1; n <= 100; ++n) {
         jobs.push_back({fmt::format("character {}", n), inputs + std::to_string(n), [n] { return DrawCharacter(n); }});
