@@ -107,10 +107,6 @@ def items():
         # the same on a glowing round spot, as it pops up in the garden
         save_centred(f"halloween/found/{name}", 240, 240, glow(0, 0, 115, "#fff3c4", 0.8), circle(0, 0, 100, WHITE, opacity=0.85),
                      at(0, 22, draw(), scale=0.78))
-    # what the dress-up puts on a character: the back of each cape goes behind, the rest in front
-    for name, colour, stars in (("purple", PURPLE, False), ("stars", "#3a5fd0", True)):
-        save("halloween/wear/cape_%s_back" % name, 240, 240, at(120, 170, cape_back(colour)), pivot=(0.5, 0.5))
-        save("halloween/wear/cape_%s_front" % name, 240, 240, at(120, 170, cape_front(colour, stars)), pivot=(0.5, 0.5))
 
 
 def garden():
@@ -193,10 +189,46 @@ panel_slot()
 dress_stage()
 
 
-# The dress-up's friends are the pictures of their figures; what they wear on their hands is drawn here.
+# What the dress-up's friends wear, one piece a part: a glove for each hand, a shoe for each foot, masks whose eyes
+# show the friend's own, and capes in two parts, the back to hang behind the friend and the collar to close at its chin.
+# Each is drawn upright about the point that sits on the friend (a palm, a sole, the eyes, the clasp, the neck of the
+# cape's back), which the scene's table names in pixels from the picture's middle.
+def oval_hole(x, y, rx, ry):
+    return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
+
+
+def mask_worn(colour, ears=False, owl=False):
+    outline = "M-70 -6Q-66 -38 -30 -36Q-10 -34 0 -22Q10 -34 30 -36Q66 -38 70 -6Q66 28 30 26Q12 24 0 8Q-12 24 -30 26Q-66 28 -70 -6Z"
+    shape = path(outline + "".join(oval_hole(x, -6, 19, 15) for x in (-32, 32)), None, fill_rule="evenodd", clip_rule="evenodd")
+    rims = [ellipse(x, -6, 19, 15, "none", stroke=dark(colour, 0.35), stroke_width=3) for x in (-32, 32)]
+    extra = ""
+    if ears:
+        extra = [solid(colour, path(f"M{s * 40} -30L{s * 60} -74L{s * 70} -20Z", None), depth=3) for s in (-1, 1)]
+    if owl:
+        extra = [circle(x, -6, 27, "none", stroke=SUN, stroke_width=8) for x in (-32, 32)] + [path("M-8 10L0 30L8 10Z", ORANGE)]
+    whiskers = [stroke(f"M{s * 50} 14l{s * 28} {d}", WHITE, 3) for s in (-1, 1) for d in (-6, 6)] if ears else ""
+    return group(extra if ears else "", solid(colour, shape, depth=5), rims, extra if owl else "", whiskers)
+
+
+def cape_back_worn(colour, stars=False):
+    marks = [at(x, y, star(10, WHITE)) for x, y in ((-84, 16), (82, -8), (-92, 48), (90, 46), (-70, -36), (68, -50))] if stars else ""
+    return group(cape_back(colour), marks)
+
+
+def collar(colour):
+    return group(solid(dark(colour, 0.1), path("M-64 -30Q0 8 64 -30L58 -4Q0 24 -58 -4Z", None), depth=3), circle(0, 0, 10, SUN))
+
+
 def friends():
-    save_centred("halloween/wear/glove_green", 80, 90, at(0, 30, glove("#57c26b")))
-    save_centred("halloween/wear/glove_orange", 80, 90, at(0, 30, glove(PUMPKIN)))
+    for colour in ("green", "orange"):
+        save_centred(f"halloween/wear/glove_{colour}", 80, 90, at(0, 30, glove({"green": "#57c26b", "orange": PUMPKIN}[colour])), detail=3)
+    save_centred("halloween/wear/boot", 100, 100, at(-12, 36, shoe("#e0485a", boot=True)), detail=3)
+    save_centred("halloween/wear/slipper", 100, 60, at(-10, 14, shoe(PURPLE)), detail=3)
+    save_centred("halloween/wear/mask_cat", 160, 120, at(0, 20, mask_worn("#ff7fb5", ears=True)), detail=3)
+    save_centred("halloween/wear/mask_owl", 160, 120, at(0, 20, mask_worn("#9b6b3a", owl=True)), detail=3)
+    for name, colour, stars in (("purple", PURPLE, False), ("stars", "#3a5fd0", True)):
+        save_centred(f"halloween/wear/cape_{name}_back", 240, 240, at(0, 30, cape_back_worn(colour, stars)), detail=2)
+        save_centred(f"halloween/wear/cape_{name}_front", 140, 70, at(0, 4, collar(colour)), detail=3)
 
 
 friends()
