@@ -211,7 +211,7 @@ def mask_worn(colour, ears=False, owl=False):
 
 
 def cape_back_worn(colour, stars=False):
-    marks = [at(x, y, star(10, WHITE)) for x, y in ((-84, 16), (82, -8), (-92, 48), (90, 46), (-70, -36), (68, -50))] if stars else ""
+    marks = [at(x, y, star(10, WHITE)) for x, y in ((-84, 16), (82, -8), (-78, 44), (76, 46), (-70, -36), (68, -50))] if stars else ""
     return group(cape_back(colour), marks)
 
 
