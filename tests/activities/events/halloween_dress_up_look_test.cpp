@@ -182,6 +182,38 @@ TEST_P(DressUpLook, EveryPieceSitsOnItsOwnPartOfEveryFriendAndNoHatHidesTheNumbe
     }
 }
 
+TEST_P(DressUpLook, EachFriendsPortraitStaysInsideItsRoundButton) {
+    Step(1);
+    Settle();
+    for (int i = 0; i < 3; ++i) {
+        const auto button = World::sceneRoot().Find("DressUp/Controls/Buttons/Pick" + std::to_string(i));
+        const auto portrait = button ? button->Find("Icon/Portrait") : Ref<GameObject>();
+        ASSERT_TRUE(portrait) << i;
+        const Renderer::Frame with = Look();
+        portrait->SetActive(false);
+        const Renderer::Frame without = Look();
+        portrait->SetActive(true);
+        const Bounds rect = static_cast<RectTransform&>(button->transform()).worldBounds();
+        const Vec2 centre(rect.center().x, float(GetParam().y) - rect.center().y);
+        // the button's coloured face, inside its white rim
+        const float face = rect.size().x / 2 * 0.8f;
+        int outside = 0, shown = 0;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                const size_t at = (size_t(y) * with.width + x) * 4;
+                int most = 0;
+                for (int c = 0; c < 3; ++c)
+                    most = std::max(most, std::abs(int(with.rgba[at + c]) - int(without.rgba[at + c])));
+                if (most < 24) continue;
+                ++shown;
+                if (glm::distance(Vec2(x, y), centre) > face) ++outside;
+            }
+        }
+        EXPECT_GT(shown, 0) << "friend " << i + 1 << "'s portrait shows nothing";
+        EXPECT_EQ(outside, 0) << "friend " << i + 1 << "'s portrait sticks out of its button";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, DressUpLook,
                          ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
 
