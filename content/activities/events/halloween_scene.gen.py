@@ -149,23 +149,26 @@ LEGS, FACE_ABOVE_FEET = 0.5, lambda n: LEGS + n - 0.5
 # What each item puts on: (picture, part of the friend, the point of the picture that sits on the part in its own
 # pixels from its middle with y down, size in cubes a hundred of its pixels, offset from the part in cubes (in front
 # of it is towards the viewer, -z), turned along the limb, cubes the number rises).
+def pair(picture, limb, point, size, offset, along=False):
+    """One piece on the left hand or foot and one on the right, mirrored."""
+    x, y, z = offset
+    return [(picture, f"{limb}L", point, size, (x, y, z), along, 0), (picture, f"{limb}R", point, size, (-x, y, z), along, 0)]
+
+
 WEAR = {
     "hat_witch": [(f"{ART}/item/hat_witch", "Top", (0, 30), 0.78, (0, -0.08, -0.55), False, 1.0)],
     "hat_top": [(f"{ART}/item/hat_top", "Top", (0, 80), 0.84, (0, -0.06, -0.55), False, 0.85)],
     "mask_cat": [(f"{ART}/wear/mask_cat", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
     "mask_owl": [(f"{ART}/wear/mask_owl", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
-    "gloves_green": [(f"{ART}/wear/glove_green", "HandL", (0, 10), 0.62, (0, 0, -0.3), True, 0),
-                     (f"{ART}/wear/glove_green", "HandR", (0, 10), 0.62, (0, 0, -0.3), True, 0)],
-    "gloves_orange": [(f"{ART}/wear/glove_orange", "HandL", (0, 10), 0.62, (0, 0, -0.3), True, 0),
-                      (f"{ART}/wear/glove_orange", "HandR", (0, 10), 0.62, (0, 0, -0.3), True, 0)],
-    "boots": [(f"{ART}/wear/boot", "FootL", (0, 50), 0.62, (0.02, -0.08, -0.32), False, 0),
-              (f"{ART}/wear/boot", "FootR", (0, 50), 0.62, (-0.02, -0.08, -0.32), False, 0)],
-    "slippers": [(f"{ART}/wear/slipper", "FootL", (0, 28), 0.62, (0.02, -0.08, -0.32), False, 0),
-                 (f"{ART}/wear/slipper", "FootR", (0, 28), 0.62, (-0.02, -0.08, -0.32), False, 0)],
+    "gloves_green": pair(f"{ART}/wear/glove_green", "Hand", (0, 10), 0.62, (0, 0, -0.3), along=True),
+    "gloves_orange": pair(f"{ART}/wear/glove_orange", "Hand", (0, 10), 0.62, (0, 0, -0.3), along=True),
+    "boots": pair(f"{ART}/wear/boot", "Foot", (0, 50), 0.62, (0.02, -0.08, -0.32)),
+    "slippers": pair(f"{ART}/wear/slipper", "Foot", (0, 28), 0.62, (0.02, -0.08, -0.32)),
 }
 CAPE_FRONT = ((0, 4), 0.86, (0, 0, -0.62))  # the collar closes under the chin, in front of the face's cube
 CAPE_BACK_NECK, CAPE_BACK_HEM, CAPE_BACK_WIDTH = -120, 84, 0.9  # its pixels; cubes a hundred of them across
-ORDER = {"capes": 7, "shoes": 5, "gloves": 6, "masks": 8, "hats": 9}  # drawn in front of one another so
+# the slots drawn over one another: a hat over a mask over a cape's collar over gloves over shoes
+ORDER = {"capes": 7, "shoes": 5, "gloves": 6, "masks": 8, "hats": 9}
 
 
 def worn(name, picture, part, point, size, offset, along, lift, order, n, scale=None, active=False, indent=20):
