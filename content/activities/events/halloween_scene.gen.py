@@ -139,9 +139,9 @@ VIEW = 3.6  # half the height of the view, in units
 FIELD_OF_VIEW = 40  # degrees
 DISTANCE = VIEW / math.tan(math.radians(FIELD_OF_VIEW / 2))
 STAGE = (-1.0, -0.1)  # the middle of the stage
-FEET = -1.6  # where the friends stand on the stage's rug
+FEET = -1.68  # where the friends stand on the stage's rug
 # Each friend's size, in units a cube: as big as it can be with the tallest hat on and its number lifted above it.
-SCALE = {1: 1.12, 2: 0.9, 3: 0.66}
+SCALE = {1: 1.04, 2: 0.84, 3: 0.64}
 # The legs are half a cube, and a friend's cubes stand in one column: the cape's back hangs from behind the chin
 # to just above the feet.
 LEGS, FACE_ABOVE_FEET = 0.5, lambda n: LEGS + n - 0.5

@@ -122,6 +122,7 @@ TEST_P(DressUpLook, EveryPieceSitsOnItsOwnPartOfEveryFriendAndNoHatHidesTheNumbe
         const std::string who = "friend " + std::to_string(figure->Number());
         const auto number = figure->pipling();
         ASSERT_TRUE(number);
+        ASSERT_TRUE(figure->animator()) << who;
         // still, so that two frames of one moment differ only by what is put on or taken off
         figure->animator()->SetEnabled(false);
         figure->_waveEvery = 0;
