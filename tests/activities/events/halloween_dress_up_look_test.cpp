@@ -215,6 +215,55 @@ TEST_P(DressUpLook, EachFriendsPortraitStaysInsideItsRoundButton) {
     }
 }
 
+/// The same screen at one size, for what does not depend on it.
+class DressUpNumber : public DressUpLook {};
+
+TEST_P(DressUpNumber, ComesBackToItsPlaceWhateverHatsTheShufflesAndThePickersPutOnAndTakeOff) {
+    for (int id = 0; id < 3; ++id) {
+        m_screen->UE_ChangeTallycube(id);
+        Step(1);
+        const Ref<DressUpTallycube> friendly = m_screen->currentTallycube();
+        const auto figure = friendly->gameObject().Find("Holder/Figure")->Get<Tallycube2>();
+        const auto number = figure->pipling();
+        ASSERT_TRUE(number) << id;
+        const Vec3 rest = number->transform().localPosition();
+        const std::string who = "friend " + std::to_string(figure->Number());
+
+        // left in the middle of a shuffle, and back again undressed
+        m_screen->UE_Randomise();
+        Step(4);
+        m_screen->UE_ChangeTallycube((id + 1) % 3);
+        Step(1);
+        m_screen->UE_ChangeTallycube(id);
+        Step(1);
+        EXPECT_NEAR(number->transform().localPosition().y, rest.y, 1e-4f) << who << " back from another friend";
+
+        // two shuffles at once, to the end
+        m_screen->UE_Randomise();
+        Step(1);
+        m_screen->UE_Randomise();
+        Step(13);
+        float lifted = 0;
+        for (const Ref<GameObject>& hat : friendly->hats()) {
+            if (hat->activeSelf()) lifted = hat->Get<DressUpFit>()->m_raiseNumber;
+        }
+        EXPECT_NEAR(number->transform().localPosition().y, rest.y + lifted, 1e-4f) << who << " after the shuffles";
+        for (int hat = 0; hat < int(friendly->hats().size()); ++hat) {
+            DressUpTallycube::SetItem(friendly->hats(), hat);
+            Step(0.05f);
+            EXPECT_NEAR(number->transform().localPosition().y,
+                        rest.y + friendly->hats()[size_t(hat)]->Get<DressUpFit>()->m_raiseNumber, 1e-4f)
+                << who << " in hat " << hat;
+            EXPECT_GT(friendly->hats()[size_t(hat)]->Get<DressUpFit>()->m_raiseNumber, 0) << who;
+        }
+        DressUpTallycube::SetItem(friendly->hats(), -1);
+        Step(0.05f);
+        EXPECT_NEAR(number->transform().localPosition().y, rest.y, 1e-4f) << who << " with the hat off";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSize, DressUpNumber, ::testing::Values(Vec2i{1280, 720}));
+
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, DressUpLook,
                          ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
 
