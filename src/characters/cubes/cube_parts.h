@@ -9,8 +9,11 @@ class Mesh;
 /// build asset names no cube template.
 namespace CubeParts {
 
-/// A cube of one unit less a seam, its edges rounded: one mesh for every cube, so that all of them draw as one.
+/// A cube of one unit, its edges rounded, for glass.
 const Shared<Mesh>& RoundedCube();
+/// The same, filled across its middle so that no light shows where four cubes meet: one mesh for every body cube, so
+/// that all of them draw as one.
+const Shared<Mesh>& SolidCube();
 /// A thin rounded bar one cube long, for cage edges.
 const Shared<Mesh>& CageBar();
 /// A cube with "SpriteOverlay", a cage of four edges and a "Glow", under `parent`.
