@@ -7,6 +7,7 @@
 
 #include "bake/bakery.h"
 #include "bake/clips.h"
+#include "bake/portrait.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
 #include "characters/face/tallycube_face.h"
@@ -263,22 +264,6 @@ GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, V
     return part;
 }
 
-/// The height of the middle of a portrait's square window `units` high, for a figure standing on 0 whose digit's top
-/// is at `topY` and whose face cube is centred at `faceY`: the digit just inside the top, a short friend whole in the
-/// middle, and never so high that the face comes within a third of a cube of the lower edge.
-constexpr float kPortraitTop = 0.1f, kPortraitUnderFace = 0.35f;  // clear cube above the figure, below its face
-
-float PortraitCentre(float topY, float faceY, float units) {
-    const float half = units / 2;
-    const float lowest = faceY - 0.5f - kPortraitUnderFace + half;
-    return std::min(std::max(topY + kPortraitTop - half, topY / 2), lowest);
-}
-
-/// Whether the whole of a figure from `topY` down to its face fits in the window, clear of both edges.
-bool PortraitFits(float topY, float faceY, float units) {
-    return topY + kPortraitTop - (faceY - 0.5f - kPortraitUnderFace) <= units;
-}
-
 /// Clear outside the circle that fills the square, with a soft edge, so that the picture sits inside a round stop or
 /// a tile's corners whatever its size: what sticks out further (an arm, the cubes below) is cut, not shrunk.
 Picture Round(Picture picture) {
@@ -354,13 +339,13 @@ public:
         const float faceY = face ? face->transform().position().y : topY - 1.5f;
         // over a tall hat, digit and face together are taller than the window: rather than cut the numeral in half,
         // the picture leaves it out and keeps the hat and face
-        const bool leaveOut = digit && !PortraitFits(topY, faceY, units);
+        const bool leaveOut = digit && !Portrait::Fits(topY, faceY, units);
         if (leaveOut) {
             digit->SetActive(false);
             std::tie(topY, middleX) = Top();
         }
         m_camera->SetOrthographicSize(units / 2);
-        m_camera->transform().SetPosition({middleX, PortraitCentre(topY, faceY, units), -40});
+        m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
         Picture picture = ShootFrame(*m_camera);
         if (leaveOut) digit->SetActive(true);
         Frame(m_size);
@@ -546,6 +531,21 @@ std::string PictureFields(int n) {
 }
 
 }  // namespace
+
+namespace Portrait {
+namespace {
+constexpr float kAbove = 0.1f, kUnderFace = 0.35f;  // clear cube above the figure and below its face
+}
+
+float Centre(float topY, float faceY, float units) {
+    const float half = units / 2;
+    const float lowest = faceY - 0.5f - kUnderFace + half;
+    return std::min(std::max(topY + kAbove - half, topY / 2), lowest);
+}
+
+bool Fits(float topY, float faceY, float units) { return topY + kAbove - (faceY - 0.5f - kUnderFace) <= units; }
+
+}  // namespace Portrait
 
 // Each character's poses, stickers, numerals, line art, silhouette and pathway icons are drawn from the figure itself,
 // as the game builds it, and named in the character's content asset.

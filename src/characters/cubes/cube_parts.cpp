@@ -30,8 +30,8 @@ const Shared<Mesh>& RoundedCube() {
 const Shared<Mesh>& SolidCube() {
     static const Shared<Mesh> mesh = [] {
         Shared<Mesh> cube = Mesh::RoundedBox(Vec3(kCube), kRound, 1);
-        // Where four rounded corners meet there is a hole right through; a square across the middle of each cube, facing
-        // front and back, fills it in the cube's own colour.
+        // Where four rounded corners meet there is a hole right through; a square across the middle of each cube,
+        // facing front and back, fills it in the cube's own colour.
         const float h = kCube * 0.4995f, z = 0.1f;
         for (const float side : {-1.0f, 1.0f}) {
             const auto base = uint32_t(cube->vertices.size());

@@ -6,9 +6,12 @@
 #include "characters/blobs/dotling.h"
 #include "characters/blobs/dotling_2d.h"
 #include "characters/build/tallycube_builder.h"
+#include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "support/paths.h"
 #include "support/render_fixture.h"
@@ -189,6 +192,48 @@ TEST_F(ContactSheet, AllHundred) {
             for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
         }
     }
+}
+
+/// The pictures that the bake draws from the figures, side by side: for the characters' notes, not for checking.
+TEST_F(ContactSheet, StickersAndPictures) {
+    const char* folder = std::getenv("TALLYCUBES_SHOTS");
+    if (!folder) GTEST_SKIP() << "set TALLYCUBES_SHOTS to a folder to draw the sheet";
+    const std::vector<int> friends{3, 7, 12, 25, 49, 100};
+    const auto pictures = [](int n) {
+        const std::string own = fmt::format("characters/pictures/{:03}/", n);
+        return std::vector<std::string>{
+            own + "reward_0",      own + "reward_1",
+            own + "reward_2",      fmt::format("{}/Default/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n),
+            own + "line_art",      own + "silhouette",
+            own + "numeral_colour"};
+    };
+    constexpr float kCell = 4;  // world units a picture
+    const int columns = int(pictures(1).size()), rows = int(friends.size());
+    Resize({columns * 150, rows * 150});
+    for (int row = 0; row < rows; ++row) {
+        const auto addresses = pictures(friends[size_t(row)]);
+        for (int column = 0; column < columns; ++column) {
+            const auto sprite = Content::LoadNow<Sprite>(addresses[size_t(column)]);
+            ASSERT_TRUE(sprite) << addresses[size_t(column)];
+            GameObject& object = GameObject::Create("Picture");
+            auto& renderer = object.Add<SpriteRenderer>();
+            renderer.sprite = sprite;
+            const Rect rect = renderer.localRect();
+            const float scale = kCell * 0.92f / std::max(rect.size().x, rect.size().y);
+            const Vec2 middle{(float(column) + 0.5f) * kCell, -(float(row) + 0.5f) * kCell};
+            object.transform().SetLocalScale({scale, scale, 1});
+            object.transform().SetPosition(Vec3(middle - rect.center() * scale, 0));
+        }
+    }
+    auto& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({float(columns) * kCell / 2, -float(rows) * kCell / 2, -40});
+    auto& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(float(rows) * kCell / 2);
+    camera.SetBackgroundColor(Color::Hex(0xfff6e0));
+    Step(0.1f);
+    Draw();
+    Renderer::SavePng(fmt::format("{}/characters_stickers.png", folder));
 }
 
 }  // namespace
