@@ -216,6 +216,9 @@ def shape_map(n, hero):
     put("FaceLimbsPipling", digit_x, figure.height + 1, DIGIT)
 
     properties = [dict(name="Hero" if hero else "Default", type="bool", value=True)]
+    if (digit_right - digit_left) % 2:
+        # over an even row the digit stands between its two middle cubes, as the hat does
+        properties.append(dict(name="OffsetPiplingX", type="float", value=0.5))
     if n in HATS:
         properties.append(dict(name="OffsetHatY", type="float", value=HAT_OFFSET[n]))
         properties.append(dict(name="OffsetPiplingY", type="float", value=digit_lift(n, figure)))

@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 17\n";
+constexpr std::string_view kVersion = "figures 21\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -264,13 +264,15 @@ GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, V
     return part;
 }
 
-/// Clear outside the circle that fills the square, with a soft edge, so that the picture sits inside a round stop or
-/// a tile's corners whatever its size: what sticks out further (an arm, the cubes below) is cut, not shrunk.
+/// Clear outside a circle a little inside the square, with a soft edge, so that the picture sits inside a round stop
+/// or a tile's corners whatever its size: what sticks out further (an arm, the cubes below) is cut, not shrunk. The
+/// circle stands a little high, as the face of a round button does above its lower lip.
 Picture Round(Picture picture) {
-    const float middle = float(picture.width) / 2, radius = middle - 2;
+    const float size = float(picture.width), radius = size * 0.465f;
+    const Vec2 middle{size / 2, size * 0.475f};  // rows from the top
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const float out = std::hypot(float(x) + 0.5f - middle, float(y) + 0.5f - middle) - radius;
+            const float out = glm::length(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) - radius;
             const float keep = std::clamp(0.5f - out / 1.5f, 0.0f, 1.0f);
             uint8_t* p = picture.At(x, y);
             p[3] = uint8_t(std::lround(float(p[3]) * keep));
@@ -534,7 +536,7 @@ std::string PictureFields(int n) {
 
 namespace Portrait {
 namespace {
-constexpr float kAbove = 0.1f, kUnderFace = 0.35f;  // clear cube above the figure and below its face
+constexpr float kAbove = 0.18f, kUnderFace = 0.35f;  // clear cube above the figure and below its face
 }
 
 float Centre(float topY, float faceY, float units) {
