@@ -6,6 +6,7 @@
 #include "characters/blobs/dotling.h"
 #include "characters/blobs/dotling_2d.h"
 #include "characters/build/tallycube_builder.h"
+#include "characters/cubes/tallycube_cube.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
@@ -72,6 +73,61 @@ TEST_F(FigureLook, OneHundredCubesTakeAHandfulOfDrawCalls) {
     ASSERT_TRUE(hundred.IsReady());
     EXPECT_EQ(hundred.Cubes().size(), 100u);
     EXPECT_LE(Renderer::lastFrame().drawCalls, 12);
+}
+
+TEST_F(FigureLook, NoLightShowsBetweenTheCubesOfAFigure) {
+    // seen straight on, as the bake draws its pictures: inside the block of cubes the figure is the same on black and
+    // on white, so no slot between two cubes nor hole where four meet lets the background through
+    Resize({480, 480});
+    for (const int n : {3, 4, 12, 23}) {
+        SCOPED_TRACE(n);
+        World::ClearScene();
+        m_builders.clear();
+        const auto& figure = Place(n, {0, 0, 0}, true);
+        Step(0.5f);
+        ASSERT_TRUE(figure.IsReady());
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const auto& cube : figure.Cubes()) {
+            low = glm::min(low, Vec2(cube->transform().position()));
+            high = glm::max(high, Vec2(cube->transform().position()));
+        }
+        auto& eye = GameObject::Create("Camera");
+        const Vec2 middle = (low + high) * 0.5f;
+        const float half = std::max(high.x - low.x, high.y - low.y) / 2 + 1;
+        eye.transform().SetPosition({middle.x, middle.y, -40});
+        auto& camera = eye.Add<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(half);
+        Renderer::Frame frames[2];
+        for (const int white : {0, 1}) {
+            camera.SetBackgroundColor(white ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+            frames[white] = Draw();
+        }
+        const float perPixel = 2 * half / 480;
+        const auto onCube = [&](Vec2 p) {
+            for (const auto& cube : figure.Cubes()) {
+                const Vec2 at(cube->transform().position());
+                if (std::abs(p.x - at.x) <= 0.5f && std::abs(p.y - at.y) <= 0.5f) return true;
+            }
+            return false;
+        };
+        int through = 0;
+        for (float y = low.y - 0.5f; y <= high.y + 0.5f; y += perPixel) {
+            for (float x = low.x - 0.5f; x <= high.x + 0.5f; x += perPixel) {
+                // inside the block, short of its outer rounded edges
+                bool inside = true;
+                for (const Vec2 d :
+                     {Vec2{-0.25f, -0.25f}, Vec2{0.25f, -0.25f}, Vec2{-0.25f, 0.25f}, Vec2{0.25f, 0.25f}})
+                    inside = inside && onCube(Vec2{x, y} + d);
+                if (!inside) continue;
+                const int px = int((x - middle.x + half) / perPixel), py = int((middle.y + half - y) / perPixel);
+                const Color black = frames[0].Pixel(px, py), white = frames[1].Pixel(px, py);
+                through +=
+                    std::abs(white.r - black.r) + std::abs(white.g - black.g) + std::abs(white.b - black.b) > 0.3f;
+            }
+        }
+        EXPECT_EQ(through, 0) << "pixels where the background shows between the cubes";
+    }
 }
 
 TEST_F(FigureLook, CharactersStandOnTheirLegs) {

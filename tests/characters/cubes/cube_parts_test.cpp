@@ -19,14 +19,14 @@ bool Covers(const Mesh& mesh, Vec2 offset, Vec2 point) {
     return false;
 }
 
-TEST(CubeParts, FourCubesThatMeetLeaveNoLightBetweenThem) {
-    // a friend's cubes stand a unit apart; seen from the front (and from behind, as a celebration turns), no slot or
-    // corner between four of them shows what is behind the figure
-    const Mesh& cube = *CubeParts::SolidCube();
+TEST(CubeParts, FourCubesThatMeetLeaveNoLightBetweenThemOnceTheirJointIsPlugged) {
+    // a friend's cubes stand a unit apart; seen from the front (and from behind, as a celebration turns), no slot
+    // between two of them or corner between four shows what is behind the figure
+    const Mesh &cube = *CubeParts::RoundedCube(), &plug = *CubeParts::JointPlug();
     for (int i = 0; i <= 40; ++i) {
         for (int j = 0; j <= 40; ++j) {
             const Vec2 point{0.2f + 0.015f * float(i), 0.2f + 0.015f * float(j)};
-            bool covered = false;
+            bool covered = Covers(plug, {0.5f, 0.5f}, point);
             for (const Vec2 at : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
                 covered = covered || Covers(cube, at, point);
             EXPECT_TRUE(covered) << "light shows through at " << point.x << ", " << point.y;
