@@ -27,7 +27,8 @@ void SideScrollingColliderTrigger::OnTriggerExit(Collider& other) {
 void SideScrollingPlayer::Bind(Fields& fields) {
     FIELDS(m_childTargetTransform, m_childTargetRigidbody, m_childTargetCollider, m_playerInnerContainer,
            m_tallycubeContainer, m_tallycube, m_newCharacterParticles, m_startingLane, m_collidableTag, m_startPosition,
-           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed, m_darkSky);
+           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed, m_darkSky,
+           m_numberSize);
 }
 
 void SideScrollingPlayer::OnWake() {
@@ -145,10 +146,26 @@ void SideScrollingPlayer::HandleRiderReady(Tallycube2& rider) {
         }
     }
     if (!m_tallycubeContainer) return;
+    // Sized as the rider will sit, so that its number comes out the same size whatever the rider's height.
+    m_tallycubeContainer->transform().SetLocalScale(GetZivavevuvIcale());
+    if (m_numberSize > 0) {
+        for (const auto& label : rider.gameObject().GetAllInChildren<TextRenderer>()) ResizeNumber(*label);
+    }
     m_tallycubeContainer->transform().SetLocalScale(0);
     m_tallycubeContainer->transform().SetLocalEuler(m_cameraDirection);
     TweenScale(m_tallycubeContainer, GetZivavevuvIcale(), 0.5f).Ease(Ease::OutBack);
     Invoke(&SideScrollingPlayer::Wave, 1);
+}
+
+void SideScrollingPlayer::ResizeNumber(TextRenderer& label) {
+    const float shown = label.style.fontSize * label.transform().worldScale().y;
+    if (shown <= 0) return;
+    Transform& number = label.transform();
+    const float grow = m_numberSize / shown;
+    // Grown from its foot, so that it still stands clear above the rider's head.
+    const float rise = (grow - 1) * label.style.fontSize * number.localScale().y * 0.5f;
+    number.SetLocalScale(number.localScale() * grow);
+    number.SetLocalPosition(number.localPosition() + Vec3(0, rise, 0));
 }
 
 float SideScrollingPlayer::RiderHeight() const {

@@ -8,6 +8,7 @@ class ParticleSystem;
 class SideScrollingSpawnObject;
 class SideScrollingPlayerControlTapFly;
 class Tallycube2;
+class TextRenderer;
 
 /// Hands on the trigger contacts of the collider on its object, other than with untagged colliders.
 class SideScrollingColliderTrigger : public Component, public ITriggerHandler {
@@ -77,6 +78,9 @@ public:
     float m_boostMultiplier = 2;
     /// Over a dark sky the rider's number is drawn dark on a broad light rim, which the sky cannot swallow.
     bool m_darkSky = false;
+    /// The rider's number's letter size in world units, the same for a rider of any height, so that it reads from
+    /// the far lane; none keeps the size it was built at.
+    float m_numberSize = 0;
     float m_targetSpeed = 1;
 
 protected:
@@ -100,6 +104,7 @@ protected:
 private:
     void HandleTriggerEnter(Collider& other);
     void HandleRiderReady(Tallycube2& rider);
+    void ResizeNumber(TextRenderer& label);
     void SpeedUp();
     void RotateToDrive();
     void TurnTo(Vec3 rotation);
