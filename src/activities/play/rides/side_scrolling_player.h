@@ -8,7 +8,6 @@ class ParticleSystem;
 class SideScrollingSpawnObject;
 class SideScrollingPlayerControlTapFly;
 class Tallycube2;
-class TextRenderer;
 
 /// Hands on the trigger contacts of the collider on its object, other than with untagged colliders.
 class SideScrollingColliderTrigger : public Component, public ITriggerHandler {
@@ -88,6 +87,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
     virtual void SetSpeed();
     virtual void UpdateVelocity(float speed);
     virtual void Stopped();
@@ -95,6 +95,8 @@ protected:
     void SpeedTo(float to, float seconds, Ease ease, void (SideScrollingPlayer::*then)() = nullptr);
 
     bool m_active = false, m_zivavevuvIet = false, m_tallycubeIsCelebrating = false;
+    /// The rider is built and sits in the vehicle, growing in or grown.
+    bool m_riderSeated = false;
     float m_zPosition = 0;
     Vec3 m_currentSpeed{0};
     Ref<Rigidbody> m_rigidBody;
@@ -104,7 +106,7 @@ protected:
 private:
     void HandleTriggerEnter(Collider& other);
     void HandleRiderReady(Tallycube2& rider);
-    void ResizeNumber(TextRenderer& label);
+    void ResizeNumbers();
     void SpeedUp();
     void RotateToDrive();
     void TurnTo(Vec3 rotation);
