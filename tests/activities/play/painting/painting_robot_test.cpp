@@ -118,6 +118,30 @@ TEST_P(PaintingRobot, AnOutlineOverThePaintCoversItWithItsLinesOnly) {
     EXPECT_EQ(lighter, 0) << "pixels of paint turned paler under the outline";
 }
 
+// A quick finger is already well on its way when the frame after its touch looks at it: the paint still starts
+// under the touch and runs on from there without a gap.
+TEST_P(PaintingRobot, AStrokeThatSetsOffAtOnceStartsWhereTheFingerTouched) {
+    const auto paper = child.Find("Area/Paper/Canvas", true);
+    ASSERT_TRUE(paper);
+    const auto [left, top, wide, high] = *paper;
+    const float y = top + high / 2, stride = high / 8;
+    const Vec2 start{left + wide * 0.3f, y};
+    const auto at = [&](Vec2 pixel) { return std::to_string(int(pixel.x)) + " " + std::to_string(int(pixel.y)); };
+    child.Say("down 1 " + at(start));
+    for (int i = 1; i <= 3; ++i) {
+        child.Say("move 1 " + at(start + Vec2(stride * float(i), 0)));
+        child.Step(1.0f / 60);
+    }
+    child.Say("up 1");
+    child.Step(1);
+    Renderer::Draw();
+    const Renderer::Frame frame = Renderer::ReadPixels();
+    for (float along = 0; along <= stride * 3; along += stride / 4) {
+        const Color c = frame.Pixel(int(start.x + along), int(y));
+        EXPECT_LT(Lightness(c), 0.9f) << "no paint " << along << " pixels along the stroke";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PaintingRobot,
                          ::testing::Values(Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
