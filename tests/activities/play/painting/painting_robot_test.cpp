@@ -142,6 +142,23 @@ TEST_P(PaintingRobot, AStrokeThatSetsOffAtOnceStartsWhereTheFingerTouched) {
     }
 }
 
+// Nothing white reaches up from the toolbar's panel towards the back button, the room's window included.
+TEST_P(PaintingRobot, TheToolbarStandsClearOfTheBackButton) {
+    const auto back = child.Find("Screen/Back", true);
+    const auto tools = child.Find("Toolbar/Tools", true);
+    ASSERT_TRUE(back && tools);
+    const float scale = float(GetParam().y) / 720.0f;
+    const float backBottom = (*back)[1] + (*back)[3], panelTop = (*tools)[1] - 14 * scale;
+    EXPECT_GE(panelTop - backBottom, 12 * scale) << "the toolbar's panel crowds the back button";
+    Renderer::Draw();
+    const Renderer::Frame frame = Renderer::ReadPixels();
+    int white = 0;
+    for (int y = int(backBottom + 4 * scale); y < int(panelTop - 2 * scale); ++y) {
+        for (int x = int((*tools)[0]); x < int((*tools)[0] + (*tools)[2]); ++x) white += frame.Pixel(x, y).b > 0.95f;
+    }
+    EXPECT_EQ(white, 0) << "white between the back button and the toolbar";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PaintingRobot,
                          ::testing::Values(Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
