@@ -90,7 +90,7 @@ void PaintingMenuDraggableButton::OnPointerDown(const PointerEvent&) {
     icon.SetActive(true);
     if (m_draggingZone) icon.SetParent(*m_draggingZone, true);
     CancelTweens(icon);
-    TweenScale(icon, 2.0f, 0.5f).Ease(Ease::OutBack);
+    TweenScale(icon, DraggedScale(), 0.5f).Ease(Ease::OutBack);
     PlaySfx(m_sfxMouseDown);
     PlayVO();
 }
@@ -99,16 +99,43 @@ void PaintingMenuDraggableButton::OnBeginDrag(const PointerEvent& event) {
     if (!m_enabled) return;
     m_dragging = true;
     m_dropped = false;
-    const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr;
-    m_offsetToMouse = icon ? icon->anchoredPosition() - LocalIn(icon->gameObject().parent(), event.position) : Vec2(0);
+    // The copy goes under the finger as the drag starts and stays there, centred where the item will be made, however
+    // far the finger has gone by the time the press turns into a drag.
+    if (const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr) {
+        icon->SetAnchoredPosition(DraggedPositionAt(event.position));
+    }
     if (m_parentMenu) m_parentMenu->Hide();
 }
 
 void PaintingMenuDraggableButton::OnDrag(const PointerEvent& event) {
     if (!m_dragging || Input::touchCount() > 1) return;
     if (const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr) {
-        icon->SetAnchoredPosition(LocalIn(icon->gameObject().parent(), event.position) + m_offsetToMouse);
+        icon->SetAnchoredPosition(DraggedPositionAt(event.position));
     }
+}
+
+Vec2 PaintingMenuDraggableButton::DraggedPositionAt(Vec2 pixel) const {
+    const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr;
+    const GameObject* parent = icon ? icon->gameObject().parent() : nullptr;
+    if (!parent || !parent->rect()) return Vec2(0);
+    // an anchored position counts from the anchor in the parent; the pointer's local point, from the parent's pivot
+    const Rect area = parent->rect()->localRect();
+    const Vec2 anchor = area.min + area.size() * icon->anchorMin();
+    return LocalIn(parent, pixel) - anchor;
+}
+
+float PaintingMenuDraggableButton::DraggedScale() const {
+    constexpr float kWithoutPaper = 2;
+    const Vec2 placed = PlacedSize();
+    const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr;
+    const GameObject* zone = m_draggingZone ? m_draggingZone.get() : nullptr;
+    if (placed.y <= 0 || !icon || !zone || !m_mainSprite) return kWithoutPaper;
+    // the picture keeps its shape inside the copy's square, as it does on the paper
+    const Vec2 box = icon->localRect().size(), picture = m_mainSprite->rect().size();
+    if (box.x <= 0 || box.y <= 0 || picture.x <= 0 || picture.y <= 0) return kWithoutPaper;
+    const float drawn =
+        picture.y * std::min(box.x / picture.x, box.y / picture.y) * std::abs(zone->transform().worldScale().y);
+    return drawn > 0 ? placed.y / drawn : kWithoutPaper;
 }
 
 void PaintingMenuDraggableButton::OnPointerUp(const PointerEvent&) { PutIconBack(); }
@@ -130,7 +157,6 @@ void PaintingMenuDraggableButton::OnDrop(const PointerEvent& event) { Drop(event
 
 void PaintingMenuDraggableButton::OnEndDrag(const PointerEvent& event) {
     m_dragging = false;
-    m_offsetToMouse = Vec2(0);
     if (m_dropped) {
         Log::Info("[PaintingMenuDraggableButton] On Drop has been called!");
         return;
@@ -191,6 +217,10 @@ void PaintingMenuDraggableOutlineButton::Initalise(Ref<PaintingActivity> activit
 
 void PaintingMenuDraggableOutlineButton::Create(Vec2 pixel) {
     if (m_paintingActivity) m_paintingActivity->CreateOutline(m_lineartSprite, m_silhouetteSprite, pixel);
+}
+
+Vec2 PaintingMenuDraggableOutlineButton::PlacedSize() const {
+    return m_paintingActivity ? m_paintingActivity->PlacedOutlineSize(m_lineartSprite) : Vec2(0);
 }
 
 void PaintingMenuDraggableOutlineButton::OnDestroy() {
@@ -263,6 +293,10 @@ void PaintingMenuDraggableStickerButton::HandleSpriteLoaded(Shared<Sprite> sprit
 
 void PaintingMenuDraggableStickerButton::Create(Vec2 pixel) {
     if (m_paintingActivity) m_paintingActivity->CreateSticker(m_mainSprite, pixel);
+}
+
+Vec2 PaintingMenuDraggableStickerButton::PlacedSize() const {
+    return m_paintingActivity ? m_paintingActivity->PlacedStickerSize(m_mainSprite) : Vec2(0);
 }
 
 void PaintingMenuDraggableStickerButton::OnDestroy() {
