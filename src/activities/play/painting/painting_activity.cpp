@@ -201,25 +201,6 @@ void PaintingActivity::CreateSticker(Shared<Sprite> sprite, Vec2 screenPosition)
     Invoke(&PaintingActivity::PlayFeedback, 1.0f);
 }
 
-namespace {
-
-/// A placed item's rectangle is its picture's own size in pixels, scaled by its first size under its container.
-Vec2 PlacedSize(const Ref<GameObject>& container, const Shared<Sprite>& picture, float firstSize) {
-    if (!container || !picture) return Vec2(0);
-    const Vec3 scale = container->transform().worldScale();
-    return picture->size() * 100.0f * firstSize * Vec2(std::abs(scale.x), std::abs(scale.y));
-}
-
-}  // namespace
-
-Vec2 PaintingActivity::PlacedOutlineSize(const Shared<Sprite>& picture) const {
-    return PlacedSize(m_rudoverizavContainer, picture, PaintingOutline::m_sizes[0]);
-}
-
-Vec2 PaintingActivity::PlacedStickerSize(const Shared<Sprite>& picture) const {
-    return PlacedSize(m_stickerContainer, picture, PaintingSticker::m_sizes[0]);
-}
-
 void PaintingActivity::HidePopovers() {
     for (const auto& popover : {m_saveAuthorisePopover, m_saveErrorPopover, m_saveSuccessPopover}) {
         if (popover) popover->Hide();

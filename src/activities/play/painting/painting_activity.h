@@ -95,10 +95,6 @@ public:
     void CreateOutline(Shared<Sprite> lineart, Shared<Sprite> silhouette, Vec2 screenPosition);
     /// Sticks a sticker on the paper, centred at a window pixel.
     void CreateSticker(Shared<Sprite> sprite, Vec2 screenPosition);
-    /// The world size at which an outline or a sticker of this picture lands on the paper, at its first size; zero
-    /// when there is no paper to lay it on.
-    Vec2 PlacedOutlineSize(const Shared<Sprite>& picture) const;
-    Vec2 PlacedStickerSize(const Shared<Sprite>& picture) const;
     void HandleSaveImage();
     void HandleSavePermissionRequest();
     void HandleBack();

@@ -90,7 +90,7 @@ void PaintingMenuDraggableButton::OnPointerDown(const PointerEvent&) {
     icon.SetActive(true);
     if (m_draggingZone) icon.SetParent(*m_draggingZone, true);
     CancelTweens(icon);
-    TweenScale(icon, DraggedScale(), 0.5f).Ease(Ease::OutBack);
+    TweenScale(icon, 2.0f, 0.5f).Ease(Ease::OutBack);
     PlaySfx(m_sfxMouseDown);
     PlayVO();
 }
@@ -122,20 +122,6 @@ Vec2 PaintingMenuDraggableButton::DraggedPositionAt(Vec2 pixel) const {
     const Rect area = parent->rect()->localRect();
     const Vec2 anchor = area.min + area.size() * icon->anchorMin();
     return LocalIn(parent, pixel) - anchor;
-}
-
-float PaintingMenuDraggableButton::DraggedScale() const {
-    constexpr float kWithoutPaper = 2;
-    const Vec2 placed = PlacedSize();
-    const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr;
-    const GameObject* zone = m_draggingZone ? m_draggingZone.get() : nullptr;
-    if (placed.y <= 0 || !icon || !zone || !m_mainSprite) return kWithoutPaper;
-    // the picture keeps its shape inside the copy's square, as it does on the paper
-    const Vec2 box = icon->localRect().size(), picture = m_mainSprite->rect().size();
-    if (box.x <= 0 || box.y <= 0 || picture.x <= 0 || picture.y <= 0) return kWithoutPaper;
-    const float drawn =
-        picture.y * std::min(box.x / picture.x, box.y / picture.y) * std::abs(zone->transform().worldScale().y);
-    return drawn > 0 ? placed.y / drawn : kWithoutPaper;
 }
 
 void PaintingMenuDraggableButton::OnPointerUp(const PointerEvent&) { PutIconBack(); }
@@ -219,10 +205,6 @@ void PaintingMenuDraggableOutlineButton::Create(Vec2 pixel) {
     if (m_paintingActivity) m_paintingActivity->CreateOutline(m_lineartSprite, m_silhouetteSprite, pixel);
 }
 
-Vec2 PaintingMenuDraggableOutlineButton::PlacedSize() const {
-    return m_paintingActivity ? m_paintingActivity->PlacedOutlineSize(m_lineartSprite) : Vec2(0);
-}
-
 void PaintingMenuDraggableOutlineButton::OnDestroy() {
     PaintingMenuDraggableButton::OnDestroy();
     m_lineartLoadHandle.Release();
@@ -293,10 +275,6 @@ void PaintingMenuDraggableStickerButton::HandleSpriteLoaded(Shared<Sprite> sprit
 
 void PaintingMenuDraggableStickerButton::Create(Vec2 pixel) {
     if (m_paintingActivity) m_paintingActivity->CreateSticker(m_mainSprite, pixel);
-}
-
-Vec2 PaintingMenuDraggableStickerButton::PlacedSize() const {
-    return m_paintingActivity ? m_paintingActivity->PlacedStickerSize(m_mainSprite) : Vec2(0);
 }
 
 void PaintingMenuDraggableStickerButton::OnDestroy() {

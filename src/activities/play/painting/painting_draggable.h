@@ -49,10 +49,6 @@ protected:
     void OnDestroy() override;
     /// Makes the item at a window pixel, once the drop has been found to be on the paper.
     virtual void Create(Vec2 pixel) = 0;
-    /// The world size that the item will have on the paper, so that the copy under the finger has it too.
-    virtual Vec2 PlacedSize() const = 0;
-    /// The copy's scale at which its picture is drawn at the placed size; twice its own size without a paper.
-    float DraggedScale() const;
     /// The copy's place in the dragging zone that puts its centre under a window pixel.
     Vec2 DraggedPositionAt(Vec2 pixel) const;
     void Drop(Vec2 pixel);
@@ -83,7 +79,6 @@ public:
 private:
     void OnDestroy() override;
     void Create(Vec2 pixel) override;
-    Vec2 PlacedSize() const override;
 
     Handle<Sprite> m_lineartLoadHandle, m_silhouetteLoadHandle, m_portraitLoadHandle, m_portraitMaskLoadHandle;
     Shared<Sprite> m_lineartSprite, m_silhouetteSprite;
@@ -102,7 +97,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Create(Vec2 pixel) override;
-    Vec2 PlacedSize() const override;
     void HandleAsset(Shared<CharacterGameAsset> asset);
     void HandleSpriteLoaded(Shared<Sprite> sprite);
 

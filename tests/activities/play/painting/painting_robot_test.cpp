@@ -174,9 +174,9 @@ TEST_P(PaintingRobot, TheToolbarStandsClearOfTheBackButton) {
     EXPECT_EQ(white, 0) << "white between the back button and the toolbar";
 }
 
-// The copy of an outline that a finger drags out of the drawer is the outline as it will lie: under the finger
-// however quickly the finger set off, as big as it lands, and with its lines' edging leaving the paint showing.
-TEST_P(PaintingRobot, ADraggedOutlineIsUnderTheFingerAtItsPlacedSizeAndLetsThePaintShow) {
+// The copy of an outline that a finger drags out of the drawer stands where the outline will land: under the finger
+// however quickly the finger set off, with its lines' edging leaving the paint showing.
+TEST_P(PaintingRobot, ADraggedOutlineIsUnderTheFingerWhereItLandsAndLetsThePaintShow) {
     ASSERT_TRUE(child.Tap("Toolbar/Colours", true));
     child.Step(1);
     ASSERT_TRUE(child.Tap("SubMenuColours/Content/Swatch12", true));
@@ -211,10 +211,6 @@ TEST_P(PaintingRobot, ADraggedOutlineIsUnderTheFingerAtItsPlacedSizeAndLetsThePa
     const OnWindow copy = Placed(dragged->gameObject());
     const float near = 3 * float(GetParam().y) / 720;
     EXPECT_LT(glm::length(copy.centre - to), near) << "the copy is off the finger";
-    // The picture keeps its shape inside the copy's square.
-    const Vec2 picture = dragged->image()->sprite->rect().size();
-    const float drawnHigh = picture.y * std::min(copy.size.x / picture.x, copy.size.y / picture.y);
-
     Renderer::Draw();
     const Renderer::Frame held = Renderer::ReadPixels();
     child.Shot(fmt::format("painting-dragged-outline-{}x{}", GetParam().x, GetParam().y));
@@ -233,7 +229,6 @@ TEST_P(PaintingRobot, ADraggedOutlineIsUnderTheFingerAtItsPlacedSizeAndLetsThePa
     ASSERT_TRUE(outline);
     const OnWindow placed = Placed(outline->gameObject());
     EXPECT_LT(glm::length(placed.centre - to), near) << "it lands somewhere else than the copy was";
-    EXPECT_NEAR(drawnHigh, placed.size.y, placed.size.y * 0.05f) << "the copy is not the size it lands at";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PaintingRobot,
