@@ -149,6 +149,20 @@ void main() {
 }
 )";
 
+// The still layers go back into a rectangle texel for texel, unblended: a copy drawn in the frame's own target, so
+// that the rasteriser need not finish its work and switch targets for each rectangle as a blit between two would.
+constexpr const char* kCopyVertex = R"(
+layout(location = 0) in vec2 a_position;
+void main() { gl_Position = vec4(a_position, 0.0, 1.0); }
+)";
+
+constexpr const char* kCopyFragment = R"(
+precision highp float;
+uniform highp sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = texelFetch(u_texture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 struct SpriteProgram {
     GLuint program = 0;
     GLint viewProjection = -1, cutoff = -1;
@@ -160,6 +174,7 @@ struct Programs {
     GLint meshViewProjection = -1, meshCamera = -1, meshLight = -1, meshSky = -1, meshGround = -1;
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
+    GLuint copy = 0, copyArray = 0, copyVertices = 0;
 };
 
 Programs g_programs;
@@ -239,6 +254,16 @@ Programs& Ready() {
 
     glGenVertexArrays(1, &p.meshArray);
     glGenBuffers(1, &p.instances);
+
+    p.copy = Link(kCopyVertex, kCopyFragment);
+    glUseProgram(p.copy);
+    glUniform1i(glGetUniformLocation(p.copy, "u_texture"), 0);
+    glGenVertexArrays(1, &p.copyArray);
+    glGenBuffers(1, &p.copyVertices);
+    glBindVertexArray(p.copyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.copyVertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
     glBindVertexArray(0);
     return p;
 }
@@ -410,7 +435,7 @@ struct StillLayers {
     std::vector<uint64_t> held;
     Vec2i size{0};
     unsigned generation = 0;
-    GLuint framebuffer = 0, color = 0;
+    GLuint framebuffer = 0, texture = 0;
 };
 
 StillLayers g_still;
@@ -422,9 +447,9 @@ constexpr size_t kFewestStill = 2;
 void ForgetStillPicture() {
     if (g_still.framebuffer && g_still.generation == Generation()) {
         glDeleteFramebuffers(1, &g_still.framebuffer);
-        glDeleteRenderbuffers(1, &g_still.color);
+        glDeleteTextures(1, &g_still.texture);
     }
-    g_still.framebuffer = g_still.color = 0;
+    g_still.framebuffer = g_still.texture = 0;
     g_still.held.clear();
 }
 
@@ -651,12 +676,14 @@ size_t PrepareStillLayers(Vec2i size) {
         ForgetStillPicture();
         g_still.size = size;
         g_still.generation = Generation();
-        glGenRenderbuffers(1, &g_still.color);
-        glBindRenderbuffer(GL_RENDERBUFFER, g_still.color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenTextures(1, &g_still.texture);
+        glBindTexture(GL_TEXTURE_2D, g_still.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glGenFramebuffers(1, &g_still.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g_still.color);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -668,6 +695,30 @@ size_t PrepareStillLayers(Vec2i size) {
     return kept;
 }
 
+namespace {
+
+void CopyStill(const Damage::Box& box) {
+    Programs& p = Ready();
+    const Vec2 size(g_recorder.window);
+    const Vec2 from = Vec2(box.min) / size * 2.0f - 1.0f, to = Vec2(box.max) / size * 2.0f - 1.0f;
+    const Vec2 corners[] = {from, {to.x, from.y}, {from.x, to.y}, to};
+    glUseProgram(p.copy);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g_still.texture);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    ApplyStencil({});
+    glBindVertexArray(p.copyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.copyVertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
+    CountDraw();
+}
+
+}  // namespace
+
 void Replay(const Damage::Box& box) {
     if (box.empty()) return;
     glEnable(GL_SCISSOR_TEST);
@@ -675,12 +726,7 @@ void Replay(const Damage::Box& box) {
     const bool still = !g_still.held.empty() && g_still.framebuffer;
     const size_t base = still ? BaseLength() : 0;
     if (still) {
-        GLint target = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_still.framebuffer);
-        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
+        CopyStill(box);
         IssueClear(nullptr, true, true);
     }
     for (size_t i = 0; i < g_recorder.commands.size(); ++i) {
