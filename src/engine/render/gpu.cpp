@@ -320,8 +320,12 @@ void CountDraw() { ++g_drawCalls; }
 
 namespace {
 
+void Scissor(const Damage::Box& box) { glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y); }
+
+/// With `within`, draws once in each of those rectangles, from one upload.
 void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
-                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
+                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant,
+                  const std::vector<Damage::Box>* within = nullptr) {
     Programs& p = Ready();
     const SpriteProgram& sprite = p.sprites[int(variant)];
     glUseProgram(sprite.program);
@@ -337,10 +341,20 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    const auto draw = [&] {
+        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+        CountDraw();
+    };
+    if (!within) {
+        draw();
+    } else {
+        for (const Damage::Box& box : *within) {
+            Scissor(box);
+            draw();
+        }
+    }
     glBindVertexArray(0);
     ApplyStencil({});
-    CountDraw();
 }
 
 void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
@@ -411,6 +425,8 @@ struct Command {
     Vec3 eye{0};
     Mesh* mesh = nullptr;
     std::vector<MeshInstance> instances;
+    /// Each instance's box, so that a rectangle draws only those that reach into it.
+    std::vector<Damage::Box> instanceBoxes;
     Light light;
 };
 
@@ -546,6 +562,7 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     for (const MeshInstance& instance : instances) {
         const Damage::Box box = BoxOfMesh(viewProjection, instance.model, bounds);
         command.box = command.box.Union(box);
+        command.instanceBoxes.push_back(box);
         g_recorder.pieces.push_back({Damage::HashOf(instance, seed), box});
     }
     command.viewProjection = viewProjection;
@@ -697,11 +714,19 @@ size_t PrepareStillLayers(Vec2i size) {
 
 namespace {
 
-void CopyStill(const Damage::Box& box) {
+/// Puts the still layers back into every rectangle in one unblended draw.
+void CopyStill(const std::vector<Damage::Box>& boxes) {
     Programs& p = Ready();
     const Vec2 size(g_recorder.window);
-    const Vec2 from = Vec2(box.min) / size * 2.0f - 1.0f, to = Vec2(box.max) / size * 2.0f - 1.0f;
-    const Vec2 corners[] = {from, {to.x, from.y}, {from.x, to.y}, to};
+    std::vector<Vec2> corners;
+    corners.reserve(boxes.size() * 6);
+    for (const Damage::Box& box : boxes) {
+        const Vec2 from = Vec2(box.min) / size * 2.0f - 1.0f, to = Vec2(box.max) / size * 2.0f - 1.0f;
+        for (const Vec2 corner :
+             {from, Vec2(to.x, from.y), Vec2(from.x, to.y), Vec2(from.x, to.y), Vec2(to.x, from.y), to}) {
+            corners.push_back(corner);
+        }
+    }
     glUseProgram(p.copy);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g_still.texture);
@@ -710,44 +735,73 @@ void CopyStill(const Damage::Box& box) {
     ApplyStencil({});
     glBindVertexArray(p.copyArray);
     glBindBuffer(GL_ARRAY_BUFFER, p.copyVertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(Vec2)), corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size()));
     glBindVertexArray(0);
     glEnable(GL_BLEND);
     CountDraw();
 }
 
+/// A group's instances that reach into `box`: the rest would cost their vertices and triangles for nothing.
+void ReplayMeshes(const Command& command, const Damage::Box& box) {
+    thread_local std::vector<MeshInstance> within;
+    within.clear();
+    for (size_t i = 0; i < command.instances.size(); ++i) {
+        if (command.instanceBoxes[i].Touches(box)) within.push_back(command.instances[i]);
+    }
+    if (within.empty()) return;
+    Scissor(box);
+    IssueMeshes(command.viewProjection, command.eye, *command.mesh,
+                within.size() == command.instances.size() ? command.instances : within, command.light);
+}
+
 }  // namespace
 
-void Replay(const Damage::Box& box) {
-    if (box.empty()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+void Replay(const std::vector<Damage::Box>& boxes) {
+    if (boxes.empty()) return;
     const bool still = !g_still.held.empty() && g_still.framebuffer;
     const size_t base = still ? BaseLength() : 0;
+    // Depth and stencil outside the rectangles are never read again, so they are cleared whole, which costs far less
+    // than clearing each rectangle. The boxes do not overlap, so each draw goes into each of them once, in its turn.
     if (still) {
-        CopyStill(box);
+        CopyStill(boxes);
         IssueClear(nullptr, true, true);
     }
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<Damage::Box> within;
     for (size_t i = 0; i < g_recorder.commands.size(); ++i) {
         const Command& command = g_recorder.commands[i];
         if (still && (command.cached || (i < base && command.kind == Command::Kind::Clear))) continue;
         switch (command.kind) {
             case Command::Kind::Clear:
-                IssueClear(command.hasColor ? &command.color : nullptr, command.depth, command.stencil);
+                if (command.hasColor) {
+                    for (const Damage::Box& box : boxes) {
+                        Scissor(box);
+                        IssueClear(&command.color, false, false);
+                    }
+                }
+                if (command.depth || command.stencil) {
+                    glDisable(GL_SCISSOR_TEST);
+                    IssueClear(nullptr, command.depth, command.stencil);
+                    glEnable(GL_SCISSOR_TEST);
+                }
                 break;
             case Command::Kind::DepthTest:
                 IssueDepthTest(command.on);
                 break;
             case Command::Kind::Sprites:
-                if (command.box.Touches(box)) {
+                within.clear();
+                for (const Damage::Box& box : boxes) {
+                    if (command.box.Touches(box)) within.push_back(box);
+                }
+                if (!within.empty()) {
                     IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
-                                 command.stencilState, command.variant);
+                                 command.stencilState, command.variant, &within);
                 }
                 break;
             case Command::Kind::Meshes:
-                if (command.box.Touches(box)) {
-                    IssueMeshes(command.viewProjection, command.eye, *command.mesh, command.instances, command.light);
+                for (const Damage::Box& box : boxes) {
+                    if (command.box.Touches(box)) ReplayMeshes(command, box);
                 }
                 break;
         }

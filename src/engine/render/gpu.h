@@ -49,8 +49,9 @@ const std::vector<Damage::Piece>& EndRecording();
 size_t PrepareStillLayers(Vec2i size);
 /// On by default; off draws every layer each time, as a check.
 void KeepStillLayers(bool allowed);
-/// Makes the kept draws that reach into `box`, clipped to it.
-void Replay(const Damage::Box& box);
+/// Makes the kept draws in the rectangles `boxes`, which must not overlap: each draw in each rectangle it reaches
+/// into, clipped to it.
+void Replay(const std::vector<Damage::Box>& boxes);
 
 /// Counts draws since the last call.
 int TakeDrawCalls();

@@ -66,15 +66,36 @@ TEST(DamageBoxes, OnlyWhatChangedIsDrawnAgain) {
     }
 }
 
-TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxes) {
-    std::vector<Piece> before, now;
-    for (int i = 0; i < 40; ++i) {
-        before.push_back({uint64_t(i), {{i * 20, i * 5}, {i * 20 + 4, i * 5 + 4}}});
-        now.push_back({uint64_t(100 + i), before.back().box});
+TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxesThatDoNotOverlap) {
+    // A diagonal of specks, and specks of many sizes strewn about, whose merged boxes would reach over one another.
+    std::vector<std::vector<Box>> layouts(1);
+    for (int i = 0; i < 40; ++i) layouts[0].push_back({{i * 20, i * 5}, {i * 20 + 4, i * 5 + 4}});
+    uint32_t random = 7;
+    const auto next = [&](uint32_t below) {
+        random = random * 1664525u + 1013904223u;
+        return int((random >> 8) % below);
+    };
+    for (int layout = 0; layout < 20; ++layout) {
+        auto& boxes = layouts.emplace_back();
+        for (int i = 14 + next(30); i > 0; --i) {
+            const Vec2i at{next(1200), next(660)};
+            boxes.push_back({at, at + Vec2i(4 + next(80), 4 + next(60))});
+        }
     }
-    const auto boxes = Damage::Changed(before, now, {1280, 720});
-    EXPECT_LE(boxes.size(), 12u);
-    for (const Piece& piece : now) EXPECT_TRUE(Covers(boxes, piece.box)) << "every change is drawn again";
+    for (const auto& layout : layouts) {
+        std::vector<Piece> before, now;
+        for (const Box& box : layout) {
+            before.push_back({uint64_t(before.size()), box});
+            now.push_back({uint64_t(100 + now.size()), box});
+        }
+        const auto boxes = Damage::Changed(before, now, {1280, 720});
+        EXPECT_LE(boxes.size(), 12u);
+        for (const Piece& piece : now) EXPECT_TRUE(Covers(boxes, piece.box)) << "every change is drawn again";
+        // Each draw goes into each box once: a pixel in two would be blended twice.
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].Touches(boxes[j])) << i << ", " << j;
+        }
+    }
 }
 
 /// A frame drawn only where it changed must match the same frame drawn whole, whatever changed.
