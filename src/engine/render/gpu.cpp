@@ -322,10 +322,17 @@ namespace {
 
 void Scissor(const Damage::Box& box) { glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y); }
 
-/// With `within`, draws once in each of those rectangles, from one upload.
+/// A stretch of a run of pictures' indices, and the box it can reach.
+struct Stretch {
+    uint32_t first = 0, count = 0;
+    Damage::Box box;
+};
+
+/// Draws the indices in `stretches` (all of them when there are none), from one upload. With `within`, each stretch
+/// goes into each of those rectangles that it reaches, clipped to it.
 void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
                   const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant,
-                  const std::vector<Damage::Box>* within = nullptr) {
+                  const std::vector<Stretch>& stretches = {}, const std::vector<Damage::Box>* within = nullptr) {
     Programs& p = Ready();
     const SpriteProgram& sprite = p.sprites[int(variant)];
     glUseProgram(sprite.program);
@@ -341,16 +348,23 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    const auto draw = [&] {
-        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    const auto draw = [](uint32_t first, uint32_t count) {
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
         CountDraw();
     };
-    if (!within) {
-        draw();
+    if (stretches.empty()) {
+        draw(0, uint32_t(indices.size()));
+    } else if (!within) {
+        for (const Stretch& stretch : stretches) draw(stretch.first, stretch.count);
     } else {
         for (const Damage::Box& box : *within) {
-            Scissor(box);
-            draw();
+            bool scissored = false;
+            for (const Stretch& stretch : stretches) {
+                if (!stretch.box.Touches(box)) continue;
+                if (!std::exchange(scissored, true)) Scissor(box);
+                draw(stretch.first, stretch.count);
+            }
         }
     }
     glBindVertexArray(0);
@@ -410,10 +424,15 @@ struct Command {
     enum class Kind : uint8_t { Clear, DepthTest, Sprites, Meshes };
     Kind kind = Kind::Clear;
     Damage::Box box;
-    /// Everything that decides its pixels, for a picture's draw.
-    uint64_t hash = 0;
-    /// Drawn into the still layers rather than again each time.
-    bool cached = false;
+    /// A run of pictures' pieces, each as the batcher noted it: its indices, its hash and its box.
+    struct Part {
+        uint32_t first = 0, count = 0;
+        uint64_t hash = 0;
+        Damage::Box box;
+        /// Drawn into the still layers rather than again each time.
+        bool cached = false;
+    };
+    std::vector<Part> parts;
     bool hasColor = false, depth = false, stencil = false, on = false;
     Color color{};
     Mat4 viewProjection{1};
@@ -435,6 +454,8 @@ struct Recorder {
     Vec2i window{1};
     std::vector<Command> commands;
     std::vector<Damage::Piece> pieces;
+    /// The pieces noted for the run of pictures that has not been drawn yet, and how many indices each has.
+    std::vector<std::pair<Damage::Piece, uint32_t>> noted;
     /// Rises each frame, so that a piece that cannot be drawn yet never hashes the same twice.
     uint64_t frame = 0;
 };
@@ -542,8 +563,21 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
     command.texture = &texture;
     command.stencilState = stencil;
     command.variant = variant;
-    command.hash = Damage::Hash(vertices.data(), vertices.size() * sizeof(SpriteVertex),
-                                PieceSeed(viewProjection, &texture, stencil, variant));
+    // The pieces noted last make up this run, when their indices add up to it; otherwise it is one part.
+    auto& noted = g_recorder.noted;
+    size_t from = noted.size();
+    for (size_t sum = 0; from > 0 && sum < indices.size();) sum += noted[--from].second;
+    uint32_t first = 0;
+    for (size_t i = from; i < noted.size(); ++i) {
+        command.parts.push_back({first, noted[i].second, noted[i].first.hash, noted[i].first.box});
+        first += noted[i].second;
+    }
+    if (first != indices.size()) {
+        const uint64_t hash = Damage::Hash(vertices.data(), vertices.size() * sizeof(SpriteVertex),
+                                           PieceSeed(viewProjection, &texture, stencil, variant));
+        command.parts = {{0, uint32_t(indices.size()), hash, command.box}};
+    }
+    noted.clear();
     g_recorder.commands.push_back(std::move(command));
 }
 
@@ -578,13 +612,16 @@ void BeginRecording(Vec2i window) {
     g_recorder.window = glm::max(window, Vec2i(1));
     g_recorder.commands.clear();
     g_recorder.pieces.clear();
+    g_recorder.noted.clear();
     ++g_recorder.frame;
 }
 
 bool recording() { return g_recorder.on; }
 
-void NotePiece(const Damage::Piece& piece) {
-    if (g_recorder.on) g_recorder.pieces.push_back(piece);
+void NotePiece(const Damage::Piece& piece, uint32_t indices) {
+    if (!g_recorder.on) return;
+    g_recorder.pieces.push_back(piece);
+    g_recorder.noted.emplace_back(piece, indices);
 }
 
 uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant) {
@@ -612,6 +649,24 @@ size_t BaseLength() {
         ++base;
     }
     return base;
+}
+
+/// The stretches of a run of pictures whose parts are kept in the still layers, or those whose parts are not.
+std::vector<Stretch> Stretches(const Command& command, bool cached) {
+    std::vector<Stretch> stretches;
+    bool open = false;
+    for (const Command::Part& part : command.parts) {
+        if (part.cached != cached) {
+            open = false;
+        } else if (open) {
+            stretches.back().count += part.count;
+            stretches.back().box = stretches.back().box.Union(part.box);
+        } else {
+            stretches.push_back({part.first, part.count, part.box});
+            open = true;
+        }
+    }
+    return stretches;
 }
 
 void IssueCommand(const Command& command) {
@@ -642,40 +697,49 @@ void KeepStillLayers(bool allowed) {
 size_t PrepareStillLayers(Vec2i size) {
     auto& commands = g_recorder.commands;
     std::unordered_map<uint64_t, uint64_t> since;
-    for (const Command& command : commands) {
-        if (command.kind != Command::Kind::Sprites) continue;
-        const auto seen = g_still.since.find(command.hash);
-        since[command.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
+    for (Command& command : commands) {
+        for (Command::Part& part : command.parts) {
+            part.cached = false;
+            const auto seen = g_still.since.find(part.hash);
+            since[part.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
+        }
     }
     g_still.since = std::move(since);
-    for (Command& command : commands) command.cached = false;
     if (!g_still.allowed) return 0;
 
-    // Pictures at the back that stayed the same, up to the first that is not a plain picture (a mesh, a mask, a
-    // camera's clear). One that overlaps something left out before it must stay in its turn, in front of that.
+    // Pictures that stayed the same, up to a camera that clears the colour. One that overlaps something left out
+    // before it (a moving picture, a figure, a masked picture) must stay in its turn, in front of that; so for every
+    // pixel the kept ones come first. Masks write no colour, and clearing depth or stencil changes no picture.
     const size_t base = BaseLength();
     std::vector<Damage::Box> leftOut;
     std::vector<uint64_t> wanted;
-    bool open = true;
-    for (size_t i = base; i < commands.size() && open; ++i) {
+    const auto behind = [&](const Damage::Box& box) {
+        return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
+    };
+    for (size_t i = base; i < commands.size(); ++i) {
         Command& command = commands[i];
-        if (command.kind == Command::Kind::DepthTest) continue;
-        if (command.kind != Command::Kind::Sprites || command.stencilState.op != StencilState::Op::None) {
-            open = false;
+        if (command.kind == Command::Kind::Clear && command.hasColor) break;
+        if (command.kind == Command::Kind::Meshes) {
+            for (const Damage::Box& box : command.instanceBoxes) leftOut.push_back(box);
             continue;
         }
-        const bool still = g_recorder.frame - g_still.since[command.hash] >= kStillFrames && command.texture->ready();
-        const bool behind =
-            std::ranges::any_of(leftOut, [&](const Damage::Box& box) { return box.Touches(command.box); });
-        if (still && !behind) {
-            command.cached = true;
-            wanted.push_back(command.hash);
-        } else {
-            leftOut.push_back(command.box);
+        if (command.kind != Command::Kind::Sprites) continue;
+        const StencilState::Op op = command.stencilState.op;
+        if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
+        const bool ready = op == StencilState::Op::None && command.texture->ready();
+        for (Command::Part& part : command.parts) {
+            if (ready && g_recorder.frame - g_still.since[part.hash] >= kStillFrames && !behind(part.box)) {
+                part.cached = true;
+                wanted.push_back(part.hash);
+            } else {
+                leftOut.push_back(part.box);
+            }
         }
     }
     if (wanted.size() < kFewestStill) {
-        for (Command& command : commands) command.cached = false;
+        for (Command& command : commands) {
+            for (Command::Part& part : command.parts) part.cached = false;
+        }
         ForgetStillPicture();
         return 0;
     }
@@ -704,7 +768,14 @@ size_t PrepareStillLayers(Vec2i size) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (i < base || commands[i].cached || commands[i].kind == Command::Kind::DepthTest) IssueCommand(commands[i]);
+        const Command& command = commands[i];
+        if (i < base || command.kind == Command::Kind::DepthTest) IssueCommand(command);
+        if (command.kind != Command::Kind::Sprites) continue;
+        const std::vector<Stretch> kept = Stretches(command, true);
+        if (!kept.empty()) {
+            IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
+                         command.stencilState, command.variant, kept);
+        }
     }
     IssueDepthTest(false);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
@@ -771,7 +842,7 @@ void Replay(const std::vector<Damage::Box>& boxes) {
     std::vector<Damage::Box> within;
     for (size_t i = 0; i < g_recorder.commands.size(); ++i) {
         const Command& command = g_recorder.commands[i];
-        if (still && (command.cached || (i < base && command.kind == Command::Kind::Clear))) continue;
+        if (still && i < base && command.kind == Command::Kind::Clear) continue;
         switch (command.kind) {
             case Command::Kind::Clear:
                 if (command.hasColor) {
@@ -789,16 +860,23 @@ void Replay(const std::vector<Damage::Box>& boxes) {
             case Command::Kind::DepthTest:
                 IssueDepthTest(command.on);
                 break;
-            case Command::Kind::Sprites:
+            case Command::Kind::Sprites: {
+                const std::vector<Stretch> stretches =
+                    still ? Stretches(command, false)
+                          : std::vector<Stretch>{{0, uint32_t(command.indices.size()), command.box}};
                 within.clear();
                 for (const Damage::Box& box : boxes) {
-                    if (command.box.Touches(box)) within.push_back(box);
+                    if (std::ranges::any_of(stretches,
+                                            [&](const Stretch& stretch) { return stretch.box.Touches(box); })) {
+                        within.push_back(box);
+                    }
                 }
                 if (!within.empty()) {
                     IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
-                                 command.stencilState, command.variant, &within);
+                                 command.stencilState, command.variant, stretches, &within);
                 }
                 break;
+            }
             case Command::Kind::Meshes:
                 for (const Damage::Box& box : boxes) {
                     if (command.box.Touches(box)) ReplayMeshes(command, box);

@@ -235,6 +235,61 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
     }
 }
 
+TEST_F(PartialRedraw, MatchesAWholeRedrawWithStillPicturesInFrontOfMovingOnes) {
+    // A menu's make-up: still hills at the back, a figure that turns, and in front of it on the canvas a title that
+    // breathes over a still glow, still buttons, and a masked picture.
+    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+    hill.transform().SetPosition({0, -0.5f, 1});
+    hill.transform().SetLocalScale(Vec3(40, 10, 1));
+    camera->SetCullingMask(1u);
+    auto& front = GameObject::Create("Front camera");
+    front.transform().SetPosition({0, 0, -10});
+    auto& figures = front.Add<Camera>();
+    figures.SetOrthographic(true);
+    figures.SetOrthographicSize(0.9f);
+    figures.SetDepth(1);
+    figures.SetClear(Camera::Clear::Depth);
+    figures.SetCullingMask(2u);
+    auto& figure = GameObject::Create("Figure");
+    figure.layer = 1;
+    auto& mesh = figure.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    Image& glow = Box(*canvas, {0, 250}, {700, 160}, Color{1, 1, 0.6f, 0.5f});
+    Image& title = Box(*canvas, {0, 250}, {500, 110}, Color{0.9f, 0.5f, 0.1f, 1});
+    Image& badge = Box(*canvas, {-500, -250}, {150, 150}, Color{0.3f, 0.3f, 1, 1});
+    Image& plate = Box(*canvas, {0, -160}, {240, 80}, Color{0.2f, 0.8f, 0.2f, 0.7f});
+    Image& window = Box(*canvas, {450, -250}, {200, 150}, Color{1, 1, 1, 1});
+    window.gameObject().Add<Mask>();
+    Image& inside = Box(window.gameObject(), {0, 0}, {300, 40}, Color{0.8f, 0, 0.8f, 1});
+    for (int frame = 0; frame < 40; ++frame) {
+        title.transform().SetLocalScale(Vec3(1 + 0.002f * float(frame), 1 + 0.002f * float(frame), 1));
+        figure.transform().SetEuler({0, float(frame), 0});
+        Draw();
+    }
+    EXPECT_EQ(Renderer::lastFrame().stillLayers, 5u) << "the hill, the glow, the badge, the plate and the mask's frame";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the title breathes", [&] { title.transform().SetLocalScale(Vec3(1.1f, 1.1f, 1)); }},
+        {"the figure turns", [&] { figure.transform().SetEuler({10, 60, 0}); }},
+        {"the glow behind the title fades", [&] { glow.SetColor(Color{1, 1, 0.6f, 0.2f}); }},
+        {"the figure steps onto the plate", [&] { figure.transform().SetPosition({0, -0.45f, 0}); }},
+        {"the plate goes", [&] { plate.gameObject().SetActive(false); }},
+        {"a button moves", [&] { badge.rect()->SetAnchoredPosition({-480, -240}); }},
+        {"a masked picture slides", [&] { inside.rect()->SetAnchoredPosition({40, 20}); }},
+        {"the hills darken", [&] { hill.SetColor(Color{0.5f, 0.5f, 0.5f, 1}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(Mismatches(), 0) << what;
+        // A few still frames, so that what changed is kept again before the next change.
+        for (int frame = 0; frame < 35; ++frame) Draw();
+        EXPECT_EQ(Mismatches(), 0) << what << ", settled";
+    }
+}
+
 TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
     Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
     Image& cloud = Box(*canvas, {-100, 50}, {40, 20}, Color{1, 1, 1, 1});
