@@ -468,16 +468,18 @@ struct StillLayers {
     bool allowed = true;
     /// The frame in which each picture's draw was first seen as it is now.
     std::unordered_map<uint64_t, uint64_t> since;
-    /// What the picture holds, and for which size and context.
-    std::vector<uint64_t> held;
+    /// What the picture holds, under the colour the window is cleared to first, and for which size and context.
+    std::vector<Damage::Piece> held;
+    std::vector<uint64_t> heldBase;
     Vec2i size{0};
     unsigned generation = 0;
     GLuint framebuffer = 0, texture = 0;
 };
 
 StillLayers g_still;
-/// A draw that has stayed the same this many frames is still enough to keep.
-constexpr uint64_t kStillFrames = 30;
+/// A draw that has stayed the same this many frames is still enough to keep. The picture is drawn again only where what
+/// it holds changed, so that a picture that settles, or starts to move again, costs little more than its own rectangle.
+constexpr uint64_t kStillFrames = 4;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 
@@ -488,6 +490,7 @@ void ForgetStillPicture() {
     }
     g_still.framebuffer = g_still.texture = 0;
     g_still.held.clear();
+    g_still.heldBase.clear();
 }
 
 void IssueClear(const Color* color, bool depth, bool stencil) {
@@ -669,118 +672,11 @@ std::vector<Stretch> Stretches(const Command& command, bool cached) {
     return stretches;
 }
 
-void IssueCommand(const Command& command) {
-    switch (command.kind) {
-        case Command::Kind::Clear:
-            IssueClear(command.hasColor ? &command.color : nullptr, command.depth, command.stencil);
-            break;
-        case Command::Kind::DepthTest:
-            IssueDepthTest(command.on);
-            break;
-        case Command::Kind::Sprites:
-            IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
-                         command.stencilState, command.variant);
-            break;
-        case Command::Kind::Meshes:
-            IssueMeshes(command.viewProjection, command.eye, *command.mesh, command.instances, command.light);
-            break;
-    }
-}
-
 }  // namespace
 
 void KeepStillLayers(bool allowed) {
     g_still.allowed = allowed;
     if (!allowed) ForgetStillPicture();
-}
-
-size_t PrepareStillLayers(Vec2i size) {
-    auto& commands = g_recorder.commands;
-    std::unordered_map<uint64_t, uint64_t> since;
-    for (Command& command : commands) {
-        for (Command::Part& part : command.parts) {
-            part.cached = false;
-            const auto seen = g_still.since.find(part.hash);
-            since[part.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
-        }
-    }
-    g_still.since = std::move(since);
-    if (!g_still.allowed) return 0;
-
-    // Pictures that stayed the same, up to a camera that clears the colour. One that overlaps something left out
-    // before it (a moving picture, a figure, a masked picture) must stay in its turn, in front of that; so for every
-    // pixel the kept ones come first. Masks write no colour, and clearing depth or stencil changes no picture.
-    const size_t base = BaseLength();
-    std::vector<Damage::Box> leftOut;
-    std::vector<uint64_t> wanted;
-    const auto behind = [&](const Damage::Box& box) {
-        return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
-    };
-    for (size_t i = base; i < commands.size(); ++i) {
-        Command& command = commands[i];
-        if (command.kind == Command::Kind::Clear && command.hasColor) break;
-        if (command.kind == Command::Kind::Meshes) {
-            for (const Damage::Box& box : command.instanceBoxes) leftOut.push_back(box);
-            continue;
-        }
-        if (command.kind != Command::Kind::Sprites) continue;
-        const StencilState::Op op = command.stencilState.op;
-        if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
-        const bool ready = op == StencilState::Op::None && command.texture->ready();
-        for (Command::Part& part : command.parts) {
-            if (ready && g_recorder.frame - g_still.since[part.hash] >= kStillFrames && !behind(part.box)) {
-                part.cached = true;
-                wanted.push_back(part.hash);
-            } else {
-                leftOut.push_back(part.box);
-            }
-        }
-    }
-    if (wanted.size() < kFewestStill) {
-        for (Command& command : commands) {
-            for (Command::Part& part : command.parts) part.cached = false;
-        }
-        ForgetStillPicture();
-        return 0;
-    }
-    const size_t kept = wanted.size();
-    for (size_t i = 0; i < base; ++i) {
-        wanted.push_back(Damage::HashOf(commands[i].color, uint64_t(commands[i].kind) * 4 + commands[i].hasColor));
-    }
-    if (wanted == g_still.held && g_still.size == size && g_still.generation == Generation() && g_still.framebuffer) {
-        return kept;
-    }
-
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
-        ForgetStillPicture();
-        g_still.size = size;
-        g_still.generation = Generation();
-        glGenTextures(1, &g_still.texture);
-        glBindTexture(GL_TEXTURE_2D, g_still.texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenFramebuffers(1, &g_still.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-    for (size_t i = 0; i < commands.size(); ++i) {
-        const Command& command = commands[i];
-        if (i < base || command.kind == Command::Kind::DepthTest) IssueCommand(command);
-        if (command.kind != Command::Kind::Sprites) continue;
-        const std::vector<Stretch> kept = Stretches(command, true);
-        if (!kept.empty()) {
-            IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
-                         command.stencilState, command.variant, kept);
-        }
-    }
-    IssueDepthTest(false);
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    g_still.held = std::move(wanted);
-    return kept;
 }
 
 namespace {
@@ -826,12 +722,11 @@ void ReplayMeshes(const Command& command, const Damage::Box& box) {
                 within.size() == command.instances.size() ? command.instances : within, command.light);
 }
 
-}  // namespace
-
-void Replay(const std::vector<Damage::Box>& boxes) {
-    if (boxes.empty()) return;
-    const bool still = !g_still.held.empty() && g_still.framebuffer;
-    const size_t base = still ? BaseLength() : 0;
+/// Makes the kept draws in `boxes`, which must not overlap: into the still layers' own picture those that it holds, or
+/// into the frame's target the others, over a copy of the still layers when there are any.
+void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
+    const bool still = !stillLayers && !g_still.held.empty() && g_still.framebuffer;
+    const size_t base = BaseLength();
     // Depth and stencil outside the rectangles are never read again, so they are cleared whole, which costs far less
     // than clearing each rectangle. The boxes do not overlap, so each draw goes into each of them once, in its turn.
     if (still) {
@@ -843,6 +738,11 @@ void Replay(const std::vector<Damage::Box>& boxes) {
     for (size_t i = 0; i < g_recorder.commands.size(); ++i) {
         const Command& command = g_recorder.commands[i];
         if (still && i < base && command.kind == Command::Kind::Clear) continue;
+        // The still layers end before a camera that clears the colour, and hold no figures.
+        if (stillLayers && i >= base &&
+            (command.kind == Command::Kind::Clear || command.kind == Command::Kind::Meshes)) {
+            continue;
+        }
         switch (command.kind) {
             case Command::Kind::Clear:
                 if (command.hasColor) {
@@ -862,8 +762,8 @@ void Replay(const std::vector<Damage::Box>& boxes) {
                 break;
             case Command::Kind::Sprites: {
                 const std::vector<Stretch> stretches =
-                    still ? Stretches(command, false)
-                          : std::vector<Stretch>{{0, uint32_t(command.indices.size()), command.box}};
+                    stillLayers || still ? Stretches(command, stillLayers)
+                                         : std::vector<Stretch>{{0, uint32_t(command.indices.size()), command.box}};
                 within.clear();
                 for (const Damage::Box& box : boxes) {
                     if (std::ranges::any_of(stretches,
@@ -885,6 +785,101 @@ void Replay(const std::vector<Damage::Box>& boxes) {
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+size_t PrepareStillLayers(Vec2i size) {
+    auto& commands = g_recorder.commands;
+    std::unordered_map<uint64_t, uint64_t> since;
+    for (Command& command : commands) {
+        for (Command::Part& part : command.parts) {
+            part.cached = false;
+            const auto seen = g_still.since.find(part.hash);
+            since[part.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
+        }
+    }
+    g_still.since = std::move(since);
+    if (!g_still.allowed) return 0;
+
+    // Pictures that stayed the same, up to a camera that clears the colour. One that overlaps something left out
+    // before it (a moving picture, a figure, a masked picture) must stay in its turn, in front of that; so for every
+    // pixel the kept ones come first. Masks write no colour, and clearing depth or stencil changes no picture.
+    const size_t base = BaseLength();
+    std::vector<Damage::Box> leftOut;
+    std::vector<Damage::Piece> wanted;
+    const auto behind = [&](const Damage::Box& box) {
+        return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
+    };
+    for (size_t i = base; i < commands.size(); ++i) {
+        Command& command = commands[i];
+        if (command.kind == Command::Kind::Clear && command.hasColor) break;
+        if (command.kind == Command::Kind::Meshes) {
+            for (const Damage::Box& box : command.instanceBoxes) leftOut.push_back(box);
+            continue;
+        }
+        if (command.kind != Command::Kind::Sprites) continue;
+        const StencilState::Op op = command.stencilState.op;
+        if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
+        const bool ready = op == StencilState::Op::None && command.texture->ready();
+        for (Command::Part& part : command.parts) {
+            if (ready && g_recorder.frame - g_still.since[part.hash] >= kStillFrames && !behind(part.box)) {
+                part.cached = true;
+                wanted.push_back({part.hash, part.box});
+            } else {
+                leftOut.push_back(part.box);
+            }
+        }
+    }
+    if (wanted.size() < kFewestStill) {
+        for (Command& command : commands) {
+            for (Command::Part& part : command.parts) part.cached = false;
+        }
+        ForgetStillPicture();
+        return 0;
+    }
+    std::vector<uint64_t> baseHashes;
+    for (size_t i = 0; i < base; ++i) {
+        baseHashes.push_back(Damage::HashOf(commands[i].color, uint64_t(commands[i].kind) * 4 + commands[i].hasColor));
+    }
+
+    // Only where what it holds changed is the picture drawn again, as the window is.
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const Damage::Box whole{{0, 0}, size};
+    std::vector<Damage::Box> changed;
+    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
+        ForgetStillPicture();
+        g_still.size = size;
+        g_still.generation = Generation();
+        glGenTextures(1, &g_still.texture);
+        glBindTexture(GL_TEXTURE_2D, g_still.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &g_still.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
+        changed = {whole};
+    } else if (baseHashes != g_still.heldBase) {
+        changed = {whole};
+    } else {
+        changed = Damage::Changed(g_still.held, wanted, size);
+    }
+    if (!changed.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+        DrawInto(changed, true);
+        IssueDepthTest(false);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
+    const size_t kept = wanted.size();
+    g_still.held = std::move(wanted);
+    g_still.heldBase = std::move(baseHashes);
+    return kept;
+}
+
+void Replay(const std::vector<Damage::Box>& boxes) {
+    if (!boxes.empty()) DrawInto(boxes, false);
 }
 
 }  // namespace Gpu
