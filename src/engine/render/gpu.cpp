@@ -477,9 +477,10 @@ struct StillLayers {
 };
 
 StillLayers g_still;
-/// A draw that has stayed the same this many frames is still enough to keep. The picture is drawn again only where what
-/// it holds changed, so that a picture that settles, or starts to move again, costs little more than its own rectangle.
-constexpr uint64_t kStillFrames = 4;
+/// A draw that has stayed the same this many frames is still enough to keep. Kept sooner, the frame that first draws
+/// the still layers falls in a scene's build-in, where it is the slowest of all. After that the picture is drawn again
+/// only where what it holds changed.
+constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 
