@@ -174,6 +174,13 @@ def panel_slot():
                                                                                               stroke_width=4, opacity=0.6))
 
 
+def chosen_ring():
+    """The green ring round the picker of the friend on the stage, just outside the button's white rim."""
+    # drawn over the button, so its middle stays clear
+    save_centred("halloween/chosen_ring", 128, 128, circle(0, 0, 57, "none", stroke="#b8ffd0", stroke_width=3, opacity=0.7),
+                 circle(0, 0, 53, "none", stroke="#37c26b", stroke_width=7), detail=3)
+
+
 def dress_stage():
     """The dress-up's little stage, 520 x 560: drapes either side, a spotlight from above and a round rug to stand on."""
     w, h = 520, 560
@@ -196,6 +203,7 @@ items()
 garden()
 reveal()
 panel_slot()
+chosen_ring()
 dress_stage()
 
 

@@ -246,9 +246,16 @@ def friend(n):
 {chr(10).join(fronts)}"""
 
 
+# The picture of a friend standing inside its picker's face (side, height of its middle), and the ring that marks the
+# friend chosen, in the canvas's pixels.
+PICK_FRIEND = (86, 1)
+CHOSEN_RING = 140
+
+
 def dress_up():
     friends = "\n".join(textwrap.indent(friend(n), "    ") for n in FRIENDS)
-    # each friend's portrait looks out of a round window in its button, which keeps its arms inside the button
+    # each friend stands whole inside the coloured face of its button, clear of the white rim, so that a child sees
+    # all of its cubes; a green ring round the button marks the friend on the stage
     buttons = "\n".join(f"""        - name: Pick{i}
           template: common/round_button
           rect: {{anchoredPosition: [0, {-140 * i}], size: [120, 120]}}
@@ -256,13 +263,15 @@ def dress_up():
             Image: {{sprite: common/button/{colour}}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
           children:
+            - name: Chosen
+              active: false
+              rect: {{size: [{CHOSEN_RING}, {CHOSEN_RING}]}}
+              components: {{Image: {{sprite: {ART}/chosen_ring, raycastTarget: false}}}}
             - name: Icon
-              rect: {{size: [96, 96]}}
+              rect: {{anchoredPosition: [0, {PICK_FRIEND[1]}], size: [{PICK_FRIEND[0]}, {PICK_FRIEND[0]}]}}
               components:
-                Image: {{sprite: common/shape/circle, raycastTarget: false}}
-                Mask: {{showMaskGraphic: false}}
-              children:
-                - {{name: Portrait, rect: {{anchoredPosition: [0, -4], size: [108, 108]}}, components: {{Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}, CharacterPicture: {{m_number: {n}}}}}}}"""
+                Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
+                CharacterPicture: {{m_number: {n}, m_pose: glimmerstance}}"""
                         for i, (n, colour) in enumerate(zip(FRIENDS, ["coral", "orange", "sun"])))
     return f"""- name: DressUp
   active: false
@@ -316,6 +325,7 @@ def scene():
     group_refs = ", ".join(f"/Screen/Intro/Panel/Group{g}" for g in range(len(GROUPS)))
     group_vo = ", ".join(f"vo/halloween_group_{g}" for g, _ in GROUPS)
     nav = ", ".join(f"/DressUp/Controls/Buttons/Pick{i}" for i in range(len(FRIENDS)))
+    chosen = ", ".join(f"/DressUp/Controls/Buttons/Pick{i}/Chosen" for i in range(len(FRIENDS)))
     friends = ", ".join(f"/DressUp/Friends/Friend{n}" for n in FRIENDS)
     text = f"""# Written by halloween_scene.gen.py.
 - name: Bounds
@@ -400,6 +410,7 @@ def scene():
           _panelDelay: 0.3
           _navButtons: [{nav}]
           _btnsDelay: 0.6
+          m_chosen: [{chosen}]
           _randomiseBtn: /DressUp/Controls/Shuffle
           _randomiseInterval: 1.4
           _randomiseDelay: 2.5
