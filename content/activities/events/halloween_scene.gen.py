@@ -200,12 +200,15 @@ def friend(n):
             names.append(f"Holder/Items/{name}")
             if group == "capes":
                 style = item.split("_")[1]
-                # the back's neck hides behind the face's cube, and its hem hangs down to the feet
-                chin = FACE_ABOVE_FEET(n) - 0.42
-                length = (chin + 0.3) - 0.12
+                # the back's neck hides behind the face's cube, and its hem hangs down to the feet; a friend of one
+                # cube closes its collar under the cube, and the back hangs from behind the top of it
+                lone = n == 1
+                chin = FACE_ABOVE_FEET(n) - (0.62 if lone else 0.42)
+                neck = FACE_ABOVE_FEET(n) + 0.4 - chin if lone else 0.3
+                length = (chin + neck) - 0.12
                 sy = length / ((CAPE_BACK_HEM - CAPE_BACK_NECK) / 100)
                 backs.append(worn(f"Back_{item}", f"{ART}/wear/cape_{style}_back", "Chin", (0, CAPE_BACK_NECK), 0,
-                                  (0, 0.3, 0.62), False, 0, 0, n, scale=(CAPE_BACK_WIDTH, sy)))
+                                  (0, neck, 0.62), False, 0, 0, n, scale=(CAPE_BACK_WIDTH, sy)))
                 point, size, offset = CAPE_FRONT
                 text = worn(name, f"{ART}/wear/cape_{style}_front", "Chin", point, size, offset, False, 0, ORDER[group], n)
                 fronts.append(text + f"\n{' ' * 24}DressUpItem: {{_back: /DressUp/Friends/Friend{n}/Holder/Backs/Back_{item}}}")

@@ -32,11 +32,11 @@ struct Box {
     }
 };
 
-/// Where two frames differ: what a piece covers when it is worn.
-Box Changed(const Renderer::Frame& a, const Renderer::Frame& b) {
+/// Where two frames differ (between two columns of pixels, when given): what a piece covers when it is worn.
+Box Changed(const Renderer::Frame& a, const Renderer::Frame& b, float left = -1e9f, float right = 1e9f) {
     Box box;
     for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
+        for (int x = std::max(0, int(std::ceil(left))); x < a.width && float(x) <= right; ++x) {
             const size_t i = (size_t(y) * a.width + x) * 4;
             int most = 0;
             for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
@@ -166,6 +166,16 @@ TEST_P(DressUpLook, EveryPieceSitsOnItsOwnPartOfEveryFriendAndNoHatHidesTheNumbe
                                 const Vec2 eye = OnScreen(figure->face()->Find(side)->transform().position());
                                 EXPECT_LT(covers.max.y, eye.y - 0.1f * cube) << what << ": the hat covers an eye";
                             }
+                            break;
+                        }
+                        case DressUpFit::Part::Chin: {
+                            // a friend of one cube has no neck: its collar closes under its face, not across it
+                            if (figure->blocks().size() != 1 || !item->Get<Halloween::DressUpItem>()) break;
+                            const Vec3 face =
+                                figure->transform().InverseTransformPoint(figure->face()->transform().position());
+                            const Vec2 foot = OnScreen(*figure, face - Vec3(0, 0.5f, 0));
+                            const Box middle = Changed(on, off, foot.x - 0.3f * cube, foot.x + 0.3f * cube);
+                            EXPECT_GT(middle.min.y, foot.y - 0.05f * cube) << what << ": the collar is on the face";
                             break;
                         }
                         default:
