@@ -112,15 +112,23 @@ def panel_items():
     return "\n".join(out)
 
 
+# The welcome panel: a card for each kind of item, the two items of it side by side filling the card, and the tick
+# below, half over the panel's lower edge. In the canvas's pixels.
+INTRO_PANEL = (920, 210)
+INTRO_CARD = (172, 128)
+INTRO_ITEM = 102  # the side of an item's picture; its drawing fills about three quarters of it
+INTRO_CARD_Y = INTRO_PANEL[1] / 2 - 20 - INTRO_CARD[1] / 2
+
+
 def intro_groups():
     out = []
     for g, (group, kinds) in enumerate(GROUPS):
         pics = "\n".join(f"""                - name: Pic{j}
-                  rect: {{anchoredPosition: [{(j - 0.5) * 80:.0f}, 0], size: [104, 118]}}
+                  rect: {{anchoredPosition: [{(j - 0.5) * 84:.0f}, 0], size: [{INTRO_ITEM}, {INTRO_ITEM}]}}
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, 34], size: [172, 180]}}
+              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, {INTRO_CARD_Y:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -496,13 +504,13 @@ def scene():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{sprite: {ART}/veil}}}}
         - name: Panel
-          rect: {{anchoredPosition: [0, 0], size: [920, 320]}}
+          rect: {{anchoredPosition: [0, 0], size: [{INTRO_PANEL[0]}, {INTRO_PANEL[1]}]}}
           components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}
           children:
 {intro_groups()}
             - name: Tick
               template: common/round_button
-              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, 10], size: [130, 130]}}
+              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, -8], size: [130, 130]}}
               components:
                 Image: {{sprite: common/button/green}}
                 Button: {{onClick: [{{target: /Steps/Intro, action: UE_OnTick}}]}}
