@@ -226,10 +226,10 @@ std::string Webp(const Picture& picture) {
 }
 
 /// A picture packed as a sprite that stands on its lower edge.
-Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0) {
+Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0, float pixelsPerUnit = kPixelsPerUnit) {
     return {std::move(address),
             "sprite",
-            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", kPixelsPerUnit, pivotY) + Webp(picture),
+            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", pixelsPerUnit, pivotY) + Webp(picture),
             {}};
 }
 
@@ -355,6 +355,8 @@ public:
     }
 
     Vec3 size() const { return m_size; }
+    /// Pixels a cube in the last shot, so that pictures of different friends can be shown at one cube size.
+    float PixelsPerCube() const { return float(kShotSize) / (2 * m_camera->orthographicSize()); }
 
     /// The figure standing now in a frame of a fixed size and place: `kFigurePixelsPerCube` pixels a cube, its feet
     /// `kFigureFootPixels` above the frame's foot and in the middle, so that a picture can be laid out by rule.
@@ -451,7 +453,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     if (Met(n)) {
         // the pose: the hero shape, waving
         studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
-        items.push_back(Sprite(folder + "reward_0", studio.Shoot()));
+        items.push_back(Sprite(folder + "reward_0", studio.Shoot(), 0, studio.PixelsPerCube()));
 
         // the prop: a present in the character's colour on the ground beside it
         const Vec3 size = studio.Stand(false, Tallycube2::AnimationTrigger::TriggerCelebration, 0.3f).size();
@@ -465,7 +467,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {side * 1.01f, side * 0.18f, side * 1.02f});
         Part(present, Ball(), Color::Hex(0xff5d73), {-side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), 30);
         Part(present, Ball(), Color::Hex(0xff5d73), {side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), -30);
-        items.push_back(Sprite(folder + "reward_1", studio.Shoot()));
+        items.push_back(Sprite(folder + "reward_1", studio.Shoot(), 0, studio.PixelsPerCube()));
 
         // the backdrop: a round of sky with a green hill, behind the character
         studio.Stand(false, std::nullopt, 0.3f);
@@ -478,7 +480,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {round * 0.62f, round * 0.3f, 0.05f}, 0, 0.5f);
         Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, stands.y * 0.5f + round * 0.3f, 2.8f},
              {round * 0.14f, round * 0.14f, 0.1f}, 0, 0.85f);
-        items.push_back(Sprite(folder + "reward_2", studio.Shoot()));
+        items.push_back(Sprite(folder + "reward_2", studio.Shoot(), 0, studio.PixelsPerCube()));
     }
 
     // the number itself, in white with the digit's own ink, and in the character's colour
@@ -532,6 +534,9 @@ std::string PictureFields(int n) {
     return yaml;
 }
 
+/// Raise it when the measure that the stickers carry changes: each is drawn at its own pixels a cube.
+constexpr std::string_view kStickerMeasure = "stickers in cubes 1\n";
+
 }  // namespace
 
 namespace Portrait {
@@ -554,8 +559,8 @@ bool Fits(float topY, float faceY, float units) { return topY + kAbove - (faceY 
 void BakeFigures(Bakery& bakery) {
     // a project without characters has nothing to draw
     if (bakery.Sources("build.assets.yaml", "characters/").empty()) return;
-    const std::string inputs =
-        std::string(kVersion) + bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
+    const std::string inputs = std::string(kVersion) + std::string(kStickerMeasure) +
+                               bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
     std::vector<Job> jobs;
     for (int n = 1; n <= 100; ++n) {
         jobs.push_back({fmt::format("character {}", n), inputs + std::to_string(n), [n] { return DrawCharacter(n); }});
