@@ -164,8 +164,10 @@ def pair(picture, limb, point, size, offset, along=False):
 
 
 WEAR = {
-    "hat_witch": [(f"{ART}/item/hat_witch", "Top", (0, 30), 0.78, (0, -0.08, -0.55), False, 1.0)],
-    "hat_top": [(f"{ART}/item/hat_top", "Top", (0, 80), 0.84, (0, -0.06, -0.55), False, 0.85)],
+    # the hats are worn as their item pictures show them, which draw the witch's hat 1.1 times and the top hat 1.33
+    # times as big as the pictures' pixels, with the middle of the brim 57.75 and 51.87 of them below the middle
+    "hat_witch": [(f"{ART}/item/hat_witch", "Top", (0, 57.75), 0.78 / 1.1, (0, -0.08, -0.55), False, 1.0)],
+    "hat_top": [(f"{ART}/item/hat_top", "Top", (0, 51.87), 0.84 / 1.33, (0, -0.06, -0.55), False, 0.85)],
     "mask_cat": [(f"{ART}/wear/mask_cat", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
     "mask_owl": [(f"{ART}/wear/mask_owl", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
     "gloves_green": pair(f"{ART}/wear/glove_green", "Hand", (0, 10), 0.62, (0, 0, -0.3), along=True),
