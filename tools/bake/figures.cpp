@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 22\n";
+constexpr std::string_view kVersion = "figures 23\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -142,6 +142,20 @@ Picture Silhouette(const Picture& picture, Color colour) {
     for (size_t i = 0; i < out.rgba.size(); i += 4) {
         out.rgba[i] = uint8_t(colour.r * 255), out.rgba[i + 1] = uint8_t(colour.g * 255);
         out.rgba[i + 2] = uint8_t(colour.b * 255);
+    }
+    return out;
+}
+
+/// The figure in light, cool greys, as a friend still waiting to be met: its light numeral stays light on its body.
+Picture Greyed(const Picture& picture) {
+    Picture out = picture;
+    for (size_t i = 0; i < out.rgba.size(); i += 4) {
+        const float light = (0.299f * out.rgba[i] + 0.587f * out.rgba[i + 1] + 0.114f * out.rgba[i + 2]) / 255;
+        // lifted, so that a dark body never reads as a dark hole, and the numeral's dark edge still shows
+        const float value = 0.3f + 0.66f * light;
+        out.rgba[i] = uint8_t(std::lround(255 * value * 0.93f));
+        out.rgba[i + 1] = uint8_t(std::lround(255 * value * 0.94f));
+        out.rgba[i + 2] = uint8_t(std::lround(255 * std::min(1.0f, value * 1.0f)));
     }
     return out;
 }
@@ -443,7 +457,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(top, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
-                           Round(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
+                           Round(Square(Greyed(top), 256)), 0.5f));
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));

@@ -7,7 +7,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/hub_globals/hub_globals.h"
-#include "core/outline/outline_image.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
@@ -29,7 +28,6 @@ const std::string kThumbnails = "Assets/_App/App Sections/Hub/Textures/Thumbnail
 // How much larger the newly opened stop grows as it breathes.
 constexpr float kBreath = 1.1f;
 const Color kLocked{0xc3 / 255.f, 0xc5 / 255.f, 0xd4 / 255.f, 1};
-const Color kLockedFriend{0.82f, 0.83f, 0.88f, 1};
 const Color kInactiveIcon = Color::Hex(0xcdcdcd);
 const Color kQuizStar{1, 235 / 255.f, 4 / 255.f, 1};
 const Color kWhite{1, 1, 1, 1};
@@ -431,24 +429,11 @@ void ActivityButtonCharacter::ShowColour(bool colour) {
     if (_iconColour) _iconColour->gameObject().SetActive(colour);
     if (_iconOutline) _iconOutline->gameObject().SetActive(!colour);
     if (_iconDisabled) _iconDisabled->gameObject().SetActive(!colour);
-    ShowGrey(false);
-}
-
-void ActivityButtonCharacter::ShowGrey(bool grey) {
-    const auto greyScale = _iconColour ? _iconColour->Get<OutlineImage>() : nullptr;
-    if (!greyScale) return;
-    greyScale->desaturate(grey);
-    // a shade darker than the locked round, so that the friend and its light numeral stand out from it
-    _iconColour->SetColor(grey ? kLockedFriend : Color{1, 1, 1, 1});
 }
 
 void ActivityButtonCharacter::ShowInactive() {
     _isInteractive = false;
-    // The silhouette's numeral is dark on dark and cannot be read: a locked friend shows in grey instead, with its
-    // numeral as light as when it is met.
-    const bool grey = _iconColour && _iconColour->Get<OutlineImage>();
-    ShowColour(grey);
-    ShowGrey(grey);
+    ShowColour(false);
     // Grey like every other stop not reached yet, so a locked friend never looks ready to play.
     GreyItems();
     if (_lock) _lock->SetActive(true);

@@ -132,8 +132,6 @@ private:
     void OnDestroy() override;
     void ShowInactive() override;
     void ShowColour(bool colour);
-    /// A locked friend stands in grey, its numeral still light on dark so that it can be read.
-    void ShowGrey(bool grey);
     void LoadPicture(const std::string& folder, const Ref<Image>& into);
 
     Ref<Image> _iconColour, _iconOutline, _iconDisabled;

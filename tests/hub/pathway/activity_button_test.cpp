@@ -155,32 +155,6 @@ TEST_F(ActivityButtonTest, AFriendNotReachedYetIsGreyAndTakesItsColourWhenItOpen
     EXPECT_TRUE(button->gameObject().Find("Colour")->activeSelf());
 }
 
-TEST_F(ActivityButtonTest, AFriendStillLockedShowsInGreyWithItsNumeralLightAndNotAsADarkSilhouette) {
-    const auto prefab = std::make_shared<Template>();
-    prefab->data = Data::ParseYaml(
-        "name: F\nrect: {}\ncomponents: {ActivityButtonCharacter: {_coloredItems: [Disc], _iconColour: Colour, "
-        "_iconOutline: Outline, _iconDisabled: Silhouette}}\nchildren:\n"
-        "  - {name: Disc, rect: {}, components: {Image: {}}}\n"
-        "  - {name: Colour, rect: {}, components: {Image: {}, OutlineImage: {}}}\n"
-        "  - {name: Outline, rect: {}, components: {Image: {}}}\n"
-        "  - {name: Silhouette, rect: {}, components: {Image: {}}}\n",
-        "test.template.yaml");
-    const auto button = Instantiate(prefab)->Get<ActivityButtonCharacter>();
-    button->Init(0, Make<ActivityData::ActivityConfigMeetTheTC>(", m_tallycubeID: 12"), Color(0.2f, 0.4f, 0.6f, 1));
-    const auto colour = button->gameObject().Find("Colour")->Get<Image>();
-    const auto grey = [&colour] { return colour->material()->IsKeywordEnabled("DESATURATION_ON"); };
-    button->Show(true, false);
-    EXPECT_TRUE(colour->gameObject().activeSelf());
-    EXPECT_TRUE(grey());
-    EXPECT_FALSE(button->gameObject().Find("Silhouette")->activeSelf());
-    EXPECT_FALSE(button->gameObject().Find("Outline")->activeSelf());
-    EXPECT_FALSE(button->interactive());
-    button->NewlySelectedWithParticles();
-    EXPECT_TRUE(colour->gameObject().activeSelf());
-    EXPECT_FALSE(grey()) << "in colour once reached";
-    EXPECT_EQ(colour->color(), Color(1, 1, 1, 1));
-}
-
 TEST_F(ActivityButtonTest, SpecialsTakeTheScenesFixedButtonsAndShareThePreviewAndLaunch) {
     PathwayStateManager::CURRENT_LEVEL_INDEX = 0;
     // The fixed button stands in the scene before the zone runs.
