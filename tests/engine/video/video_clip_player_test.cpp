@@ -66,8 +66,9 @@ TEST_F(VideoClipPlayerTest, AClipOfFiguresDrawsEachFriendFromItsPicture) {
     Play("clips/figure");
     Step(0.5f);
     ASSERT_EQ(m_player->framePixels().size(), 64u * 36 * 4);
-    // the picture stands on the ground in the middle, blue, in place of the red tower it was written as
-    const uint8_t* standing = &m_player->framePixels()[(22 * 64 + 32) * 4];
+    // the picture stands on the ground in the middle, blue, in place of the red tower it was written as; rows run
+    // from the bottom up
+    const uint8_t* standing = &m_player->framePixels()[(13 * 64 + 32) * 4];
     EXPECT_GT(standing[2], 180);
     EXPECT_LT(standing[0], 90);
 }
