@@ -82,6 +82,12 @@ TEST_F(VideoClipPlayerTest, PlaysAClipThroughToItsEndOnGameTime) {
     const uint8_t* middle = &m_player->framePixels()[(18 * 64 + 32) * 4];
     EXPECT_GT(middle[0], 200);
     EXPECT_LT(middle[1], 60) << "the red cube stands in the middle";
+    // rows run from the bottom up, as a texture takes them: the lawn first, the sky last
+    const uint8_t* lawn = &m_player->framePixels()[4 * 4];
+    const uint8_t* sky = &m_player->framePixels()[(35 * 64 + 4) * 4];
+    EXPECT_GT(sky[2], 200);
+    EXPECT_LT(lawn[2], 160);
+    EXPECT_GT(lawn[1], lawn[0]);
     EXPECT_GT(m_player->frameNumber(), 2);
     Step(1);
     ASSERT_EQ(m_watcher->finishedAt.size(), 1u);
