@@ -36,6 +36,7 @@
 #include "app/options.h"
 #include "app/start.h"
 #include "app/types.h"
+#include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/window.h"
@@ -267,8 +268,8 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
         runtime.Frame(1.0f / 60, false);
     }
     std::vector<std::string> scenes;
-    const Pack pack(options.runtime.pack);
-    for (const auto& [address, entry] : pack.entries()) {
+    // The game's own catalogue: a second copy would count against the game's memory.
+    for (const auto& [address, entry] : Content::pack().entries()) {
         if (entry.kind != "scene") continue;
         std::string name = address.substr(address.rfind('/') + 1);
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
