@@ -190,9 +190,12 @@ int FirstPicture(const Options& options) {
     return 0;
 }
 
-/// The bench has no window, but it draws as the game does for a child: pictures still being decoded are not
-/// waited for.
-void OnTheClock() { Texture::SetLockstep(false); }
+/// The bench has no window, but it runs as the game does for a child: pictures still being decoded are not waited
+/// for, and loads, such as a sound that a tap plays, are delivered once they are ready rather than waited for.
+void OnTheClock() {
+    Texture::SetLockstep(false);
+    Content::SetLockstep(false);
+}
 
 double ProcessCpuSeconds() {
     rusage usage{};
