@@ -21,7 +21,7 @@ ACCESSORIES = {
     "shorts_24": ("Shorts", GREEN, CREAM),
     "glove_5": ("Glove", WHITE, CORAL),
     "glove_10": ("Glove", WHITE, "#d41521"),
-    "buttons_3": ("Buttons", INK, INK),
+    "buttons_3": ("Buttons", CORAL, WHITE),
     "pocket_90": ("Pocket", CREAM, "#7d77a3"),
     "hat_20": ("Hat", ORANGE, INK),
     "hat_21": ("Hat", CORAL, SUN),

@@ -9,7 +9,7 @@ cubes, which its default and hero shapes share wherever it is built or drawn:
 - Below ten, a friend is one column, but for the squares four (two by two) and nine (three by three), and eight, who
   stands two by four for the tentacle under each of its bottom cubes.
 - The default shape tops its ones column up with glass to the next ten; the hero shape has no glass.
-- Every figure has legs under its bottom row, arms at its sides, one face on one cube near its top, and its digit
+- Every figure has legs under its bottom row, arms at its sides, one face on one cube of its top row, and its digit
   above.
 """
 import json
@@ -35,6 +35,19 @@ SINGLE_BOX = {4: (2, 2), 8: (2, 4), 9: (3, 3)}
 SPECIAL = {3: "one", 35: "flowers", 90: "one", 6: "all", 17: "ones", 29: "badges"}
 HATS = {20, 21, 26, 30, 70, 90, 31, 49}
 HAT_OFFSET = {20: 0.55, 21: 0.55, 26: 0.55, 30: 0.55, 70: 0.5, 90: 0.5, 31: 0.0, 49: 0.55}
+# How far the top of each one reaches above where it is placed, at its own size, in cubes.
+HAT_TOP = {20: 0.45, 21: 0.45, 26: 0.45, 30: 0.45, 49: 0.45, 70: 0.31, 90: 0.31, 31: 0.08}
+DIGIT_HALF = 0.43  # the digit's half height, in cubes
+
+
+def digit_lift(n, figure):
+    """How much higher than one row above the top the digit floats so as to stand clear over the hat, which the
+    builder grows with the width of the row it sits on."""
+    if n not in HATS:
+        return 0
+    left, right = row_ends(figure, figure.height - 1)
+    scale = min(3.0, 1 + 0.65 * (right - left))
+    return max(0.0, round(HAT_OFFSET[n] + HAT_TOP[n] * scale + 0.08 + DIGIT_HALF - 1, 3))
 
 
 def body_code(colour, nine_row=0):
@@ -103,16 +116,10 @@ def cage_tag(figure, x, y):
 
 
 def face_area(figure):
-    """The face: one cube, so that eyes and mouth are never split by the seam between two, on the top cube of a
-    short friend and the one below the top of a tall one, in the column nearest the middle."""
-    width, height = figure.width, figure.height
-    centre = (width - 1) / 2
-    top = height - 1 if height <= 3 else height - 2
-    for row in range(top, -1, -1):
-        columns = [x for x in range(width) if (x, row) in figure.cubes]
-        if columns:
-            return [(min(columns, key=lambda x: (abs(x - centre), x)), row)]
-    return [next(iter(figure.cubes))]
+    """The face: one cube, so that eyes and mouth are never split by the seam between two, in the middle of the top
+    row, under the digit and any hat, so that a picture of a tall friend's top shows its numeral and face together."""
+    left, right = row_ends(figure, figure.height - 1)
+    return [((left + right) // 2, figure.height - 1)]
 
 
 def row_ends(figure, y):
@@ -205,12 +212,16 @@ def shape_map(n, hero):
         put("FaceLimbsPipling", x, y, code)
     digit_left, digit_right = row_ends(figure, figure.height - 1)
     digit_x = (digit_left + digit_right) // 2 + 1
-    # the digit floats just above the cubes (and the hat), in the glass when the glass is shown
-    put("FaceLimbsPipling", digit_x, figure.height + (2 if hats else 1), DIGIT)
+    # the digit floats just above the cubes, in the glass when the glass is shown, and over the hat
+    put("FaceLimbsPipling", digit_x, figure.height + 1, DIGIT)
 
     properties = [dict(name="Hero" if hero else "Default", type="bool", value=True)]
+    if (digit_right - digit_left) % 2:
+        # over an even row the digit stands between its two middle cubes, as the hat does
+        properties.append(dict(name="OffsetPiplingX", type="float", value=0.5))
     if n in HATS:
         properties.append(dict(name="OffsetHatY", type="float", value=HAT_OFFSET[n]))
+        properties.append(dict(name="OffsetPiplingY", type="float", value=digit_lift(n, figure)))
     return dict(
         compressionlevel=-1, width=width, height=height, infinite=False, orientation="orthogonal",
         renderorder="right-down", tilewidth=32, tileheight=32, type="map", version="1.10", tiledversion="1.10.2",

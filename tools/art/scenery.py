@@ -117,6 +117,13 @@ def sun(r=50, smiling=False):
                  gleam(-r * 0.42, -r * 0.55, r * 0.26), face(r / 42, "#a8621c") if smiling else "")
 
 
+def moon(r, colour="#fff3b0"):
+    """A crescent, open to the upper right, with nothing painted where the dark of the moon would be."""
+    def disc(x, y, radius):
+        return f"M{x - radius} {y}a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
+    return clip(circle(0, 0, r, None), path(disc(0, 0, r) + disc(r * 0.45, -r * 0.35, r * 0.88), colour, fill_rule="evenodd"))
+
+
 def star(r, colour=SUN):
     """A plump five-pointed star."""
     points = [(r * d * math.sin(i * math.pi / 5), -r * d * math.cos(i * math.pi / 5)) for i, d in enumerate([1.12, 0.58] * 5)]

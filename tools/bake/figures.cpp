@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "bake/bakery.h"
 #include "bake/clips.h"
+#include "bake/portrait.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
 #include "characters/face/tallycube_face.h"
@@ -26,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 16\n";
+constexpr std::string_view kVersion = "figures 22\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -262,6 +264,23 @@ GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, V
     return part;
 }
 
+/// Clear outside a circle a little inside the square, with a soft edge, so that the picture sits inside a round stop
+/// or a tile's corners whatever its size: what sticks out further (an arm, the cubes below) is cut, not shrunk. The
+/// circle stands a little high, as the face of a round button does above its lower lip.
+Picture Round(Picture picture) {
+    const float size = float(picture.width), radius = size * 0.465f;
+    const Vec2 middle{size / 2, size * 0.475f};  // rows from the top
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float out = glm::length(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) - radius;
+            const float keep = std::clamp(0.5f - out / 1.5f, 0.0f, 1.0f);
+            uint8_t* p = picture.At(x, y);
+            p[3] = uint8_t(std::lround(float(p[3]) * keep));
+        }
+    }
+    return picture;
+}
+
 /// Builds one character, poses it and draws its pictures.
 class Studio {
 public:
@@ -312,28 +331,25 @@ public:
     Picture Shoot() { return ::Shoot(*m_camera); }
 
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
-    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver.
+    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face is always
+    /// whole and clear of the window's lower edge; the digit is whole above it wherever both fit.
     Picture ShootTop(float units) {
-        const float half = units / 2;
-        // first a look at the whole figure, to find the top of its digit and the middle of it
         Frame(m_size);
-        const Picture whole = ShootFrame(*m_camera);
-        const float seen = m_camera->orthographicSize();
-        const float perPixel = 2 * seen / float(whole.height);
-        const Vec3 eye = m_camera->transform().position();
-        int top = -1, left = whole.width, right = -1;
-        for (int y = 0; y < whole.height && (top < 0 || y < top + int(0.6f / perPixel)); ++y) {
-            for (int x = 0; x < whole.width; ++x) {
-                if (whole.At(x, y)[3] < 128) continue;
-                if (top < 0) top = y;
-                left = std::min(left, x), right = std::max(right, x);
-            }
+        const auto face = m_figure ? m_figure->face() : Ref<GameObject>();
+        const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
+        auto [topY, middleX] = Top();
+        const float faceY = face ? face->transform().position().y : topY - 1.5f;
+        // over a tall hat, digit and face together are taller than the window: rather than cut the numeral in half,
+        // the picture leaves it out and keeps the hat and face
+        const bool leaveOut = digit && !Portrait::Fits(topY, faceY, units);
+        if (leaveOut) {
+            digit->SetActive(false);
+            std::tie(topY, middleX) = Top();
         }
-        const float topY = top < 0 ? m_size.y : eye.y + seen - float(top) * perPixel;
-        const float middleX = right < left ? 0 : eye.x - seen + (float(left + right) / 2 + 0.5f) * perPixel;
-        m_camera->SetOrthographicSize(half);
-        m_camera->transform().SetPosition({middleX, std::max(topY + 0.12f - half, topY / 2), -40});
+        m_camera->SetOrthographicSize(units / 2);
+        m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
         Picture picture = ShootFrame(*m_camera);
+        if (leaveOut) digit->SetActive(true);
         Frame(m_size);
         return picture;
     }
@@ -353,6 +369,26 @@ public:
     }
 
 private:
+    /// The height of the top of the whole figure as it is framed now, and the middle of its upper 0.6 cube (the digit,
+    /// or whatever is highest), from a look at it.
+    std::pair<float, float> Top() {
+        const Picture whole = ShootFrame(*m_camera);
+        const float seen = m_camera->orthographicSize();
+        const float perPixel = 2 * seen / float(whole.height);
+        const Vec3 eye = m_camera->transform().position();
+        int top = -1, left = whole.width, right = -1;
+        for (int y = 0; y < whole.height && (top < 0 || y < top + int(0.6f / perPixel)); ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                if (whole.At(x, y)[3] < 128) continue;
+                if (top < 0) top = y;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        const float topY = top < 0 ? m_size.y : eye.y + seen - float(top) * perPixel;
+        const float middleX = right < left ? 0 : eye.x - seen + (float(left + right) / 2 + 0.5f) * perPixel;
+        return {topY, middleX};
+    }
+
     void Frame(Vec3 size) {
         m_size = size;
         const float high = std::max(size.y, size.x) + 5;
@@ -402,10 +438,10 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
     const Picture top = studio.ShootTop(kIconUnits);
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
-    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Square(top, 256), 0.5f));
-    items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Square(LineArt(top), 256), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(top, 256)), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
-                           Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256), 0.5f));
+                           Round(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
@@ -497,6 +533,21 @@ std::string PictureFields(int n) {
 }
 
 }  // namespace
+
+namespace Portrait {
+namespace {
+constexpr float kAbove = 0.18f, kUnderFace = 0.35f;  // clear cube above the figure and below its face
+}
+
+float Centre(float topY, float faceY, float units) {
+    const float half = units / 2;
+    const float lowest = faceY - 0.5f - kUnderFace + half;
+    return std::min(std::max(topY + kAbove - half, topY / 2), lowest);
+}
+
+bool Fits(float topY, float faceY, float units) { return topY + kAbove - (faceY - 0.5f - kUnderFace) <= units; }
+
+}  // namespace Portrait
 
 // Each character's poses, stickers, numerals, line art, silhouette and pathway icons are drawn from the figure itself,
 // as the game builds it, and named in the character's content asset.

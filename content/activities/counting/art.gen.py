@@ -3,7 +3,7 @@ bus stop on a sunny street with buses whose windows they fill, the tick to press
 pictures of the two games on the pathway. A place in a bed or a bus is 100 pixels across, one world unit, so that a
 target of any size is the same picture scaled."""
 from kit import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SUN, TEAL, VIOLET, WHITE, at, circle, dark, ellipse, light, path, rect, save, star_path
-from scenery import blur, cloud, fade, gleam, glow, group, solid, sparkle, tree, bush
+from scenery import blur, bush, cloud, fade, gleam, glow, group, moon, solid, sparkle, tree
 
 W, H = 2600, 1000
 BLANKETS = [CORAL, BLUE, GREEN, VIOLET, ORANGE, TEAL]
@@ -132,11 +132,16 @@ def thumbnails():
                rect(210, 70, 20, 90, "#c98a4a", 8)]
     blobs = [blob(80 + 36 * i, 104, c) for i, c in enumerate([CORAL, ORANGE, SUN, GREEN])]
     save("thumb/bed", 264, 194, group(room, bed_art, blobs), detail=1.5)
-    street = [rect(0, 0, 264, 194, "#8fd3ff", 26), rect(0, 150, 264, 44, "#5a5874"), circle(220, 36, 18, SUN)]
-    bus_art = [rect(30, 60, 204, 90, SUN, 20), rect(30, 120, 204, 8, CORAL)] + [rect(44 + 46 * i, 72, 38, 40, "#bfe6ff", 8) for i in range(4)]
-    wheels = [circle(x, 152, 14, INK) for x in (72, 192)]
-    blobs = [blob(63 + 46 * i, 96, c, 12) for i, c in enumerate([BLUE, GREEN, VIOLET, CORAL])]
-    save("thumb/bus", 264, 194, group(street, bus_art, wheels, blobs), detail=1.5)
+    for night in (False, True):
+        # by night, for the night land's stops: a moon and stars over the street, and the bus lit up inside
+        street = ([rect(0, 0, 264, 194, "#3c3380", 26), rect(0, 150, 264, 44, "#4a4868"), at(220, 36, moon(16)),
+                   sparkle(40, 30, 6, "#fff3b0"), sparkle(150, 24, 4, "#fff3b0")] if night else
+                  [rect(0, 0, 264, 194, "#8fd3ff", 26), rect(0, 150, 264, 44, "#5a5874"), circle(220, 36, 18, SUN)])
+        window = "#ffe9a8" if night else "#bfe6ff"
+        bus_art = [rect(30, 60, 204, 90, SUN, 20), rect(30, 120, 204, 8, CORAL)] + [rect(44 + 46 * i, 72, 38, 40, window, 8) for i in range(4)]
+        wheels = [circle(x, 152, 14, INK) for x in (72, 192)]
+        blobs = [blob(63 + 46 * i, 96, c, 12) for i, c in enumerate([BLUE, GREEN, VIOLET, CORAL])]
+        save("thumb/bus_night" if night else "thumb/bus", 264, 194, group(street, bus_art, wheels, blobs), detail=1.5)
 
 
 bedroom()

@@ -8,6 +8,7 @@ the rest; so every target's box reaches from z = 30 to z = 45, and a group let g
 import math
 
 from kit import write
+from lands import LANDS
 
 CAMERA_Z, HOME_Z, DRAG_DEPTH = -30, 40, -32
 HELD_Z = DRAG_DEPTH + (HOME_Z - CAMERA_Z)
@@ -150,12 +151,18 @@ for family in ("bed", "bus"):
     for total in [5] + list(range(10, 101, 10)):
         targets(family, total)
 
+def thumbnail(land, family):
+    """A game's picture on its land's path: the bus waits under the land's own sky; the bedroom is at night already."""
+    return f"{family}_night" if family == "bus" and LANDS[land - 1]["light"] == "moon" else family
+
+
 for land, games in GAMES.items():
     out = [f"# Made by counting.gen.py: the counting games of land {land}."]
     for number, (label, family, questions) in enumerate(games):
         out += [f"{label}:", "  type: ActivityConfigCounting", f"  m_id: {land * 100 + number + 1}", f"  m_level: {land}",
                 f"  m_label: {label}", f"  m_sceneName: counting_{family}", f"  m_theme: {'Bed' if family == 'bed' else 'Bus'}",
-                f"  m_thumbnail: activities/counting/thumb/{family}", f"  m_totalRounds: {len(questions)}", "  m_questions:"]
+                f"  m_thumbnail: activities/counting/thumb/{thumbnail(land, family)}", f"  m_totalRounds: {len(questions)}",
+                "  m_questions:"]
         for i, (count, blobs, size, answers) in enumerate(questions, 1):
             out.append(f"    - {{m_id: {i}, m_count: {count}, m_totalDotlings: {blobs}, m_totalGroups: {blobs // size},"
                        f" m_groupsOf: {size}, m_targetType: {family}, m_quizAnswers: {answers}}}")

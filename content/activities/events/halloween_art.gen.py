@@ -44,9 +44,15 @@ def hat_top(colour="#2e8a5e"):
     return group(brim, crown, band, at(20, -21, circle(0, 0, 9, SUN)))
 
 
-def mask(colour, ears=False, owl=False):
-    shape = path("M-70 -6Q-66 -38 -30 -36Q-10 -34 0 -22Q10 -34 30 -36Q66 -38 70 -6Q66 28 30 26Q12 24 0 8Q-12 24 -30 26Q-66 28 -70 -6Z", None)
-    holes = [ellipse(x, -6, 17, 13, INK, opacity=0.85) for x in (-32, 32)]
+def mask(colour, ears=False, owl=False, worn=False):
+    """Worn, its eye holes are open, so that the friend's own eyes look out through them."""
+    outline = "M-70 -6Q-66 -38 -30 -36Q-10 -34 0 -22Q10 -34 30 -36Q66 -38 70 -6Q66 28 30 26Q12 24 0 8Q-12 24 -30 26Q-66 28 -70 -6Z"
+    if worn:
+        shape = path(outline + "".join(oval_hole(x, -6, 19, 15) for x in (-32, 32)), None, fill_rule="evenodd", clip_rule="evenodd")
+        holes = [ellipse(x, -6, 19, 15, "none", stroke=dark(colour, 0.35), stroke_width=3) for x in (-32, 32)]
+    else:
+        shape = path(outline, None)
+        holes = [ellipse(x, -6, 17, 13, INK, opacity=0.85) for x in (-32, 32)]
     extra = ""
     if ears:
         extra = [solid(colour, path(f"M{s * 40} -30L{s * 60} -74L{s * 70} -20Z", None), depth=3) for s in (-1, 1)]
@@ -54,6 +60,10 @@ def mask(colour, ears=False, owl=False):
         extra = [circle(x, -6, 27, "none", stroke=SUN, stroke_width=8) for x in (-32, 32)] + [path("M-8 10L0 30L8 10Z", ORANGE)]
     whiskers = [stroke(f"M{s * 50} 14l{s * 28} {d}", WHITE, 3) for s in (-1, 1) for d in (-6, 6)] if ears else ""
     return group(extra if ears else "", solid(colour, shape, depth=5), holes, extra if owl else "", whiskers)
+
+
+def oval_hole(x, y, rx, ry):
+    return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
 
 
 def cape_back(colour):
@@ -107,10 +117,6 @@ def items():
         # the same on a glowing round spot, as it pops up in the garden
         save_centred(f"halloween/found/{name}", 240, 240, glow(0, 0, 115, "#fff3c4", 0.8), circle(0, 0, 100, WHITE, opacity=0.85),
                      at(0, 22, draw(), scale=0.78))
-    # what the dress-up puts on a character: the back of each cape goes behind, the rest in front
-    for name, colour, stars in (("purple", PURPLE, False), ("stars", "#3a5fd0", True)):
-        save("halloween/wear/cape_%s_back" % name, 240, 240, at(120, 170, cape_back(colour)), pivot=(0.5, 0.5))
-        save("halloween/wear/cape_%s_front" % name, 240, 240, at(120, 170, cape_front(colour, stars)), pivot=(0.5, 0.5))
 
 
 def garden():
@@ -183,7 +189,7 @@ def dress_stage():
                 solid(PURPLE, path(f"M0 0H{w}V52" + "".join(f"Q{w - 26 - 52 * i} 92 {w - 52 * (i + 1)} 52" for i in range(10)) + "Z", None), depth=6),
                 [circle(26 + 52 * i, 74, 6, SUN) for i in range(10)])
     save("halloween/dress_stage", w, h, blur(6, rect(10, 14, w - 20, h - 16, INK, 40), opacity=0.22), card,
-         rect(6, 6, w - 12, h - 12, "none", 40, stroke=WHITE, stroke_width=10), detail=1)
+         rect(6, 6, w - 12, h - 12, "none", 40, stroke=WHITE, stroke_width=10), detail=2)
 
 
 items()
@@ -193,10 +199,28 @@ panel_slot()
 dress_stage()
 
 
-# The dress-up's friends are the pictures of their figures; what they wear on their hands is drawn here.
+# What the dress-up's friends wear, one piece a part: a glove for each hand, a shoe for each foot, the masks, and capes in two parts, the back to hang behind the friend and the collar to close at its chin.
+# Each is drawn upright about the point that sits on the friend (a palm, a sole, the eyes, the clasp, the neck of the
+# cape's back), which the scene's table names in pixels from the picture's middle.
+def cape_back_worn(colour, stars=False):
+    marks = [at(x, y, star(10, WHITE)) for x, y in ((-84, 16), (82, -8), (-78, 44), (76, 46), (-70, -36), (68, -50))] if stars else ""
+    return group(cape_back(colour), marks)
+
+
+def collar(colour):
+    return group(solid(dark(colour, 0.1), path("M-64 -30Q0 8 64 -30L58 -4Q0 24 -58 -4Z", None), depth=3), circle(0, 0, 10, SUN))
+
+
 def friends():
-    save_centred("halloween/wear/glove_green", 80, 90, at(0, 30, glove("#57c26b")))
-    save_centred("halloween/wear/glove_orange", 80, 90, at(0, 30, glove(PUMPKIN)))
+    for name, colour in (("green", "#57c26b"), ("orange", PUMPKIN)):
+        save_centred(f"halloween/wear/glove_{name}", 80, 90, at(0, 30, glove(colour)), detail=3)
+    save_centred("halloween/wear/boot", 100, 100, at(-12, 36, shoe("#e0485a", boot=True)), detail=3)
+    save_centred("halloween/wear/slipper", 100, 60, at(-10, 14, shoe(PURPLE)), detail=3)
+    save_centred("halloween/wear/mask_cat", 160, 120, at(0, 20, mask("#ff7fb5", ears=True, worn=True)), detail=3)
+    save_centred("halloween/wear/mask_owl", 160, 120, at(0, 20, mask("#9b6b3a", owl=True, worn=True)), detail=3)
+    for name, colour, stars in (("purple", PURPLE, False), ("stars", "#3a5fd0", True)):
+        save_centred(f"halloween/wear/cape_{name}_back", 240, 240, at(0, 30, cape_back_worn(colour, stars)), detail=2)
+        save_centred(f"halloween/wear/cape_{name}_front", 140, 70, at(0, 4, collar(colour)), detail=3)
 
 
 friends()

@@ -1,7 +1,9 @@
 """Writes the Halloween scene: a wide pumpkin garden at dusk to drag about, sixteen hiding places where costume items
 pop up, the welcome panel that names what to find, the found-items panel, the reveal of the pumpkin sticker and the
 dress-up screen with three friends in costume."""
+import math
 import random
+import textwrap
 
 from kit import write
 
@@ -127,98 +129,126 @@ def intro_groups():
 
 FRIENDS = [1, 2, 3]
 SLOT_FIELD = {"capes": "_itemsCloak", "shoes": "_itemsShoes", "gloves": "_itemsGloves", "masks": "_itemsMasks", "hats": "_itemsHats"}
-SCALE = {1: 1.1, 2: 0.88, 3: 0.72}  # the friends' pictures on the panel, UI pixels a picture pixel
-# How far below its centre each item picture has the sole, brim or eye holes that sit on the friend, in its own pixels.
-SOLE = {"boots": 74, "slippers": 54}
+
+# The dress-up is drawn in the world, so that the friends are the lit figures of every other scene: a flat camera
+# draws the veil over the garden and the little stage, and a camera with depth (at the distance where its view is as
+# high as the flat one's) draws the friends and what they wear, each piece kept on its part of the friend by
+# `DressUpFit`. The buttons are on a canvas over both. A unit is 100 of the canvas's pixels.
+BACK_LAYER, FRIEND_LAYER = "DressUpBack", "DressUpFriends"
+VIEW = 3.6  # half the height of the view, in units
+FIELD_OF_VIEW = 40  # degrees
+DISTANCE = VIEW / math.tan(math.radians(FIELD_OF_VIEW / 2))
+STAGE = (-1.0, -0.1)  # the middle of the stage
+FEET = -1.68  # where the friends stand on the stage's rug
+# Each friend's size, in units a cube: as big as it can be with the tallest hat on and its number lifted above it.
+SCALE = {1: 1.04, 2: 0.84, 3: 0.64}
+# The legs are half a cube, and a friend's cubes stand in one column: the cape's back hangs from behind the chin
+# to just above the feet.
+LEGS, FACE_ABOVE_FEET = 0.5, lambda n: LEGS + n - 0.5
+
+# What each item puts on: (picture, part of the friend, the point of the picture that sits on the part in its own
+# pixels from its middle with y down, size in cubes a hundred of its pixels, offset from the part in cubes (in front
+# of it is towards the viewer, -z), turned along the limb, cubes the number rises).
+def pair(picture, limb, point, size, offset, along=False):
+    """One piece on the left hand or foot and one on the right, mirrored."""
+    x, y, z = offset
+    return [(picture, f"{limb}L", point, size, (x, y, z), along, 0), (picture, f"{limb}R", point, size, (-x, y, z), along, 0)]
 
 
-def image(name, x, y, w, h, sprite, more="", active=False, indent=20):
+WEAR = {
+    "hat_witch": [(f"{ART}/item/hat_witch", "Top", (0, 30), 0.78, (0, -0.08, -0.55), False, 1.0)],
+    "hat_top": [(f"{ART}/item/hat_top", "Top", (0, 80), 0.84, (0, -0.06, -0.55), False, 0.85)],
+    "mask_cat": [(f"{ART}/wear/mask_cat", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
+    "mask_owl": [(f"{ART}/wear/mask_owl", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
+    "gloves_green": pair(f"{ART}/wear/glove_green", "Hand", (0, 10), 0.62, (0, 0, -0.3), along=True),
+    "gloves_orange": pair(f"{ART}/wear/glove_orange", "Hand", (0, 10), 0.62, (0, 0, -0.3), along=True),
+    "boots": pair(f"{ART}/wear/boot", "Foot", (0, 50), 0.62, (0.02, -0.08, -0.32)),
+    "slippers": pair(f"{ART}/wear/slipper", "Foot", (0, 28), 0.62, (0.02, -0.08, -0.32)),
+}
+CAPE_FRONT = ((0, 4), 0.86, (0, 0, -0.62))  # the collar closes under the chin, in front of the face's cube
+CAPE_BACK_NECK, CAPE_BACK_HEM, CAPE_BACK_WIDTH = -120, 84, 0.9  # its pixels; cubes a hundred of them across
+# the slots drawn over one another: a hat over a mask over a cape's collar over gloves over shoes
+ORDER = {"capes": 7, "shoes": 5, "gloves": 6, "masks": 8, "hats": 9}
+
+
+def worn(name, picture, part, point, size, offset, along, lift, order, n, scale=None, active=False, indent=20):
+    """A costume piece on friend n, kept on its part by its fit."""
     pad = " " * indent
-    return (f"{pad}- name: {name}\n" + ("" if active else f"{pad}  active: false\n")
-            + f"{pad}  rect: {{anchoredPosition: [{x:.0f}, {y:.0f}], size: [{w:.0f}, {h:.0f}]}}\n"
-            + f"{pad}  components:\n{pad}    Image: {{sprite: {sprite}, raycastTarget: false}}" + more)
-
-
-# The friends are drawn from the pictures of their figures, which the bake makes in a frame of a fixed size: this many
-# pixels square, a cube this many pixels, and the feet this far above the frame's foot, in its middle. A cube here is
-# 140 UI pixels a picture pixel; the legs are half a cube.
-FIGURE_FRAME, FIGURE_CUBE, FIGURE_FOOT = 900, 64, 32
-CUBE, LEGS = 140, 70
-# Where each friend's hands are, in cubes from the middle of its face (on its top cube): the figures' arms leave the
-# sides of one cube of the column (the bottom one of a short friend, the middle one of three) a little below its
-# middle, and reach out and down; one's arms are short.
-HANDS = {1: (0.75, -0.38), 2: (1.0, -1.38), 3: (1.0, -1.38)}
+    sx, sy = scale or (size, size)
+    # the picture's point moves onto the part: the piece's origin is that far the other way, in the friend's cubes
+    px, py = point
+    ox, oy, oz = offset
+    at = (ox - px / 100 * sx, oy + py / 100 * sy, oz)
+    flip = part.endswith("R")  # a right hand or foot is the left one mirrored
+    k = SCALE[n]
+    fit = (f"DressUpFit: {{m_figure: /DressUp/Friends/Friend{n}/Holder/Figure, m_part: {part}, "
+           f"m_offset: [{at[0]:.3f}, {at[1]:.3f}, {at[2]:.3f}]" + (", m_alongLimb: true" if along else "")
+           + (f", m_raiseNumber: {lift:g}" if lift else "") + "}")
+    return (f"{pad}- name: {name}\n" + ("" if active else f"{pad}  active: false\n") + f"{pad}  layer: {FRIEND_LAYER}\n"
+            + f"{pad}  scale: [{(-1 if flip else 1) * sx * k:.3f}, {sy * k:.3f}, 1]\n"
+            + f"{pad}  components:\n{pad}    SpriteRenderer: {{sprite: {picture}, sortingOrder: {order}}}\n{pad}    {fit}")
 
 
 def friend(n):
-    K = SCALE[n]
-    height = CUBE * n + 100
-    foot = (-height / 2 + 20) * K
-    top = foot + (LEGS + CUBE * n) * K
-    head = top - CUBE / 2 * K
-    scale = CUBE * K / FIGURE_CUBE
-    picture_y = foot + (FIGURE_FRAME / 2 - FIGURE_FOOT) * scale
-    hand_x, hand_y = (v * CUBE * K for v in HANDS[n])
+    k = SCALE[n]
     backs, fronts, fields = [], [], {}
     for group, kinds in GROUPS:
         names = []
-        for k in kinds:
-            item = ITEMS[k]
+        for kind in kinds:
+            item = ITEMS[kind]
             name = f"{group}_{item}"
             names.append(f"Holder/Items/{name}")
-            if group == "hats":
-                size = 210 * K
-                fronts.append((group, image(name, 0, top + 30 * size / 240 - 10 * K, size, size, f"{ART}/item/{item}")))
-            elif group == "masks":
-                size = 250 * K
-                fronts.append((group, image(name, 0, head + 8 * K + 24 * size / 240, size, size, f"{ART}/item/{item}")))
-            elif group == "shoes":
-                size = (190 if item == "boots" else 240) * K
-                fronts.append((group, image(name, 0, foot - 4 * K + SOLE[item] * size / 240, size, size, f"{ART}/item/{item}")))
-            elif group == "gloves":
-                colour = item.split("_")[1]
-                pad = " " * 20
-                hands = "".join(f"\n{pad}  - name: {side}\n{pad}    rect: {{anchoredPosition: [{x * hand_x:.0f}, {hand_y:.0f}], size: [{84 * K:.0f}, {95 * K:.0f}]}}"
-                                f"\n{pad}    components: {{Image: {{sprite: {ART}/wear/glove_{colour}, raycastTarget: false}}}}"
-                                for side, x in (("Left", -1), ("Right", 1)))
-                fronts.append((group, f"{pad}- name: {name}\n{pad}  active: false\n{pad}  rect: {{anchoredPosition: [0, {head:.0f}], size: [10, 10]}}\n{pad}  children:{hands}"))
-            else:
+            if group == "capes":
                 style = item.split("_")[1]
-                sx = 0.95 * K
-                neck = top - 118 * K  # just under the mouth
-                sy = (neck - (foot + 40 * K)) / 190
-                y = neck + 16 * sy - 100 * sy
-                backs.append(image(f"Back_{item}", 0, y, 240 * sx, 240 * sy, f"{ART}/wear/cape_{style}_back"))
-                fronts.append((group, image(name, 0, y, 240 * sx, 240 * sy, f"{ART}/wear/cape_{style}_front",
-                                            f"\n{' ' * 24}DressUpItem: {{_back: /DressUp/Panel/Friends/Friend{n}/Holder/Backs/Back_{item}}}")))
+                # the back's neck hides behind the face's cube, and its hem hangs down to the feet
+                chin = FACE_ABOVE_FEET(n) - 0.42
+                length = (chin + 0.3) - 0.12
+                sy = length / ((CAPE_BACK_HEM - CAPE_BACK_NECK) / 100)
+                backs.append(worn(f"Back_{item}", f"{ART}/wear/cape_{style}_back", "Chin", (0, CAPE_BACK_NECK), 0,
+                                  (0, 0.3, 0.62), False, 0, 0, n, scale=(CAPE_BACK_WIDTH, sy)))
+                point, size, offset = CAPE_FRONT
+                text = worn(name, f"{ART}/wear/cape_{style}_front", "Chin", point, size, offset, False, 0, ORDER[group], n)
+                fronts.append(text + f"\n{' ' * 24}DressUpItem: {{_back: /DressUp/Friends/Friend{n}/Holder/Backs/Back_{item}}}")
+                continue
+            pieces = WEAR[item]
+            if len(pieces) == 1:
+                fronts.append(worn(name, *pieces[0], ORDER[group], n))
+                continue
+            pad = " " * 20
+            parts = "\n".join(worn(side, *piece, ORDER[group], n, active=True, indent=24)
+                               for side, piece in zip(("Left", "Right"), pieces))
+            fronts.append(f"{pad}- name: {name}\n{pad}  active: false\n{pad}  layer: {FRIEND_LAYER}\n{pad}  children:\n{parts}")
         fields[SLOT_FIELD[group]] = "[" + ", ".join(names) + "]"
-    order = ["capes", "shoes", "gloves", "masks", "hats"]
-    fronts.sort(key=lambda entry: order.index(entry[0]))
-    field_text = ", ".join(f"{k}: {v}" for k, v in fields.items())
-    return f"""        - name: Friend{n}
-          active: false
-          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-          components:
-            DressUpTallycube: {{_holder: Holder, {field_text}}}
+    field_text = ", ".join(f"{key}: {value}" for key, value in fields.items())
+    return f"""    - name: Friend{n}
+      active: false
+      layer: {FRIEND_LAYER}
+      components:
+        DressUpTallycube: {{_holder: Holder, {field_text}}}
+      children:
+        - name: Holder
+          layer: {FRIEND_LAYER}
+          position: [{STAGE[0]}, {FEET}, 0]
           children:
-            - name: Holder
-              rect: {{anchoredPosition: [0, -10], size: [600, 600]}}
+            - name: Figure
+              template: characters/character
+              layer: {FRIEND_LAYER}
+              scale: {k}
+              components:
+                Tallycube2: {{_tallycubeId: {n}, _buildDefaultOnStart: true, _layerName: {FRIEND_LAYER}, _waveEvery: 7}}
+            - name: Backs
+              layer: {FRIEND_LAYER}
               children:
-                - name: Backs
-                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-                  children:
 {chr(10).join(backs)}
-                - name: Picture
-                  rect: {{anchoredPosition: [0, {picture_y:.0f}], size: [{FIGURE_FRAME * scale:.0f}, {FIGURE_FRAME * scale:.0f}]}}
-                  components: {{Image: {{raycastTarget: false, color: "#ffffff00"}}, CharacterPicture: {{m_number: {n}, m_pose: figure}}}}
-                - name: Items
-                  rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-                  children:
-{chr(10).join(text for _, text in fronts)}"""
+            - name: Items
+              layer: {FRIEND_LAYER}
+              children:
+{chr(10).join(fronts)}"""
 
 
 def dress_up():
-    friends = "\n".join(friend(n) for n in FRIENDS)
+    friends = "\n".join(textwrap.indent(friend(n), "    ") for n in FRIENDS)
+    # each friend's portrait looks out of a round window in its button, which keeps its arms inside the button
     buttons = "\n".join(f"""        - name: Pick{i}
           template: common/round_button
           rect: {{anchoredPosition: [0, {-140 * i}], size: [120, 120]}}
@@ -226,40 +256,57 @@ def dress_up():
             Image: {{sprite: common/button/{colour}}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
           children:
-            - {{name: Icon, rect: {{size: [104, 104]}}, components: {{Image: {{preserveAspect: true, color: "#ffffff00"}}, CharacterPicture: {{m_number: {n}}}}}}}"""
+            - name: Icon
+              rect: {{size: [96, 96]}}
+              components:
+                Image: {{sprite: common/shape/circle, raycastTarget: false}}
+                Mask: {{showMaskGraphic: false}}
+              children:
+                - {{name: Portrait, rect: {{anchoredPosition: [0, -4], size: [108, 108]}}, components: {{Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}, CharacterPicture: {{m_number: {n}}}}}}}"""
                         for i, (n, colour) in enumerate(zip(FRIENDS, ["coral", "orange", "sun"])))
     return f"""- name: DressUp
-  layer: UI
   active: false
-  rect: {{}}
-  components:
-    Canvas: {{referenceSize: [1280, 720], match: 1}}
   children:
-    - name: Backdrop
-      rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-      components: {{Image: {{sprite: common/shape/square, color: "#3a2466cc"}}}}
-    - name: Panel
-      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-100, -10], size: [520, 560]}}
-      components: {{Image: {{sprite: {ART}/dress_stage, raycastTarget: false}}}}
-      children:
-      - name: Friends
-        rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-        components:
-          StateMachine: {{}}
-        children:
-{friends}
-    - name: Buttons
-      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 30], size: [10, 10]}}
-      children:
-{buttons}
-    - name: Shuffle
-      template: common/round_button
-      rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 190], size: [170, 170]}}
+    - name: BackCamera
+      position: [0, 0, -10]
       components:
-        Image: {{sprite: common/button/violet}}
-        Button: {{onClick: [{{target: /Steps/DressUp, action: UE_Randomise}}]}}
+        Camera: {{orthographic: true, orthographicSize: {VIEW}, depth: 1, clear: Depth, cullingMask: [{BACK_LAYER}]}}
+    - name: FriendCamera
+      position: [0, 0, {-DISTANCE:.4f}]
+      components:
+        Camera: {{fieldOfView: {FIELD_OF_VIEW}, depth: 2, clear: Depth, cullingMask: [{FRIEND_LAYER}]}}
+    - name: Backdrop
+      layer: {BACK_LAYER}
+      scale: [400, 100, 1]
+      components: {{SpriteRenderer: {{sprite: common/shape/square, color: "#3a2466cc", sortingOrder: -10}}}}
+    - name: Panel
+      layer: {BACK_LAYER}
+      position: [{STAGE[0]}, {STAGE[1]}, 0]
+      components: {{SpriteRenderer: {{sprite: {ART}/dress_stage}}}}
+    - name: Friends
+      layer: {FRIEND_LAYER}
+      components:
+        StateMachine: {{}}
       children:
-        - {{name: Icon, rect: {{size: [140, 140]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
+{friends}
+    - name: Controls
+      layer: UI
+      rect: {{}}
+      components:
+        Canvas: {{referenceSize: [1280, 720], match: 1}}
+      children:
+        - name: Buttons
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 30], size: [10, 10]}}
+          children:
+{textwrap.indent(buttons, "    ")}
+        - name: Shuffle
+          template: common/round_button
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 190], size: [170, 170]}}
+          components:
+            Image: {{sprite: common/button/violet}}
+            Button: {{onClick: [{{target: /Steps/DressUp, action: UE_Randomise}}]}}
+          children:
+            - {{name: Icon, rect: {{size: [140, 140]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
 
 
 def scene():
@@ -268,8 +315,8 @@ def scene():
     panel_refs = ", ".join(f"/Screen/Found/Row/Kind{k}" for k in range(kinds))
     group_refs = ", ".join(f"/Screen/Intro/Panel/Group{g}" for g in range(len(GROUPS)))
     group_vo = ", ".join(f"vo/halloween_group_{g}" for g, _ in GROUPS)
-    nav = ", ".join(f"/DressUp/Buttons/Pick{i}" for i in range(len(FRIENDS)))
-    friends = ", ".join(f"/DressUp/Panel/Friends/Friend{n}" for n in FRIENDS)
+    nav = ", ".join(f"/DressUp/Controls/Buttons/Pick{i}" for i in range(len(FRIENDS)))
+    friends = ", ".join(f"/DressUp/Friends/Friend{n}" for n in FRIENDS)
     text = f"""# Written by halloween_scene.gen.py.
 - name: Bounds
   layer: HalloweenBounds
@@ -346,14 +393,14 @@ def scene():
       active: false
       components:
         HalloweenDressUp:
-          _stateMachine: /DressUp/Panel/Friends
+          _stateMachine: /DressUp/Friends
           _dressupZivavevuvi: [{friends}]
           _canvas: /DressUp
           _panel: /DressUp/Panel
           _panelDelay: 0.3
           _navButtons: [{nav}]
           _btnsDelay: 0.6
-          _randomiseBtn: /DressUp/Shuffle
+          _randomiseBtn: /DressUp/Controls/Shuffle
           _randomiseInterval: 1.4
           _randomiseDelay: 2.5
           _chanceCloak: 3

@@ -4,11 +4,12 @@ gaps, few wrong pictures) and rises gently: more pictures, closer together, more
 the characters 1 to 5, the second 6 to 10, the third 11 to 20; the two upper lands ride the numbers to 20 again in the
 harder formations. Each land's rides are gathered in a step list for its pathway."""
 from kit import write
+from lands import LANDS
 
 SCENES = {"car": ("rides_car", "Racing"), "boat": ("rides_boat", "Sailing"), "saucer": ("rides_saucer", "Space")}
 
 # Per land: the pace (collect, spawn distance, distractor percent) and its rides as (vehicle, formation, riders).
-LANDS = {
+RIDES = {
     1: ((2, 10, 25), [("car", "Dice", [1, 3, 2]), ("boat", "Dotlings", [2, 4, 3]), ("saucer", "Fingers", [5, 4, 1])]),
     2: ((3, 9, 35), [("boat", "Domino", [6, 8, 7, 9]), ("saucer", "Buttons", [7, 10, 6, 9]), ("car", "Ladybirds", [8, 6, 10, 9])]),
     3: ((3, 8, 45), [("saucer", "Tenframes", [12, 15, 11, 14, 13]), ("car", "Dice", [16, 13, 18, 11, 17]),
@@ -20,7 +21,13 @@ LANDS = {
 }
 TOP = {1: 5, 2: 10, 3: 20, 4: 20, 5: 20}  # the highest number a land's pictures show
 
-for land, ((collect, distance, frequency), rides) in LANDS.items():
+
+def thumbnail(land, vehicle):
+    """A ride's picture on its land's path: the car and the boat go out under the land's own sky; space is dark anyway."""
+    return f"{vehicle}_night" if vehicle != "saucer" and LANDS[land - 1]["light"] == "moon" else vehicle
+
+
+for land, ((collect, distance, frequency), rides) in RIDES.items():
     out = [f"# Made by records.gen.py: the rides of land {land}."]
     labels = []
     for number, (vehicle, formation, riders) in enumerate(rides, 1):
@@ -28,7 +35,7 @@ for land, ((collect, distance, frequency), rides) in LANDS.items():
         labels.append(label)
         scene, theme = SCENES[vehicle]
         out += [f"{label}:", "  type: ActivityConfigSideScroller", f"  m_id: {land * 100 + 50 + number}", f"  m_level: {land}",
-                f"  m_label: {label}", f"  m_sceneName: {scene}", f"  m_thumbnail: activities/rides/thumb/{vehicle}",
+                f"  m_label: {label}", f"  m_sceneName: {scene}", f"  m_thumbnail: activities/rides/thumb/{thumbnail(land, vehicle)}",
                 f"  m_theme: {theme}", f"  m_maxDistractor: {TOP[land] + 1}", "  m_questions:"]
         for i, rider in enumerate(riders, 1):
             # The last question of a ride asks one picture more, once the child has the hang of it.

@@ -7,7 +7,7 @@ import math
 from kit import (BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PINK, SUN, TEAL, VIOLET, WHITE, at, circle, dark, ellipse, light,
                  mix, path, rect, save, shadow, star_path, stroke)
 from scenery import (LEAF, STONE, bush, clip, cloud, fade, fence, gleam, glow, group, hills, pine, polygon, rock, save_centred,
-                     save_standing, skyline, solid, sparkle, sky, sun, tree, under)
+                     save_standing, skyline, solid, sparkle, sky, sun, tree, under, moon)
 
 BLOCK = 1000  # pixels of one repeating stretch; the scene scales the far layers up
 
@@ -184,4 +184,14 @@ for name, colour, pole in (("road", CORAL, "#c3c5d4"), ("sea", BLUE, WHITE), ("s
     save_standing(f"{name}/finish", 620, 460, finish(colour, pole), below=20)
 thumbnail("car", [rect(0, 0, 264, 120, "#8fd3ff"), rect(0, 120, 264, 74, "#6b6f8f"), rect(0, 150, 264, 6, WHITE, 3)], car(), CORAL)
 thumbnail("boat", [rect(0, 0, 264, 110, "#8fd3ff"), rect(0, 110, 264, 84, "#1f8fd8")], boat(), BLUE)
+
+
+def night_sky(horizon):
+    """The night land's sky down to `horizon`, with its moon and a few stars, for the rides that stop there."""
+    return [fade(["#241d4a", "#3c3380", "#6a5bb5"], rect(0, 0, 264, horizon, None)), at(222, 34, moon(15)),
+            [sparkle(x, y, r, "#fff3b0") for x, y, r in ((30, 26, 5), (96, 48, 3), (160, 20, 4))]]
+
+
+thumbnail("car_night", [night_sky(120), rect(0, 120, 264, 74, "#4e4f6e"), rect(0, 150, 264, 6, WHITE, 3)], car(), CORAL)
+thumbnail("boat_night", [night_sky(110), rect(0, 110, 264, 84, "#23408f")], boat(), BLUE)
 thumbnail("saucer", [rect(0, 0, 264, 194, "#2b2370"), [circle((i * 53) % 264, (i * 37) % 194, 3, WHITE) for i in range(20)]], saucer(), VIOLET)

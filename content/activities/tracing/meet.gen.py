@@ -1,11 +1,12 @@
 """A meet-and-trace record for each of the 46 characters that the child meets, in the order of the pathway, and a
-thumbnail for each: the number written in its numerals' colours on a round tile in the tracing garden.
+thumbnail for each: the number written in its numerals' colours on a round tile in a garden under its land's sky.
 
 Every character but 1 is put together from two that the child has met before it: an even one from two equal halves
 where the half has been met (doubles), any other from the one just before it and one.
 """
 from kit import BLUE, CORAL, INK, SUN, WHITE, at, circle, dark, light, rect, tag, write
-from scenery import bloom, clip, gleam, group, hills, skyline, sky, sun
+from lands import LANDS
+from scenery import bloom, clip, gleam, group, hills, moon, skyline, sky, sparkle, sun
 
 LEVELS = [list(range(1, 6)), list(range(6, 11)), list(range(11, 21)),
           list(range(21, 33)) + [35, 36, 40, 45, 49, 50], [55, 60, 64, 70, 80, 81, 90, 100]]
@@ -23,7 +24,12 @@ def parts(number, met):
     raise ValueError(f"{number} cannot be made from two characters met before it")
 
 
-def thumbnail(number):
+def night_light(r):
+    """The moon with a star or two beside it."""
+    return [moon(r), sparkle(-r * 1.6, r * 0.6, 4), sparkle(-r * 4.2, -r * 0.4, 3)]
+
+
+def thumbnail(number, land):
     digits = str(number)
     size = 132 if len(digits) == 1 else 104 if len(digits) == 2 else 80
     step = size * 0.6
@@ -34,12 +40,14 @@ def thumbnail(number):
                 for i, digit in enumerate(digits)]
     tile = group(circle(0, 6, 92, INK, opacity=0.16), circle(0, 0, 92, WHITE), circle(0, 0, 82, light("#e7e2fa", 0.2)),
                  gleam(-36, -46, 26, 12))
-    garden = [sky(W, H, "#5cbcf7", "#9ad8fb", "#e3f6ff"), at(222, 34, sun(14)),
-              hills(W, H, skyline(W, 120, 8, seed=number, waves=1), "#b9e7ad", "#d3f0c6", rim=3),
-              hills(W, H, skyline(W, 150, 6, seed=number + 1, waves=2), "#62cc5e", "#41b152", rim=4),
+    # The same sky, hills and light as the land whose path the stop stands on, so that its bubble belongs there.
+    lamp = sun(14) if land["light"] == "sun" else night_light(13)
+    garden = [sky(W, H, *land["sky"]), at(222, 34, lamp),
+              hills(W, H, skyline(W, 120, 8, seed=number, waves=1), *land["far"], rim=3),
+              hills(W, H, skyline(W, 150, 6, seed=number + 1, waves=2), *land["ground"], rim=4),
               [at(x, y, bloom(c), scale=0.7) for x, y, c in ((28, 170, WHITE), (52, 184, "#ffd1e0"), (214, 176, "#fff3b0"),
                                                             (240, 164, WHITE))]]
-    return [rect(0, 0, W, H, "#9ad8fb", 26), clip(rect(0, 0, W, H, None, 26), garden),
+    return [rect(0, 0, W, H, land["sky"][1], 26), clip(rect(0, 0, W, H, None, 26), garden),
             at(W / 2, H / 2 + 4, at(0, 0, tile, numerals, scale=0.84))]
 
 
@@ -54,7 +62,7 @@ def records():
                   f"  m_tallycubeID: {number}", f"  m_tallycube: characters/game/character_{number:03}",
                   f"  m_initialTallycubeID: {initial}", f"  m_configs: [{digits}]"]
         met.add(number)
-        write(f"thumb/meet_{number}.svg", tag("svg", thumbnail(number), xmlns="http://www.w3.org/2000/svg", width=W,
+        write(f"thumb/meet_{number}.svg", tag("svg", thumbnail(number, LANDS[level - 1]), xmlns="http://www.w3.org/2000/svg", width=W,
                                              height=H, viewBox=f"0 0 {W} {H}", data_detail=1.5))
     for level, numbers in enumerate(LEVELS, 1):
         listed = ", ".join(f"activities/tracing/meet_{number}" for number in numbers)

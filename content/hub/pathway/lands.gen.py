@@ -211,10 +211,12 @@ def map_ui(number):
       components:
         Image: {{sprite: common/button/white}}
         Button: {{onClick: [{{action: UE_OnMapClick}}]}}
+        # The whole button fades away while the big map is open, and comes back when it closes.
+        CanvasGroup: {{}}
         PathwayMiniMap:
           _modal: /UI/Dimmer
           _modalAlpha: 0.55
-          _mapSmall: Small
+          _mapSmall: .
           _mapBig: /UI/BigMap
           _indicatorsSmall: [{small_list}]
           _indicatorsBig: [{big_list}]
@@ -223,13 +225,10 @@ def map_ui(number):
           bigMapStartingScale: 0.3
           bigMapFinalScale: 1
       children:
-        # Under the small map, and seen once it fades while the big map is open: a tap there closes the map.
         - name: Icon
-          rect: {{size: [72, 72]}}
-          components: {{Image: {{sprite: common/icon/cross, color: "#2b2350", raycastTarget: false}}}}
+          active: false
         - name: Small
           rect: {{size: [96, 96]}}
-          components: {{CanvasGroup: {{}}}}
           children:
 {small}"""
 

@@ -1,6 +1,7 @@
 #include "activities/events/events_types.h"
 
 #include "activities/events/clothing_item.h"
+#include "activities/events/dress_up_fit.h"
 #include "activities/events/halloween_dress_up.h"
 #include "activities/events/halloween_hunt.h"
 #include "activities/events/halloween_states.h"
@@ -14,7 +15,7 @@ void RegisterEventsTypes() {
     REGISTER_TYPES(XmasDotlingManager, TreeSlot, ForegroundDotling, XmasDotlingIntro, XmasDotlingHunt,
                    XmasDotlingShowTree, XmasDotlingBlobsGlowing, XmasDotlingShowReward);
     using namespace Halloween;
-    REGISTER_TYPES(ClothingItem, HalloweenHunt, HalloweenUIPanel, HalloweenUIPanelItem, HalloweenIntro,
-                   HalloweenReveal, HalloweenReward, HalloweenBack, HalloweenDressUp, DressUpTallycube, DressUpItem);
+    REGISTER_TYPES(ClothingItem, HalloweenHunt, HalloweenUIPanel, HalloweenUIPanelItem, HalloweenIntro, HalloweenReveal,
+                   HalloweenReward, HalloweenBack, HalloweenDressUp, DressUpTallycube, DressUpItem, DressUpFit);
     Registry::Add<Halloween::CameraDragController>("Halloween.CameraDragController");
 }

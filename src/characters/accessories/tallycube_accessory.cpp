@@ -1,5 +1,6 @@
 #include "characters/accessories/tallycube_accessory.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/content/fields.h"
@@ -36,9 +37,12 @@ const std::vector<Piece>& PiecesOf(Kind kind) {
           {{0.34f, 0.38f, 0.34f}, 0.17f, {0, 0.12f, 0}},
           {{0.3f, 0.3f, 0.3f}, 0.15f, {0.2f, 0.06f, 0}}}},
         {Kind::Glove, {{{0.34f, 0.34f, 0.3f}, 0.15f, {0, 0, 0}}, {{0.3f, 0.1f, 0.3f}, 0.05f, {0, -0.17f, 0}, true}}},
+        // two round buttons, big and bright enough that they read as buttons and not as a second mouth
         {Kind::Buttons,
-         {{{0.12f, 0.12f, 0.05f}, 0.06f, {0, 0.18f, -0.49f}, true},
-          {{0.12f, 0.12f, 0.05f}, 0.06f, {0, -0.12f, -0.49f}, true}}},
+         {{{0.24f, 0.24f, 0.24f}, 0.12f, {0, 0.2f, -0.44f}},
+          {{0.24f, 0.24f, 0.24f}, 0.12f, {0, -0.2f, -0.44f}},
+          {{0.08f, 0.08f, 0.08f}, 0.04f, {-0.04f, 0.24f, -0.55f}, true},
+          {{0.08f, 0.08f, 0.08f}, 0.04f, {-0.04f, -0.16f, -0.55f}, true}}},
         {Kind::Pocket,
          {{{0.42f, 0.34f, 0.04f}, 0.06f, {0.1f, -0.12f, -0.485f}},
           {{0.44f, 0.07f, 0.05f}, 0.03f, {0.1f, 0.04f, -0.49f}, true}}},
@@ -56,7 +60,9 @@ const std::vector<Piece>& PiecesOf(Kind kind) {
 const Shared<Mesh>& MeshOf(const Piece& piece) {
     static std::map<std::array<float, 4>, Shared<Mesh>> meshes;
     auto& mesh = meshes[{piece.size.x, piece.size.y, piece.size.z, piece.round}];
-    if (!mesh) mesh = Mesh::RoundedBox(piece.size, piece.round, 2);
+    // a ball needs more steps than a rounded box before its outline looks round
+    const bool ball = piece.round * 2 >= std::min({piece.size.x, piece.size.y, piece.size.z});
+    if (!mesh) mesh = Mesh::RoundedBox(piece.size, piece.round, ball ? 4 : 2);
     return mesh;
 }
 

@@ -161,6 +161,11 @@ void TallycubeBuilder::CreateCubes() {
             auto& component = cube->GetOrAdd<TallycubeCube>();
             component.Init(shape.TallycubeNumber, *block, x + shape.WidthTotal() * (shape.HeightTotal() - 1 - y));
             m_cubes.push_back(component);
+            // where four cubes meet, their rounded corners leave a hole right through the figure
+            if (shape.BlockAt({x + 1, y}) && shape.BlockAt({x, y + 1}) && shape.BlockAt({x + 1, y + 1})) {
+                const auto* look = cube->FindComponent<ITintable>();
+                CubeParts::PlugJoint(*cube, look ? look->color() : Color{1, 1, 1, 1});
+            }
         }
     }
 }

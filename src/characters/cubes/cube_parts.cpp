@@ -8,7 +8,7 @@
 namespace CubeParts {
 namespace {
 
-constexpr float kCube = 0.94f;   // a seam between neighbours
+constexpr float kCube = 1.004f;  // neighbours just overlap: the seam between them is their rounded edges, never a slot
 constexpr float kRound = 0.16f;  // of a unit
 
 MeshRenderer& Solid(GameObject& object, const Shared<Mesh>& mesh, Color color) {
@@ -24,6 +24,26 @@ const Shared<Mesh>& GlowShell();
 
 const Shared<Mesh>& RoundedCube() {
     static const Shared<Mesh> mesh = Mesh::RoundedBox(Vec3(kCube), kRound, 1);
+    return mesh;
+}
+
+const Shared<Mesh>& JointPlug() {
+    static const Shared<Mesh> mesh = [] {
+        auto plug = std::make_shared<Mesh>();
+        // two small squares across the middle depth, one facing each way: the cubes hide all of them but what shows
+        // through where four rounded corners meet
+        const float h = 0.3f, z = 0.1f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto base = uint32_t(plug->vertices.size());
+            for (const Vec2 corner : {Vec2{-h, -h}, Vec2{-h, h}, Vec2{h, -h}, Vec2{h, h}}) {
+                plug->vertices.push_back({{corner.x, corner.y, side * z}, {0, 0, side}, corner / (2 * h) + 0.5f});
+            }
+            // clockwise seen from the side it faces
+            const uint32_t front[] = {0, 1, 2, 2, 1, 3}, back[] = {0, 2, 1, 2, 3, 1};
+            for (const uint32_t i : side < 0 ? front : back) plug->indices.push_back(base + i);
+        }
+        return plug;
+    }();
     return mesh;
 }
 
@@ -71,6 +91,14 @@ GameObject& MakeCube(Node parent) {
     shell.emission = 1;
     shell.rim = 1;
     return cube;
+}
+
+GameObject& PlugJoint(GameObject& cube, Color colour) {
+    GameObject& plug = GameObject::Create("Joint", cube);
+    plug.transform().SetLocalPosition({kCube / 2, kCube / 2, 0});
+    // as dark as the seams round it
+    Solid(plug, JointPlug(), {colour.r * 0.7f, colour.g * 0.7f, colour.b * 0.7f, 1});
+    return plug;
 }
 
 GameObject& MakeGlass(Node parent) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/maths.h"
 
 class Mesh;
 
@@ -9,12 +10,16 @@ class Mesh;
 /// build asset names no cube template.
 namespace CubeParts {
 
-/// A cube of one unit less a seam, its edges rounded: one mesh for every cube, so that all of them draw as one.
+/// A cube of one unit, its edges rounded: one mesh for every cube, so that all of them draw as one.
 const Shared<Mesh>& RoundedCube();
+/// What fills the hole that the rounded corners of four cubes leave where they meet, centred on that point.
+const Shared<Mesh>& JointPlug();
 /// A thin rounded bar one cube long, for cage edges.
 const Shared<Mesh>& CageBar();
 /// A cube with "SpriteOverlay", a cage of four edges and a "Glow", under `parent`.
 GameObject& MakeCube(Node parent);
+/// Fills the hole at the upper right corner of `cube`, where it meets three others, in a shade of `colour`.
+GameObject& PlugJoint(GameObject& cube, Color colour);
 /// A glass cube.
 GameObject& MakeGlass(Node parent);
 

@@ -46,6 +46,7 @@ struct HttpClient::Worker {
     bool exited = false;
     std::condition_variable exit;
     CURLM* multi = nullptr;
+    std::thread thread;
 
     Worker() {
         InitialiseCurl();
@@ -56,19 +57,26 @@ struct HttpClient::Worker {
     /// The thread shares the worker, so that a stop that cannot wait for a slow lookup leaves it to finish alone.
     static std::shared_ptr<Worker> Launch() {
         auto worker = std::make_shared<Worker>();
-        std::thread([worker] {
+        worker->thread = std::thread([worker] {
             worker->Run();
             std::scoped_lock hold(worker->lock);
             worker->exited = true;
             worker->exit.notify_all();
-        }).detach();
+        });
         return worker;
     }
+    /// A thread that ended in time is joined, so that none is still winding down as the program exits.
     void Stop() {
         std::unique_lock hold(lock);
         stopping = true;
         curl_multi_wakeup(multi);
-        exit.wait_for(hold, std::chrono::milliseconds(250), [this] { return exited; });
+        const bool ended = exit.wait_for(hold, std::chrono::milliseconds(250), [this] { return exited; });
+        hold.unlock();
+        if (!thread.joinable()) return;
+        if (ended)
+            thread.join();
+        else
+            thread.detach();
     }
 
     void Start(std::unique_ptr<Transfer> transfer, std::vector<std::unique_ptr<Transfer>>& running) {

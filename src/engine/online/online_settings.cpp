@@ -98,9 +98,15 @@ OnlineSettings& Current() {
 }  // namespace
 
 OnlineSettings OnlineSettings::Read(const std::filesystem::path& file) {
+    std::error_code none;
+    if (std::filesystem::is_directory(file, none))
+        throw std::runtime_error(fmt::format("{}: is a folder, not a settings file", file.string()));
     YAML::Node root;
     try {
-        root = YAML::LoadFile(file.string());
+        const std::vector<YAML::Node> documents = YAML::LoadAllFromFile(file.string());
+        // Settings after a second "---" would be silently lost.
+        if (documents.size() > 1) Fail(file, documents[1].Mark(), "a settings file holds one document, not several");
+        if (!documents.empty()) root = documents[0];
     } catch (const YAML::BadFile&) {
         throw std::runtime_error(fmt::format("{}: the settings file cannot be read", file.string()));
     } catch (const YAML::Exception& error) {

@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "hub/pathway/pathway_state_manager.h"
 
 namespace Hub {
@@ -41,16 +42,21 @@ void PathwayMiniMap::ShowIndicators(int level) {
     }
 }
 
+void PathwayMiniMap::TakeTaps(bool value) {
+    if (_button) _button->SetInteractable(value);
+    // Faded away while the big map is open, the button lets a tap in its corner through to the dimmer below.
+    if (const auto group = Get<CanvasGroup>()) group->blocksRaycasts = !_isOpen;
+}
+
 void PathwayMiniMap::PlayTap() {
     if (_btnTap && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(_btnTap);
 }
 
 void PathwayMiniMap::UE_OnMapClick() {
-    if (_clicked || !m_interactive) return;
+    if (_clicked || _isOpen || !m_interactive) return;
     PlayTap();
-    // While the big map is open its button shows a cross, and closes it as the dimmer does.
-    if (_isOpen) return Close();
     _isOpen = true;
+    TakeTaps(false);
     if (_mapBig) {
         _mapBig->SetActive(true);
         TweenScale(*_mapBig, Vec3(bigMapFinalScale, bigMapFinalScale, 1), 0.3f).Ease(Ease::OutBack);
@@ -70,7 +76,7 @@ void PathwayMiniMap::UE_OnIndicatorClick(int level) {
     if (level == _level) return;
     _clicked = true;
     m_chosen = level;
-    if (_button) _button->SetInteractable(false);
+    TakeTaps(false);
     ShowIndicators(level);
     const AssetReference line = level >= 0 && level < int(_vo.size()) ? _vo[size_t(level)] : AssetReference{};
     if (line && AudioManager::HasInstance()) {
@@ -92,7 +98,7 @@ void PathwayMiniMap::UE_OnModalClick() {
 
 void PathwayMiniMap::Close() {
     _isOpen = false;
-    if (_button && !_clicked) _button->SetInteractable(true);
+    TakeTaps(!_clicked);
     if (_mapBig) {
         Ref<GameObject> big = _mapBig;
         TweenScale(*_mapBig, Vec3(bigMapStartingScale, bigMapStartingScale, 1), 0.2f).OnComplete(this, [big] {

@@ -9,7 +9,7 @@ class Button;
 namespace Hub {
 
 /// The pathway's map of the five lands: a small map in a corner shows which land is open; tapped, a big map opens
-/// over a dimmer, and tapping another land says its name and takes the child there.
+/// over a dimmer while the small one fades away, and tapping another land says its name and takes the child there.
 class PathwayMiniMap : public Component {
 public:
     /// A land was chosen, counted from 0.
@@ -32,6 +32,8 @@ private:
     void Close();
     void LineEnded();
     void PlayTap();
+    /// Whether the small map's button answers a finger, or lets it through.
+    void TakeTaps(bool value);
 
     Ref<GameObject> _modal;
     float _modalAlpha = 0.6f;

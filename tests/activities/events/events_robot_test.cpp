@@ -334,7 +334,7 @@ TEST_P(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     EXPECT_TRUE(dressUp->pulsing());
     child.Step(1);
     child.Shot("halloween-dressup");
-    ASSERT_TRUE(child.Tap("DressUp/Shuffle"));
+    ASSERT_TRUE(child.Tap("Controls/Shuffle"));
     EXPECT_FALSE(dressUp->pulsing());
     child.Step(12);
     child.Shot("halloween-dressed");
@@ -354,7 +354,7 @@ TEST_P(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     child.Step(0.5f);
     EXPECT_EQ(dressUp->currentTallycube()->gameObject().name, "Friend3");
     EXPECT_EQ(wearing(*dressUp->currentTallycube()), 0) << "a friend comes back undressed";
-    ASSERT_TRUE(child.Tap("DressUp/Shuffle"));
+    ASSERT_TRUE(child.Tap("Controls/Shuffle"));
     child.Step(12);
     child.Shot("halloween-dressed-three");
     wearing(*dressUp->currentTallycube());

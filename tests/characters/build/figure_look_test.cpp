@@ -6,9 +6,13 @@
 #include "characters/blobs/dotling.h"
 #include "characters/blobs/dotling_2d.h"
 #include "characters/build/tallycube_builder.h"
+#include "characters/cubes/tallycube_cube.h"
+#include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "support/paths.h"
 #include "support/render_fixture.h"
@@ -69,6 +73,61 @@ TEST_F(FigureLook, OneHundredCubesTakeAHandfulOfDrawCalls) {
     ASSERT_TRUE(hundred.IsReady());
     EXPECT_EQ(hundred.Cubes().size(), 100u);
     EXPECT_LE(Renderer::lastFrame().drawCalls, 12);
+}
+
+TEST_F(FigureLook, NoLightShowsBetweenTheCubesOfAFigure) {
+    // seen straight on, as the bake draws its pictures: inside the block of cubes the figure is the same on black and
+    // on white, so no slot between two cubes nor hole where four meet lets the background through
+    Resize({480, 480});
+    for (const int n : {3, 4, 12, 23}) {
+        SCOPED_TRACE(n);
+        World::ClearScene();
+        m_builders.clear();
+        const auto& figure = Place(n, {0, 0, 0}, true);
+        Step(0.5f);
+        ASSERT_TRUE(figure.IsReady());
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const auto& cube : figure.Cubes()) {
+            low = glm::min(low, Vec2(cube->transform().position()));
+            high = glm::max(high, Vec2(cube->transform().position()));
+        }
+        auto& eye = GameObject::Create("Camera");
+        const Vec2 middle = (low + high) * 0.5f;
+        const float half = std::max(high.x - low.x, high.y - low.y) / 2 + 1;
+        eye.transform().SetPosition({middle.x, middle.y, -40});
+        auto& camera = eye.Add<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(half);
+        Renderer::Frame frames[2];
+        for (const int white : {0, 1}) {
+            camera.SetBackgroundColor(white ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+            frames[white] = Draw();
+        }
+        const float perPixel = 2 * half / 480;
+        const auto onCube = [&](Vec2 p) {
+            for (const auto& cube : figure.Cubes()) {
+                const Vec2 at(cube->transform().position());
+                if (std::abs(p.x - at.x) <= 0.5f && std::abs(p.y - at.y) <= 0.5f) return true;
+            }
+            return false;
+        };
+        int through = 0;
+        for (float y = low.y - 0.5f; y <= high.y + 0.5f; y += perPixel) {
+            for (float x = low.x - 0.5f; x <= high.x + 0.5f; x += perPixel) {
+                // inside the block, short of its outer rounded edges
+                bool inside = true;
+                for (const Vec2 d :
+                     {Vec2{-0.25f, -0.25f}, Vec2{0.25f, -0.25f}, Vec2{-0.25f, 0.25f}, Vec2{0.25f, 0.25f}})
+                    inside = inside && onCube(Vec2{x, y} + d);
+                if (!inside) continue;
+                const int px = int((x - middle.x + half) / perPixel), py = int((middle.y + half - y) / perPixel);
+                const Color black = frames[0].Pixel(px, py), white = frames[1].Pixel(px, py);
+                through +=
+                    std::abs(white.r - black.r) + std::abs(white.g - black.g) + std::abs(white.b - black.b) > 0.3f;
+            }
+        }
+        EXPECT_EQ(through, 0) << "pixels where the background shows between the cubes";
+    }
 }
 
 TEST_F(FigureLook, CharactersStandOnTheirLegs) {
@@ -189,6 +248,48 @@ TEST_F(ContactSheet, AllHundred) {
             for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
         }
     }
+}
+
+/// The pictures that the bake draws from the figures, side by side: for the characters' notes, not for checking.
+TEST_F(ContactSheet, StickersAndPictures) {
+    const char* folder = std::getenv("TALLYCUBES_SHOTS");
+    if (!folder) GTEST_SKIP() << "set TALLYCUBES_SHOTS to a folder to draw the sheet";
+    const std::vector<int> friends{3, 7, 12, 25, 49, 100};
+    const auto pictures = [](int n) {
+        const std::string own = fmt::format("characters/pictures/{:03}/", n);
+        return std::vector<std::string>{
+            own + "reward_0",      own + "reward_1",
+            own + "reward_2",      fmt::format("{}/Default/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n),
+            own + "line_art",      own + "silhouette",
+            own + "numeral_colour"};
+    };
+    constexpr float kCell = 4;  // world units a picture
+    const int columns = int(pictures(1).size()), rows = int(friends.size());
+    Resize({columns * 150, rows * 150});
+    for (int row = 0; row < rows; ++row) {
+        const auto addresses = pictures(friends[size_t(row)]);
+        for (int column = 0; column < columns; ++column) {
+            const auto sprite = Content::LoadNow<Sprite>(addresses[size_t(column)]);
+            ASSERT_TRUE(sprite) << addresses[size_t(column)];
+            GameObject& object = GameObject::Create("Picture");
+            auto& renderer = object.Add<SpriteRenderer>();
+            renderer.sprite = sprite;
+            const Rect rect = renderer.localRect();
+            const float scale = kCell * 0.92f / std::max(rect.size().x, rect.size().y);
+            const Vec2 middle{(float(column) + 0.5f) * kCell, -(float(row) + 0.5f) * kCell};
+            object.transform().SetLocalScale({scale, scale, 1});
+            object.transform().SetPosition(Vec3(middle - rect.center() * scale, 0));
+        }
+    }
+    auto& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({float(columns) * kCell / 2, -float(rows) * kCell / 2, -40});
+    auto& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(float(rows) * kCell / 2);
+    camera.SetBackgroundColor(Color::Hex(0xfff6e0));
+    Step(0.1f);
+    Draw();
+    Renderer::SavePng(fmt::format("{}/characters_stickers.png", folder));
 }
 
 }  // namespace

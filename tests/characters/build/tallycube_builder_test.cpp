@@ -157,6 +157,7 @@ TEST_F(Building, TheFigureComesTogetherAndShowsOnlyWhenComplete) {
     EXPECT_EQ(cubes[0]->transform().localPosition(), Vec3(1, 1, 0));
     EXPECT_EQ(cubes[1]->transform().localPosition(), Vec3(2, 1, 0));
     EXPECT_EQ(cubes[0]->gameObject().FindComponent<Paint>()->color(), TallycubeGlobals::GetColor(2, 0));
+    EXPECT_FALSE(cubes[0]->gameObject().Find("Joint")) << "two cubes side by side leave no hole to fill";
     EXPECT_EQ(m_builder->cubeHolder()->transform().localPosition(), Vec3(-1.5f, 0, 0));
 
     // limbs tinted, props left alone, and every limb on its cube

@@ -213,11 +213,10 @@ TEST_F(ShownCharacter, AMouthShutsWhenAnotherLineCutsItsOwnShort) {
 
 }  // namespace
 
-TEST_F(ShownCharacter, TheFaceSitsOnTheSecondCubeFromTheTopOfATallFriend) {
-    // the drawer's outlines, stickers and icons are shot from this figure, so its face decides theirs: the top cube of
-    // a short friend, the one below the top of a taller one, in the column nearest the middle
-    for (const auto& [n, fromTop] :
-         {std::pair{1, 0}, {3, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 0}, {10, 1}, {15, 1}, {64, 1}}) {
+TEST_F(ShownCharacter, TheFaceSitsOnATopCubeUnderTheDigit) {
+    // the drawer's outlines, stickers and icons are shot from this figure, so its face decides theirs: right under the
+    // digit, so that a picture of a tall friend's top holds both
+    for (const int n : {1, 3, 4, 5, 8, 9, 10, 15, 20, 64, 100}) {
         SCOPED_TRACE(n);
         m_character->BuildDefault(n);
         for (int frame = 0; frame < 600 && !m_character->isReady(); ++frame) Step(1.0f / 30);
@@ -237,15 +236,11 @@ TEST_F(ShownCharacter, TheFaceSitsOnTheSecondCubeFromTheTopOfATallFriend) {
         EXPECT_LT(std::abs(off.x), 0.25f);
         EXPECT_LT(std::abs(off.y), 0.25f);
         int above = 0;
-        float left = at(cubes[0]).x, right = left;
         for (const auto& cube : cubes) {
-            left = std::min(left, at(cube).x), right = std::max(right, at(cube).x);
             if (std::abs(at(cube).x - at(under).x) < 0.5f && at(cube).y > at(under).y + 0.5f) ++above;
         }
-        EXPECT_EQ(above, fromTop);
-        // no column is nearer the middle than the face's own (the cubes sway a little as the figure stands)
-        float nearest = right - left;
-        for (const auto& cube : cubes) nearest = std::min(nearest, std::abs(at(cube).x - (left + right) / 2));
-        EXPECT_LE(std::abs(at(under).x - (left + right) / 2), nearest + 0.2f);
+        EXPECT_EQ(above, 0);
+        ASSERT_TRUE(m_character->pipling());
+        EXPECT_LT(std::abs(m_character->pipling()->transform().position().x - face.x), 0.6f);
     }
 }

@@ -111,11 +111,16 @@ TEST_F(RemoteConfigTest, AFailedSignInFetchesNothingAndNeverBecomesReady) {
     m_server.Answer("/v1/players/anonymous", LoopbackServer::Json("no", 500));
     RemoteConfig& config = Launch();
     ASSERT_TRUE(StepUntil([&] { return !m_server.received("/v1/players/anonymous").empty(); }));
+    // The refusal comes back through the network thread, which a busy machine may hold up past a second of frames.
+    std::vector<std::string> errors;
+    EXPECT_TRUE(StepUntil([&] {
+        for (auto& error : Log::TakeErrors()) errors.push_back(std::move(error));
+        return !errors.empty();
+    }));
     Step(1);
     EXPECT_FALSE(config.Ready());
     EXPECT_TRUE(m_listener->completions.empty());
     EXPECT_TRUE(m_server.received("/v1/settings").empty());
-    EXPECT_FALSE(Log::TakeErrors().empty());
 }
 
 }  // namespace

@@ -58,11 +58,14 @@ TEST(OnlineSettings, AFileThatCannotBeUsedIsRefusedWithItsLine) {
              Case{"mailing_list:\n  address: \"https://example.org/a b\"\n", ":2: 'https://example.org/a b' has a"},
              Case{"mailing_list:\n  address: \"--help\"\n", ":2: '--help' is not a web address"},
              Case{"mailing_list:\n  email_field: \"\"\n", ":2: the email_field is empty"},
+             Case{"services:\n  project: p\n---\nservices:\n  address: \"https://example.org\"\n",
+                  ":4: a settings file holds one document, not several"},
          }) {
         std::ofstream(file) << each.text;
         const std::string error = ReadError(file);
         EXPECT_NE(error.find(file.string() + each.expected), std::string::npos) << each.text << " gave " << error;
     }
+    EXPECT_EQ(ReadError(folder.path()), folder.path().string() + ": is a folder, not a settings file");
     // When the parser trips over the lines that an open quote took in, the error names the quote's line too.
     std::ofstream(file) << "services:\n  project: 'it''s'\n  address: \"https://example.org\n  api_key: \"k\"\n";
     EXPECT_NE(ReadError(file).find("(is the quote on line 3 left open?)"), std::string::npos) << ReadError(file);

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
+#include <fmt/ranges.h>
+
 #include "app/types.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/content/pack.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "hub/activity_data/activity_catalogue.h"
+#include "hub/activity_data/activity_config.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
 #include "hub/pathway/pathway_state_manager.h"
+#include "support/paths.h"
 #include "support/world_fixture.h"
 
 using namespace Hub;
@@ -214,6 +224,59 @@ TEST(PreviewPlaceTest, ACardMovesInsideTheWindowAndPastTheCornerButtonsAtItsHeig
         const Vec2 shift = ActivityButton::ClearShift(c.card, area, corners);
         EXPECT_NEAR(shift.x, c.shift.x, 1e-3f) << c.what;
         EXPECT_NEAR(shift.y, c.shift.y, 1e-3f) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether the band along the top of a stop's picture, between the corners and clear of any badge, sun or moon, is a
+/// bright day sky.
+bool ShowsADaySky(const Sprite& picture) {
+    const Rect area = picture.rect();
+    Color sum{0, 0, 0, 0};
+    int count = 0;
+    for (float down = 0.04f; down <= 0.09f; down += 0.01f) {
+        for (float across = 0.3f; across <= 0.7f; across += 0.05f) {
+            const Vec2 at = area.min + area.size() * Vec2(across, 1 - down);  // rows run bottom-up
+            const Color c = picture.texture()->GetPixel(int(at.x), int(at.y));
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            ++count;
+        }
+    }
+    const Color mean{sum.r / float(count), sum.g / float(count), sum.b / float(count), 1};
+    return mean.b > 0.75f && 0.3f * mean.r + 0.59f * mean.g + 0.11f * mean.b > 0.6f;
+}
+
+class StopPictures : public WorldFixture {
+protected:
+    void TearDown() override {
+        Content::Unmount();
+        WorldFixture::TearDown();
+    }
+};
+
+// A stop's bubble shows its picture over the land it stands in: on the night land, no stop shows a day sky. The first
+// land's friends and rides show one, so that the probe is seen to tell them apart.
+TEST_F(StopPictures, NoStopOfTheNightLandShowsADaySky) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    std::map<int, std::vector<std::string>> daySkies;
+    int night = 0;
+    for (const auto& entry : ActivityCatalogue::All()) {
+        const auto record = Content::LoadNow<ActivityData::ActivityConfigBase>(entry.address);
+        if (!record || (record->level() != 1 && record->level() != 5)) continue;
+        const auto picture = Content::LoadNow<Sprite>(ActivityButton::ThumbnailAddress(*record));
+        ASSERT_TRUE(picture && picture->texture()) << record->label();
+        if (ShowsADaySky(*picture)) daySkies[record->level()].push_back(record->label());
+        night += record->level() == 5;
+    }
+    EXPECT_GE(night, 15) << "the night land's stops";
+    EXPECT_TRUE(daySkies[5].empty()) << fmt::format("{}", fmt::join(daySkies[5], ", "));
+    for (const char* day : {"meet_1", "meet_5", "ride_car_dice_1", "ride_boat_dotlings_1"}) {
+        EXPECT_NE(std::ranges::find(daySkies[1], day), daySkies[1].end()) << day;
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -228,6 +230,35 @@ TEST_F(PathwayRouteTest, TheMapButtonWaitsForTheChildsTurnAsTheStopsDo) {
     ASSERT_TRUE(TapOn("UI/Map"));
     Do("step 0.5");
     EXPECT_TRUE(map->isOpen());
+}
+
+TEST_F(PathwayRouteTest, WhileTheBigMapIsOpenTheWholeMapButtonFadesAwayAndATapWhereItWasClosesTheMap) {
+    const auto map = World::Find<Hub::PathwayMiniMap>();
+    ASSERT_TRUE(map);
+    const auto corner = [&]() -> std::optional<std::array<float, 2>> {
+        const auto state = nlohmann::json::parse(Do("state"));
+        for (const auto& target : state["targets"]) {
+            if (target["path"] != "UI/Map") continue;
+            const auto box = target["rect"];
+            return std::array{box[0].get<float>() + box[2].get<float>() / 2,
+                              box[1].get<float>() + box[3].get<float>() / 2};
+        }
+        return std::nullopt;
+    };
+    const auto button = corner();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(TapOn("UI/Map"));
+    Do("step 0.5");
+    ASSERT_TRUE(map->isOpen());
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(map->gameObject()), 0) << "its disc and its picture are gone";
+    EXPECT_FALSE(corner()) << "a finger cannot reach it";
+    // The dimmer lies under the corner too, so a tap there closes the map as one anywhere else on it does.
+    Do(fmt::format("tap {} {}", (*button)[0], (*button)[1]));
+    Do("step 0.5");
+    EXPECT_FALSE(map->isOpen());
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(map->gameObject()), 1);
+    EXPECT_TRUE(corner()) << "the button is back";
+    EXPECT_NE(Do("state").find("\"scene\":\"hub_pathway_menu_01\""), std::string::npos);
 }
 
 TEST_F(PathwayRouteTest, APreviewAtTheEdgeOfTheDraggedViewStaysInTheWindowAndOffTheCornerButtons) {

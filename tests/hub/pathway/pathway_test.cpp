@@ -6,6 +6,8 @@
 #include "engine/content/fields.h"
 #include "engine/platform/store.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "hub/pathway/activity_button.h"
 #include "hub/pathway/level_zone.h"
 #include "hub/pathway/pathway_mini_map.h"
@@ -297,7 +299,9 @@ children:
   - name: Map
     rect: {}
     components:
-      PathwayMiniMap: {_modal: Dimmer, _mapBig: Big, _indicatorsBig: [Big/H0, Big/H1, Big/H2, Big/H3, Big/H4]}
+      Button: {}
+      CanvasGroup: {}
+      PathwayMiniMap: {_modal: Dimmer, _mapSmall: ., _mapBig: Big, _indicatorsBig: [Big/H0, Big/H1, Big/H2, Big/H3, Big/H4]}
 )",
                                    "test.template.yaml");
     const auto ui = Instantiate(source);
@@ -319,13 +323,22 @@ children:
     EXPECT_FALSE(map->isOpen());
     Step(0.5f);
     EXPECT_FALSE(ui->Find("Big")->activeSelf());
-    // The map's own button, which shows a cross while the map is open, closes it too.
+    // While the map is open its own button fades away and takes no taps; it comes back as the map closes.
+    const auto button = ui->Find("Map")->Get<Button>();
+    const auto group = ui->Find("Map")->Get<CanvasGroup>();
+    map->UE_OnMapClick();
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_FALSE(group->blocksRaycasts);
     map->UE_OnMapClick();
     EXPECT_TRUE(map->isOpen());
-    map->UE_OnMapClick();
-    EXPECT_FALSE(map->isOpen());
-    EXPECT_TRUE(heard.levels.empty());
+    map->UE_OnModalClick();
     Step(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_TRUE(group->blocksRaycasts);
+    EXPECT_TRUE(heard.levels.empty());
 
     map->UE_OnMapClick();
     map->UE_OnIndicatorClick(4);
