@@ -125,6 +125,7 @@ public:
         for (auto& thread : m_threads) thread.join();
     }
 
+private:
     /// Bytes decoded or being decoded that have not gone up yet. With the lock held.
     size_t AheadBytes() {
         std::erase_if(m_waiting, [](const std::weak_ptr<Texture::Decoding>& held) {
@@ -138,7 +139,6 @@ public:
         return bytes;
     }
 
-private:
     /// Where the next picture to decode waits in the queue, or its end while the loader is far enough ahead. With
     /// the lock held.
     std::deque<std::weak_ptr<Texture::Decoding>>::iterator Next() {
@@ -155,11 +155,13 @@ private:
     }
 
     std::shared_ptr<Texture::Decoding> Pick() {
-        const auto next = Next();
-        if (next == m_queue.end()) return nullptr;
-        auto decoding = next->lock();
-        m_queue.erase(next);
-        return decoding;
+        for (auto next = Next(); next != m_queue.end(); next = Next()) {
+            auto decoding = next->lock();
+            m_queue.erase(next);
+            if (decoding) return decoding;
+            ++m_done;  // let go just now
+        }
+        return nullptr;
     }
 
     void Work() {
