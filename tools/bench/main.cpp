@@ -240,7 +240,11 @@ double Open(Runtime& runtime, const std::string& name) {
     const auto start = Clock::now();
     const int generation = Scenes::generation();
     Scenes::Load(name);
-    for (int frame = 0; frame < 600 && Scenes::generation() == generation; ++frame) runtime.Frame(1.0f / 60, false);
+    // Loads are not waited for, so frames without drawing may run far ahead of them: the clock bounds the wait too.
+    for (int frame = 0; (frame < 600 || MillisecondsSince(start) < 10'000) && Scenes::generation() == generation;
+         ++frame) {
+        runtime.Frame(1.0f / 60, false);
+    }
     return MillisecondsSince(start);
 }
 
@@ -267,7 +271,9 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
     OnTheClock();
     PrepareGame();
     runtime.Start("");
-    for (int frame = 0; frame < 60 * 30 && Scenes::activeName() != "hub_main_menu"; ++frame) {
+    const auto started = Clock::now();
+    for (int frame = 0;
+         (frame < 60 * 30 || MillisecondsSince(started) < 30'000) && Scenes::activeName() != "hub_main_menu"; ++frame) {
         runtime.Frame(1.0f / 60, false);
     }
     std::vector<std::string> scenes;
