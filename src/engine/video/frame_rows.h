@@ -1,7 +1,7 @@
 #pragma once
 
-// What the two video players share in putting a decoded picture on the screen. It names FFmpeg's types, so only
-// their own sources include it.
+// Putting a decoded video picture on the screen. It names FFmpeg's types, so only the video players' own sources
+// include it.
 
 extern "C" {
 #include <libavutil/frame.h>

@@ -30,7 +30,6 @@ extern "C" {
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "engine/video/frame_rows.h"
 #include "engine/video/video_clip_player.h"
 
 namespace {
@@ -45,7 +44,7 @@ constexpr int kMaxWidth = 1280;
 struct Picture {
     double seconds = 0;
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels;  // RGBA rows from the bottom up, as textures keep them
+    std::vector<uint8_t> pixels;  // RGBA rows from the top
 };
 
 struct MemorySource {
@@ -87,8 +86,8 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 /// What the threads share with the player. The player may let go of it at any time; the threads then finish on
 /// their own, and the last of them to hold it frees it.
 struct MediaStreamPlayer::Pipeline {
-    std::string url;          // for the network or a file; empty for a clip in memory
-    Shared<VideoAsset> clip;  // for a clip in memory
+    std::string url;           // for the network or a file; empty for a clip in memory
+    Shared<VideoAsset> clip;   // for a clip in memory
     bool network = false;
     int64_t timeoutMicroseconds = 10'000'000;
 
@@ -251,9 +250,9 @@ struct MediaStreamPlayer::Pipeline {
             if (most <= 0) return true;
             block.resize(size_t(most) * 2);
             uint8_t* out[1] = {reinterpret_cast<uint8_t*>(block.data())};
-            const int made =
-                swr_convert(resampler, out, most, frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
-                            frame ? frame->nb_samples : 0);
+            const int made = swr_convert(resampler, out, most, frame ? const_cast<const uint8_t**>(frame->extended_data)
+                                                                     : nullptr,
+                                         frame ? frame->nb_samples : 0);
             if (made <= 0) return true;
             std::unique_lock hold(lock);
             if (soundStart < 0) {
@@ -337,8 +336,7 @@ struct MediaStreamPlayer::Pipeline {
             }
             changed.notify_all();
         };
-        if (!codec || avcodec_parameters_to_context(codec, parameters) < 0 ||
-            avcodec_open2(codec, found, nullptr) < 0) {
+        if (!codec || avcodec_parameters_to_context(codec, parameters) < 0 || avcodec_open2(codec, found, nullptr) < 0) {
             Fail("its pictures cannot be decoded");
             return finish();
         }
@@ -352,18 +350,12 @@ struct MediaStreamPlayer::Pipeline {
                 const int outWidth = std::min(decoded->width, kMaxWidth) / 2 * 2;
                 const int outHeight =
                     std::max(2, int(std::lround(double(decoded->height) * outWidth / decoded->width)) / 2 * 2);
-                scaler =
-                    sws_getCachedContext(scaler, decoded->width, decoded->height, AVPixelFormat(decoded->format),
-                                         outWidth, outHeight, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                scaler = sws_getCachedContext(scaler, decoded->width, decoded->height, AVPixelFormat(decoded->format),
+                                              outWidth, outHeight, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
+                                              nullptr);
                 if (!scaler) {
                     Fail("its pictures cannot be converted");
                     return false;
-                }
-                {
-                    // A picture's pixels are made only once there is room for them.
-                    std::unique_lock hold(lock);
-                    changed.wait(hold, [&] { return pictures.size() < kPicturesAhead || stopping; });
-                    if (stopping) return false;
                 }
                 Picture picture;
                 picture.width = outWidth;
@@ -373,8 +365,11 @@ struct MediaStreamPlayer::Pipeline {
                 picture.seconds = stamped > last ? stamped : last + 1.0 / 30;
                 last = picture.seconds;
                 picture.pixels.resize(size_t(outWidth) * size_t(outHeight) * 4);
-                ConvertBottomUp(*scaler, *decoded, outWidth, outHeight, picture.pixels.data());
+                uint8_t* planes[4] = {picture.pixels.data(), nullptr, nullptr, nullptr};
+                int strides[4] = {outWidth * 4, 0, 0, 0};
+                sws_scale(scaler, decoded->data, decoded->linesize, 0, decoded->height, planes, strides);
                 std::unique_lock hold(lock);
+                changed.wait(hold, [&] { return pictures.size() < kPicturesAhead || stopping; });
                 if (stopping) return false;
                 pictures.push_back(std::move(picture));
                 changed.notify_all();
@@ -643,7 +638,18 @@ void MediaStreamPlayer::Show(int width, int height, std::vector<uint8_t>& pixels
     }
     Ref<RawImage> screen = m_display ? m_display : Get<RawImage>();
     if (!screen || width <= 0 || height <= 0) return;
-    PutOnTexture(m_texture, width, height, std::move(pixels));
+    // Textures take their rows from the bottom up; the decoder gives them from the top.
+    std::vector<uint8_t> rows(pixels.size());
+    const size_t stride = size_t(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(rows.data() + size_t(height - 1 - y) * stride, pixels.data() + size_t(y) * stride, stride);
+    }
+    if (!m_texture || m_texture->width() != width || m_texture->height() != height) {
+        m_texture = Texture::FromPixels(width, height, std::move(rows));
+        m_texture->SetOpaque(true);  // the scaler writes full alpha
+    } else {
+        m_texture->SetPixels(std::move(rows));
+    }
     screen->texture = m_texture;
 }
 
