@@ -97,6 +97,15 @@ public:
         m_wake.notify_one();
     }
 
+    /// While held, the loader starts no decoding.
+    void Hold(bool hold) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_held = hold;
+        }
+        m_wake.notify_all();
+    }
+
     /// Something changed that may let a waiting thread start: a draw wants a picture, or pixels went up.
     void Wake() {
         { const std::lock_guard lock(m_mutex); }
@@ -147,6 +156,7 @@ private:
             m_queue.pop_front();
             ++m_done;
         }
+        if (m_held) return m_queue.end();
         if (m_queue.empty() || m_everything > 0 || AheadBytes() < kAheadBytes) return m_queue.begin();
         return std::ranges::find_if(m_queue, [](const std::weak_ptr<Texture::Decoding>& queued) {
             const auto decoding = queued.lock();
@@ -199,7 +209,7 @@ private:
     size_t m_asked = 0, m_done = 0, m_decodingBytes = 0, m_busy = 0;
     /// Callers of `WaitForAll`, for whom the loader works ahead without a bound.
     int m_everything = 0;
-    bool m_stopping = false;
+    bool m_stopping = false, m_held = false;
 };
 
 std::shared_ptr<Texture::Decoding> StartDecoding(const std::shared_ptr<const std::string>& bytes, Vec2i size) {
@@ -227,6 +237,8 @@ void Texture::SetLockstep(bool lockstep) { g_lockstep = lockstep; }
 void Texture::WaitForDecoding() { PictureLoader::Get().WaitForAll(); }
 
 void Texture::WaitForLoader() { PictureLoader::Get().WaitUntilSettled(); }
+
+void Texture::HoldDecoding(bool hold) { PictureLoader::Get().Hold(hold); }
 
 int Texture::decodes() { return g_decodes.load(); }
 

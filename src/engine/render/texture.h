@@ -80,6 +80,8 @@ public:
     /// Blocks until the loader has done what it does of its own accord: pictures that a draw waits for, and others
     /// only as far ahead as it goes.
     static void WaitForLoader();
+    /// While held, the loader starts no decoding, so that a test can meet pictures still on their way.
+    static void HoldDecoding(bool hold);
     /// How many times a picture file has been decoded in this run, by the loader or for its pixels.
     static int decodes();
 
