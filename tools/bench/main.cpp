@@ -36,6 +36,7 @@
 #include "app/options.h"
 #include "app/start.h"
 #include "app/types.h"
+#include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/window.h"
@@ -189,9 +190,12 @@ int FirstPicture(const Options& options) {
     return 0;
 }
 
-/// The bench has no window, but it draws as the game does for a child: pictures still being decoded are not
-/// waited for.
-void OnTheClock() { Texture::SetLockstep(false); }
+/// The bench has no window, but it runs as the game does for a child: pictures still being decoded are not waited
+/// for, and loads, such as a sound that a tap plays, are delivered once they are ready rather than waited for.
+void OnTheClock() {
+    Texture::SetLockstep(false);
+    Content::SetLockstep(false);
+}
 
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -236,7 +240,11 @@ double Open(Runtime& runtime, const std::string& name) {
     const auto start = Clock::now();
     const int generation = Scenes::generation();
     Scenes::Load(name);
-    for (int frame = 0; frame < 600 && Scenes::generation() == generation; ++frame) runtime.Frame(1.0f / 60, false);
+    // Loads are not waited for, so frames without drawing may run far ahead of them: the clock bounds the wait too.
+    for (int frame = 0; (frame < 600 || MillisecondsSince(start) < 10'000) && Scenes::generation() == generation;
+         ++frame) {
+        runtime.Frame(1.0f / 60, false);
+    }
     return MillisecondsSince(start);
 }
 
@@ -263,12 +271,14 @@ int Game(const Options& options, const std::vector<std::string>& only, int argc,
     OnTheClock();
     PrepareGame();
     runtime.Start("");
-    for (int frame = 0; frame < 60 * 30 && Scenes::activeName() != "hub_main_menu"; ++frame) {
+    const auto started = Clock::now();
+    for (int frame = 0;
+         (frame < 60 * 30 || MillisecondsSince(started) < 30'000) && Scenes::activeName() != "hub_main_menu"; ++frame) {
         runtime.Frame(1.0f / 60, false);
     }
     std::vector<std::string> scenes;
-    const Pack pack(options.runtime.pack);
-    for (const auto& [address, entry] : pack.entries()) {
+    // The game's own catalogue: a second copy would count against the game's memory.
+    for (const auto& [address, entry] : Content::pack().entries()) {
         if (entry.kind != "scene") continue;
         std::string name = address.substr(address.rfind('/') + 1);
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });

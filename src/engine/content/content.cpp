@@ -192,6 +192,8 @@ void Unmount() {
     all.pack.reset();
 }
 
+void SetLockstep(bool lockstep) { loader().lockstep = lockstep; }
+
 bool Mounted() { return loader().pack != nullptr; }
 
 const Pack& pack() {

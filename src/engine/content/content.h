@@ -12,6 +12,8 @@ using Delivery = std::function<void(const std::vector<Shared<Asset>>&)>;
 
 /// With `lockstep`, every load is delivered in the very next frame, so that a run can be repeated exactly.
 void Mount(std::shared_ptr<const Pack> pack, bool lockstep);
+/// Changes that of the pack mounted now.
+void SetLockstep(bool lockstep);
 void Unmount();
 bool Mounted();
 /// Throws `std::logic_error` when nothing is mounted.

@@ -61,8 +61,6 @@ Shared<Font> Font::FromBytes(std::string bytes) {
         }
         FT_Set_Pixel_Sizes(font->m_face->face, 0, kFieldSize);
     }
-    font->m_atlas = Texture::CreateSingleChannel(kAtlasSize, kAtlasSize);
-    font->m_atlasSize = kAtlasSize;
     return font;
 }
 
@@ -138,6 +136,15 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view run) {
     return shaped;
 }
 
+Texture& Font::atlas() {
+    // A fallback font that no text needs never takes the megabyte of an atlas.
+    if (!m_atlas) {
+        m_atlas = Texture::CreateSingleChannel(kAtlasSize, kAtlasSize);
+        m_atlasSize = kAtlasSize;
+    }
+    return *m_atlas;
+}
+
 bool Font::Grow() {
     const int size = m_atlasSize * 2;
     if (size > kLargestAtlas) return false;
@@ -160,6 +167,7 @@ bool Font::Grow() {
 }
 
 bool Font::Place(int width, int height, Vec2i& at) {
+    atlas();
     for (;;) {
         // Past the old atlas's height the new room spans the whole width again.
         const int left = m_pen.y >= m_shelfTop ? 1 : m_shelfTop + 1;

@@ -55,7 +55,8 @@ public:
     float descender() const;
     float lineHeight() const;
 
-    Texture& atlas() { return *m_atlas; }
+    /// Made with the first glyph that needs it.
+    Texture& atlas();
 
 private:
     struct Face;

@@ -4,6 +4,7 @@
 #include <webp/decode.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -50,6 +51,12 @@ struct Texture::Decoding {
     std::condition_variable finished;
     bool done = false;
     std::vector<uint8_t> pixels;
+    /// A draw is waiting for it, so it goes before pictures that are only expected to show.
+    std::atomic<bool> wanted = false;
+    /// Its pixels have gone up, or its texture let them go.
+    std::atomic<bool> taken = false;
+
+    size_t bytesDecoded() const { return size_t(size.x) * size_t(size.y) * 4; }
 
     void Run() {
         std::vector<uint8_t> decoded = DecodeFile(*bytes, size);
@@ -64,10 +71,14 @@ struct Texture::Decoding {
 namespace {
 
 /// The threads that decode picture files, oldest first. Pictures that are let go before their turn are passed over.
+/// Pictures decoded ahead of their first draw wait in memory until they go up, so the loader stops working ahead
+/// once they come to `kAheadBytes`; a picture that a draw is waiting for is always decoded at once.
 class PictureLoader {
 public:
     /// A scene's first frame waits for its pictures, so a few decode side by side.
     static constexpr int kThreads = 3;
+    /// A few of the game's larger pictures.
+    static constexpr size_t kAheadBytes = 6 << 20;
 
     static PictureLoader& Get() {
         static PictureLoader loader;
@@ -86,6 +97,7 @@ public:
         m_wake.notify_one();
     }
 
+    /// While held, the loader starts no decoding.
     void Hold(bool hold) {
         {
             const std::lock_guard lock(m_mutex);
@@ -94,9 +106,23 @@ public:
         m_wake.notify_all();
     }
 
+    /// Something changed that may let a waiting thread start: a draw wants a picture, or pixels went up.
+    void Wake() {
+        { const std::lock_guard lock(m_mutex); }
+        m_wake.notify_all();
+    }
+
     void WaitForAll() {
         std::unique_lock lock(m_mutex);
+        ++m_everything;
+        m_wake.notify_all();
         m_idle.wait(lock, [&] { return m_done == m_asked; });
+        --m_everything;
+    }
+
+    void WaitUntilSettled() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] { return m_busy == 0 && Next() == m_queue.end(); });
     }
 
     ~PictureLoader() {
@@ -109,19 +135,65 @@ public:
     }
 
 private:
+    /// Bytes decoded or being decoded that have not gone up yet. With the lock held.
+    size_t AheadBytes() {
+        std::erase_if(m_waiting, [](const std::weak_ptr<Texture::Decoding>& held) {
+            const auto decoding = held.lock();
+            return !decoding || decoding->taken;
+        });
+        size_t bytes = m_decodingBytes;
+        for (const auto& held : m_waiting) {
+            if (const auto decoding = held.lock()) bytes += decoding->bytesDecoded();
+        }
+        return bytes;
+    }
+
+    /// Where the next picture to decode waits in the queue, or its end while the loader is far enough ahead. With
+    /// the lock held.
+    std::deque<std::weak_ptr<Texture::Decoding>>::iterator Next() {
+        // Pictures let go before their turn are done with.
+        while (!m_queue.empty() && m_queue.front().expired()) {
+            m_queue.pop_front();
+            ++m_done;
+        }
+        if (m_held) return m_queue.end();
+        if (m_queue.empty() || m_everything > 0 || AheadBytes() < kAheadBytes) return m_queue.begin();
+        return std::ranges::find_if(m_queue, [](const std::weak_ptr<Texture::Decoding>& queued) {
+            const auto decoding = queued.lock();
+            return decoding && decoding->wanted;
+        });
+    }
+
+    std::shared_ptr<Texture::Decoding> Pick() {
+        for (auto next = Next(); next != m_queue.end(); next = Next()) {
+            auto decoding = next->lock();
+            m_queue.erase(next);
+            if (decoding) return decoding;
+            ++m_done;  // let go just now
+        }
+        return nullptr;
+    }
+
     void Work() {
         while (true) {
-            std::weak_ptr<Texture::Decoding> next;
+            std::shared_ptr<Texture::Decoding> next;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stopping || (!m_held && !m_queue.empty()); });
+                // The timeout finds the room that a texture let go of without a word.
+                while (!m_stopping && !(next = Pick())) {
+                    m_idle.notify_all();
+                    m_wake.wait_for(lock, std::chrono::milliseconds(50));
+                }
                 if (m_stopping) return;
-                next = std::move(m_queue.front());
-                m_queue.pop_front();
+                m_decodingBytes += next->bytesDecoded();
+                ++m_busy;
             }
-            if (const auto decoding = next.lock()) decoding->Run();
+            next->Run();
             {
                 const std::lock_guard lock(m_mutex);
+                m_decodingBytes -= next->bytesDecoded();
+                --m_busy;
+                if (!next->taken) m_waiting.push_back(next);
                 ++m_done;
             }
             m_idle.notify_all();
@@ -131,8 +203,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake, m_idle;
     std::deque<std::weak_ptr<Texture::Decoding>> m_queue;
+    /// Decoded, and not gone up yet.
+    std::vector<std::weak_ptr<Texture::Decoding>> m_waiting;
     std::vector<std::thread> m_threads;
-    size_t m_asked = 0, m_done = 0;
+    size_t m_asked = 0, m_done = 0, m_decodingBytes = 0, m_busy = 0;
+    /// Callers of `WaitForAll`, for whom the loader works ahead without a bound.
+    int m_everything = 0;
     bool m_stopping = false, m_held = false;
 };
 
@@ -159,6 +235,8 @@ void Texture::Prefetch() {
 void Texture::SetLockstep(bool lockstep) { g_lockstep = lockstep; }
 
 void Texture::WaitForDecoding() { PictureLoader::Get().WaitForAll(); }
+
+void Texture::WaitForLoader() { PictureLoader::Get().WaitUntilSettled(); }
 
 void Texture::HoldDecoding(bool hold) { PictureLoader::Get().Hold(hold); }
 
@@ -319,15 +397,22 @@ bool Texture::UploadDecoded(bool now) {
     {
         std::unique_lock lock(m_decoding->mutex);
         now = now || g_lockstep || g_wholeFrame;
-        if (!m_decoding->done && !now) return false;
-        m_decoding->finished.wait(lock, [&] { return m_decoding->done; });
+        if (!m_decoding->done) {
+            // A draw waits for it: it goes before pictures that are only expected to show.
+            const bool first = !m_decoding->wanted.exchange(true);
+            if (first) PictureLoader::Get().Wake();
+            if (!now) return false;
+            m_decoding->finished.wait(lock, [&] { return m_decoding->done; });
+        }
         const size_t bytes = m_decoding->pixels.size();
         if (!now && g_uploadedThisFrame && bytes > g_uploadShare) return false;
         g_uploadShare -= std::min(g_uploadShare, bytes);
         g_uploadedThisFrame = true;
         pixels = std::move(m_decoding->pixels);
+        m_decoding->taken = true;
     }
     m_decoding.reset();
+    PictureLoader::Get().Wake();
     if (!m_name) glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -13,7 +13,8 @@
 /// draw, premultiplied, with mipmaps when it is drawn smaller than its texels. A texture made from a picture file is
 /// decoded and premultiplied on the picture loaders' threads once something that shows it is about to be drawn (see
 /// `Prefetch`), goes up whole in the first frame that draws it, and then keeps only the file, which it decodes again
-/// only if its pixels are asked for.
+/// only if its pixels are asked for. The loaders keep only a few megabytes of pixels decoded ahead of their first
+/// draw; a picture that a draw waits for goes first.
 class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
@@ -76,6 +77,9 @@ public:
     static void SetLockstep(bool lockstep);
     /// Blocks until the loader has decoded every picture asked of it so far.
     static void WaitForDecoding();
+    /// Blocks until the loader has done what it does of its own accord: pictures that a draw waits for, and others
+    /// only as far ahead as it goes.
+    static void WaitForLoader();
     /// While held, the loader starts no decoding, so that a test can meet pictures still on their way.
     static void HoldDecoding(bool hold);
     /// How many times a picture file has been decoded in this run, by the loader or for its pixels.

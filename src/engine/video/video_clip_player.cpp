@@ -21,6 +21,7 @@ extern "C" {
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
+#include "engine/video/frame_rows.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ struct MemoryReader {
 
 }  // namespace
 
-/// Decodes on a thread of its own, a few frames ahead of the clock.
+/// Decodes on a thread of its own, a frame or two ahead of the clock.
 struct VideoClipPlayer::Decoder {
-    static constexpr size_t kAhead = 3;
+    /// A frame takes a fraction of the time it shows to decode; each waiting one holds the window's size in memory.
+    static constexpr size_t kAhead = 2;
 
     Shared<VideoAsset> clip;
     std::mutex lock;
@@ -144,6 +146,13 @@ struct VideoClipPlayer::Decoder {
                     Fail("its pictures cannot be converted");
                     return false;
                 }
+                {
+                    // A frame's pixels are made only once there is room for them: a clip of the window's size
+                    // takes megabytes a frame.
+                    std::unique_lock hold(lock);
+                    room.wait(hold, [&] { return frames.size() < kAhead || stopping; });
+                    if (stopping) return false;
+                }
                 Frame frame;
                 frame.width = decoded->width;
                 frame.height = decoded->height;
@@ -153,11 +162,8 @@ struct VideoClipPlayer::Decoder {
                 frame.seconds = stamped > lastSeconds ? stamped : lastSeconds + step;
                 lastSeconds = frame.seconds;
                 frame.pixels.resize(size_t(frame.width) * size_t(frame.height) * 4);
-                uint8_t* planes[4] = {frame.pixels.data(), nullptr, nullptr, nullptr};
-                int strides[4] = {frame.width * 4, 0, 0, 0};
-                sws_scale(scaler, decoded->data, decoded->linesize, 0, decoded->height, planes, strides);
+                ConvertBottomUp(*scaler, *decoded, frame.width, frame.height, frame.pixels.data());
                 std::unique_lock hold(lock);
-                room.wait(hold, [&] { return frames.size() < kAhead || stopping; });
                 if (stopping) return false;
                 frames.push_back(std::move(frame));
                 room.notify_all();
@@ -236,6 +242,7 @@ void VideoClipPlayer::OnUpdate() {
     m_time += Time::delta();
     bool over = false;
     bool took = false;
+    std::vector<uint8_t> latest;
     {
         // The picture keeps step with game time: when the decoder is behind, the frame waits for it, which a clip of
         // this size never needs on a real clock but a headless run stepping fast does; waiting long enough for a busy
@@ -246,7 +253,7 @@ void VideoClipPlayer::OnUpdate() {
         for (;;) {
             while (!decoder.frames.empty() && decoder.frames.front().seconds <= m_time) {
                 Frame& next = decoder.frames.front();
-                m_frame = std::move(next.pixels);
+                latest = std::move(next.pixels);
                 m_width = next.width;
                 m_height = next.height;
                 m_shownAt = float(next.seconds);
@@ -268,27 +275,21 @@ void VideoClipPlayer::OnUpdate() {
     }
     if (took) {
         ++m_frameNumber;
-        Show();
+        Show(std::move(latest));
     }
     if (over) Finish();
 }
 
-void VideoClipPlayer::Show() {
-    const Ref<RawImage> screen = Get<RawImage>();
-    if (!screen || m_width <= 0 || m_height <= 0) return;
-    // Textures take their rows from the bottom up; the decoder gives them from the top.
-    std::vector<uint8_t> rows(m_frame.size());
-    const size_t stride = size_t(m_width) * 4;
-    for (int y = 0; y < m_height; ++y) {
-        std::memcpy(rows.data() + size_t(m_height - 1 - y) * stride, m_frame.data() + size_t(y) * stride, stride);
-    }
-    if (!m_texture || m_texture->width() != m_width || m_texture->height() != m_height) {
-        m_texture = Texture::FromPixels(m_width, m_height, std::move(rows));
-        m_texture->SetOpaque(true);  // the scaler writes full alpha
-    } else {
-        m_texture->SetPixels(std::move(rows));
-    }
-    screen->texture = m_texture;
+void VideoClipPlayer::Show(std::vector<uint8_t> pixels) {
+    if (m_width <= 0 || m_height <= 0) return;
+    // The texture's pixels are the frame itself: the player keeps no copy of its own.
+    PutOnTexture(m_texture, m_width, m_height, std::move(pixels));
+    if (const Ref<RawImage> screen = Get<RawImage>()) screen->texture = m_texture;
+}
+
+const std::vector<uint8_t>& VideoClipPlayer::framePixels() const {
+    static const std::vector<uint8_t> kNone;
+    return m_texture ? m_texture->GetPixels() : kNone;
 }
 
 void VideoClipPlayer::Finish() {

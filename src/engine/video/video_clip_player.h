@@ -31,8 +31,8 @@ public:
     /// Seconds into the clip.
     float time() const { return m_time; }
 
-    /// The frame to show now, as RGBA rows from the top; empty before the first.
-    const std::vector<uint8_t>& framePixels() const { return m_frame; }
+    /// The frame to show now, as RGBA rows from the bottom up, as textures keep them; empty before the first.
+    const std::vector<uint8_t>& framePixels() const;
     int frameWidth() const { return m_width; }
     int frameHeight() const { return m_height; }
     /// Counts the frames shown so far, so that a picture knows when to upload again.
@@ -47,8 +47,8 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void Finish();
-    /// Puts the frame on a raw image of the same object, when there is one.
-    void Show();
+    /// Puts the frame on the texture, and that on a raw image of the same object when there is one.
+    void Show(std::vector<uint8_t> pixels);
 
     std::unique_ptr<Decoder> m_decoder;
     Shared<Texture> m_texture;
@@ -56,7 +56,6 @@ private:
     bool m_paused = false;
     float m_time = 0;
     float m_shownAt = 0;
-    std::vector<uint8_t> m_frame;
     int m_width = 0, m_height = 0, m_frameNumber = 0;
 };
 

@@ -248,4 +248,39 @@ TEST_F(CanvasDrawing, OnTheClockPicturesThatAreNotReadyWaitAndUploadsAreSpreadOv
     EXPECT_TRUE(Near(frame.Pixel(640 - 560 + 7 * 160, 360), Color{1, 1, 1, 1})) << "the last one shows once it is up";
 }
 
+TEST_F(CanvasDrawing, TheLoaderDecodesOnlyAFewMegabytesAheadAndAPictureComingIntoViewGoesFirst) {
+    Texture::SetLockstep(false);
+    Draw();
+    // Six pictures of four megabytes each wait, flat, to pop in: the loader decodes a couple of them ahead and keeps
+    // the others as files.
+    const std::string bytes = PictureFile(1024, 120);
+    std::vector<Image*> images;
+    std::vector<Shared<Texture>> textures;
+    for (int i = 0; i < 6; ++i) {
+        Image& image = Box(*canvas, {-500.0f + float(i) * 200, 0}, {100, 100}, Color{1, 1, 1, 1});
+        image.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(1024)});
+        image.transform().SetLocalScale(Vec3(0));
+        images.push_back(&image);
+        textures.push_back(image.sprite->texture());
+    }
+    const int before = Texture::decodes();
+    Draw();
+    Texture::WaitForLoader();
+    const int ahead = Texture::decodes() - before;
+    EXPECT_GE(ahead, 1);
+    EXPECT_LT(ahead, 4);
+    // The last pops in: it is decoded at once, ahead of the others still waiting, and shows within a frame or two.
+    images.back()->transform().SetLocalScale(Vec3(1));
+    Renderer::Frame frame;
+    for (int i = 0; i < 3 && !textures.back()->uploaded(); ++i) {
+        frame = Draw();
+        Texture::WaitForLoader();
+    }
+    Texture::SetLockstep(true);
+    EXPECT_TRUE(textures.back()->uploaded());
+    EXPECT_EQ(Texture::decodes() - before, ahead + 1) << "the others still wait as files";
+    frame = Draw();
+    EXPECT_TRUE(Near(frame.Pixel(640 + 500, 360), Color{0.22f, 0.22f, 0.22f, 1}));
+}
+
 }  // namespace

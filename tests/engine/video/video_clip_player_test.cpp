@@ -66,8 +66,9 @@ TEST_F(VideoClipPlayerTest, AClipOfFiguresDrawsEachFriendFromItsPicture) {
     Play("clips/figure");
     Step(0.5f);
     ASSERT_EQ(m_player->framePixels().size(), 64u * 36 * 4);
-    // the picture stands on the ground in the middle, blue, in place of the red tower it was written as
-    const uint8_t* standing = &m_player->framePixels()[(22 * 64 + 32) * 4];
+    // the picture stands on the ground in the middle, blue, in place of the red tower it was written as; rows run
+    // from the bottom up
+    const uint8_t* standing = &m_player->framePixels()[(13 * 64 + 32) * 4];
     EXPECT_GT(standing[2], 180);
     EXPECT_LT(standing[0], 90);
 }
@@ -81,6 +82,12 @@ TEST_F(VideoClipPlayerTest, PlaysAClipThroughToItsEndOnGameTime) {
     const uint8_t* middle = &m_player->framePixels()[(18 * 64 + 32) * 4];
     EXPECT_GT(middle[0], 200);
     EXPECT_LT(middle[1], 60) << "the red cube stands in the middle";
+    // rows run from the bottom up, as a texture takes them: the lawn first, the sky last
+    const uint8_t* lawn = &m_player->framePixels()[4 * 4];
+    const uint8_t* sky = &m_player->framePixels()[(35 * 64 + 4) * 4];
+    EXPECT_GT(sky[2], 200);
+    EXPECT_LT(lawn[2], 160);
+    EXPECT_GT(lawn[1], lawn[0]);
     EXPECT_GT(m_player->frameNumber(), 2);
     Step(1);
     ASSERT_EQ(m_watcher->finishedAt.size(), 1u);
