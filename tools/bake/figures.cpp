@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 22\n";
+constexpr std::string_view kVersion = "figures 23\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -331,25 +331,26 @@ public:
     Picture Shoot() { return ::Shoot(*m_camera); }
 
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
-    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face is always
-    /// whole and clear of the window's lower edge; the digit is whole above it wherever both fit.
+    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face and the digit
+    /// are always whole, the face clear of the window's lower edge.
     Picture ShootTop(float units) {
         Frame(m_size);
         const auto face = m_figure ? m_figure->face() : Ref<GameObject>();
         const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
         auto [topY, middleX] = Top();
         const float faceY = face ? face->transform().position().y : topY - 1.5f;
-        // over a tall hat, digit and face together are taller than the window: rather than cut the numeral in half,
-        // the picture leaves it out and keeps the hat and face
-        const bool leaveOut = digit && !Portrait::Fits(topY, faceY, units);
-        if (leaveOut) {
-            digit->SetActive(false);
+        // over a tall hat, digit and face together are taller than the window: the digit comes down in front of the
+        // hat's crown, so that the numeral that names the friend is never cut or left out
+        const float drop = digit ? Portrait::DigitDrop(topY, faceY, units) : 0;
+        const Vec3 digitAt = digit ? digit->transform().position() : Vec3(0);
+        if (drop > 0) {
+            digit->transform().SetPosition(digitAt + Vec3{0, -drop, -2});
             std::tie(topY, middleX) = Top();
         }
         m_camera->SetOrthographicSize(units / 2);
         m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
         Picture picture = ShootFrame(*m_camera);
-        if (leaveOut) digit->SetActive(true);
+        if (drop > 0) digit->transform().SetPosition(digitAt);
         Frame(m_size);
         return picture;
     }
@@ -545,7 +546,11 @@ float Centre(float topY, float faceY, float units) {
     return std::min(std::max(topY + kAbove - half, topY / 2), lowest);
 }
 
-bool Fits(float topY, float faceY, float units) { return topY + kAbove - (faceY - 0.5f - kUnderFace) <= units; }
+bool Fits(float topY, float faceY, float units) { return DigitDrop(topY, faceY, units) <= 0; }
+
+float DigitDrop(float topY, float faceY, float units) {
+    return std::max(0.0f, topY + kAbove - (faceY - 0.5f - kUnderFace) - units);
+}
 
 }  // namespace Portrait
 
