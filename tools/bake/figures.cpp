@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 23\n";
+constexpr std::string_view kVersion = "figures 24\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -264,15 +264,16 @@ GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, V
     return part;
 }
 
-/// Clear outside a circle a little inside the square, with a soft edge, so that the picture sits inside a round stop
-/// or a tile's corners whatever its size: what sticks out further (an arm, the cubes below) is cut, not shrunk. The
-/// circle stands a little high, as the face of a round button does above its lower lip.
-Picture Round(Picture picture) {
-    const float size = float(picture.width), radius = size * 0.465f;
-    const Vec2 middle{size / 2, size * 0.475f};  // rows from the top
+/// The alpha faded to clear outside a rounded square a little inside the picture, `corner` the radius of its corners
+/// and `half` half its side, both as parts of the picture's width, its middle `high` down from the top: what sticks out
+/// further (an arm, the cubes below) is cut with a soft edge, not shrunk.
+Picture Cut(Picture picture, float half, float corner, float high) {
+    const float size = float(picture.width), radius = size * corner;
+    const Vec2 middle{size / 2, size * high}, inner = Vec2(size * half - radius);  // rows from the top
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const float out = glm::length(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) - radius;
+            const Vec2 past = glm::abs(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) - inner;
+            const float out = glm::length(glm::max(past, Vec2(0))) + std::min(std::max(past.x, past.y), 0.0f) - radius;
             const float keep = std::clamp(0.5f - out / 1.5f, 0.0f, 1.0f);
             uint8_t* p = picture.At(x, y);
             p[3] = uint8_t(std::lround(float(p[3]) * keep));
@@ -280,6 +281,14 @@ Picture Round(Picture picture) {
     }
     return picture;
 }
+
+/// Cut to a circle a little inside the square, so that the picture sits inside a round stop whatever its size. The
+/// circle stands a little high, as the face of a round button does above its lower lip.
+Picture Round(Picture picture) { return Cut(std::move(picture), 0.465f, 0.465f, 0.475f); }
+
+/// Cut to a rounded square a little inside the picture, for the square tiles and buttons that show it, whose corners
+/// are rounded about as much.
+Picture Tile(Picture picture) { return Cut(std::move(picture), 0.48f, 0.14f, 0.5f); }
 
 /// Builds one character, poses it and draws its pictures.
 class Studio {
@@ -443,6 +452,11 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
                            Round(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
+    // and the square tiles and buttons the same, cut to their own shape
+    items.push_back(Sprite(folder + "portrait", Tile(Square(top, 256)), 0.5f));
+    items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
+    items.push_back(
+        Sprite(folder + "portrait_silhouette", Tile(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
@@ -518,9 +532,8 @@ std::string PictureFields(int n) {
         yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
     }
     yaml += fmt::format("  - {{m_key: figure, m_itemAssetReference: {}figure, m_tallycube: '{}'}}\n", folder, n);
-    // the pathway's icon, which tiles and cards share
-    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: '{}/Default/{:03}.png', m_tallycube: '{}'}}\n",
-                        Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n, n);
+    // the pathway's icon cut square, which tiles and cards share
+    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: {}portrait, m_tallycube: '{}'}}\n", folder, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {

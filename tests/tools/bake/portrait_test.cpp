@@ -94,6 +94,28 @@ TEST(PortraitPictures, StayInsideTheRoundTheyAreShownIn) {
     }
 }
 
+TEST(PortraitPictures, FillTheSquareTilesTheyAreShownInToTheirRoundedCorners) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // wide and tall friends, whose cubes fill the lower part of their window from side to side
+    for (const int n : {4, 9, 20, 31, 100}) {
+        for (const char* kind : {"portrait", "portrait_silhouette"}) {
+            SCOPED_TRACE(fmt::format("{} {}", n, kind));
+            const Decoded picture = Decode(pack, fmt::format("characters/pictures/{:03}/{}", n, kind));
+            ASSERT_GT(picture.width, 0);
+            ASSERT_EQ(picture.width, picture.height);
+            const int w = picture.width, low = w * 9 / 10;
+            // the lower edge is straight: the cubes reach as low at the sides as in the middle, not in a bowl
+            EXPECT_GT(picture.At(w / 5, low)[3], 128) << "the lower left is cut away";
+            EXPECT_GT(picture.At(w - 1 - w / 5, low)[3], 128) << "the lower right is cut away";
+            EXPECT_GT(picture.At(w / 2, low)[3], 128);
+            for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, w - 1}, {w - 1, w - 1}, {w / 2, w - 1}}) {
+                EXPECT_EQ(picture.At(x, y)[3], 0) << "past the tile's edge at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(PortraitPictures, ShowTheNumeralThatNamesTheFriend) {
     if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
     const Pack pack(PackFile());
