@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 24\n";
+constexpr std::string_view kVersion = "figures 25\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -341,11 +341,15 @@ public:
 
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
     /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face and the digit
-    /// are always whole, the face clear of the window's lower edge.
-    Picture ShootTop(float units) {
+    /// are always whole, the face clear of the window's lower edge. The digit is filled with `digitFill` if there is
+    /// one.
+    Picture ShootTop(float units, std::optional<Color> digitFill = std::nullopt) {
         Frame(m_size);
         const auto face = m_figure ? m_figure->face() : Ref<GameObject>();
         const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
+        auto* ink = digit ? digit->FindComponent<TextRenderer>() : nullptr;
+        const Color fill = ink ? ink->style.color : Color{1, 1, 1, 1};
+        if (ink && digitFill) ink->style.color = *digitFill;
         auto [topY, middleX] = Top();
         const float faceY = face ? face->transform().position().y : topY - 1.5f;
         // over a tall hat, digit and face together are taller than the window: the digit comes down in front of the
@@ -360,6 +364,7 @@ public:
         m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
         Picture picture = ShootFrame(*m_camera);
         if (drop > 0) digit->transform().SetPosition(digitAt);
+        if (ink) ink->style.color = fill;
         Frame(m_size);
         return picture;
     }
@@ -447,13 +452,22 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(folder + "figure", studio.ShootFigure()));
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
     const Picture top = studio.ShootTop(kIconUnits);
+    // a friend with tens and ones shows only the top of its tens there, and 11 would look like 12 but for its number:
+    // the coloured picture fills its digits with its ones' colour, a little lighter so that the dark rim round them
+    // still reads
+    std::optional<Color> onesFill;
+    if (n > 10 && n % 10) {
+        const Color ones = TallycubeGlobals::GetColor(n % 10, 0);
+        onesFill = Color{ones.r + (1 - ones.r) * 0.3f, ones.g + (1 - ones.g) * 0.3f, ones.b + (1 - ones.b) * 0.3f, 1};
+    }
+    const Picture coloured = onesFill ? studio.ShootTop(kIconUnits, onesFill) : top;
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
-    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(top, 256)), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
                            Round(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
     // and the square tiles and buttons the same, cut to their own shape
-    items.push_back(Sprite(folder + "portrait", Tile(Square(top, 256)), 0.5f));
+    items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
     items.push_back(
         Sprite(folder + "portrait_silhouette", Tile(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/tallycube_globals.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/pack.h"
 #include "support/paths.h"
@@ -134,6 +135,35 @@ TEST(PortraitPictures, ShowTheNumeralThatNamesTheFriend) {
             }
         }
         EXPECT_GT(ink, picture.width * picture.height / 25) << "no numeral over the face";
+    }
+}
+
+TEST(PortraitPictures, FillTheNumeralWithTheOnesColourThatTheWindowLeavesOut) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // the top of 11 is the top of 12: only the colour of the ones tells them apart at a glance; a friend without ones,
+    // or one that is all ones, keeps white digits
+    const auto lighter = [](Color c) {
+        return Color{c.r + (1 - c.r) * 0.3f, c.g + (1 - c.g) * 0.3f, c.b + (1 - c.b) * 0.3f, 1};
+    };
+    for (const int n : {3, 11, 12, 14, 16, 20, 22, 35, 100}) {
+        SCOPED_TRACE(n);
+        const Color fill = n > 10 && n % 10 ? lighter(TallycubeGlobals::GetColor(n % 10, 0)) : Color{1, 1, 1, 1};
+        for (const std::string& address :
+             {PathwayPicture("Default", n), fmt::format("characters/pictures/{:03}/portrait", n)}) {
+            const Decoded picture = Decode(pack, address);
+            ASSERT_GT(picture.width, 0) << address;
+            int filled = 0;
+            for (int y = 0; y < picture.height * 2 / 5; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    const uint8_t* p = picture.At(x, y);
+                    filled += p[3] > 200 && std::abs(p[0] - fill.r * 255) + std::abs(p[1] - fill.g * 255) +
+                                                    std::abs(p[2] - fill.b * 255) <
+                                                40;
+                }
+            }
+            EXPECT_GT(filled, picture.width * picture.height / 150) << address << ": the digits are not in that colour";
+        }
     }
 }
 
