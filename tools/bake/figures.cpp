@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 25\n";
+constexpr std::string_view kVersion = "figures 26\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -146,6 +146,20 @@ Picture Silhouette(const Picture& picture, Color colour) {
     return out;
 }
 
+/// The figure in light, cool greys, as a friend still waiting to be met: its light numeral stays light on its body.
+Picture Greyed(const Picture& picture) {
+    Picture out = picture;
+    for (size_t i = 0; i < out.rgba.size(); i += 4) {
+        const float light = (0.299f * out.rgba[i] + 0.587f * out.rgba[i + 1] + 0.114f * out.rgba[i + 2]) / 255;
+        // lifted, so that a dark body never reads as a dark hole, and the numeral's dark edge still shows
+        const float value = 0.3f + 0.66f * light;
+        out.rgba[i] = uint8_t(std::lround(255 * value * 0.93f));
+        out.rgba[i + 1] = uint8_t(std::lround(255 * value * 0.94f));
+        out.rgba[i + 2] = uint8_t(std::lround(255 * std::min(1.0f, value * 1.0f)));
+    }
+    return out;
+}
+
 /// Dark lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
 /// brightness jumps (the seams between cubes, the eyes and mouth).
 Picture LineArt(const Picture& picture) {
@@ -226,10 +240,10 @@ std::string Webp(const Picture& picture) {
 }
 
 /// A picture packed as a sprite that stands on its lower edge.
-Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0) {
+Pack::Item Sprite(std::string address, const Picture& picture, float pivotY = 0, float pixelsPerUnit = kPixelsPerUnit) {
     return {std::move(address),
             "sprite",
-            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", kPixelsPerUnit, pivotY) + Webp(picture),
+            fmt::format("sprite {:g} 0.5 {:g} 0 0 0 0 0\n", pixelsPerUnit, pivotY) + Webp(picture),
             {}};
 }
 
@@ -370,6 +384,8 @@ public:
     }
 
     Vec3 size() const { return m_size; }
+    /// Pixels a cube in the last shot, so that pictures of different friends can be shown at one cube size.
+    float PixelsPerCube() const { return float(kShotSize) / (2 * m_camera->orthographicSize()); }
 
     /// The figure standing now in a frame of a fixed size and place: `kFigurePixelsPerCube` pixels a cube, its feet
     /// `kFigureFootPixels` above the frame's foot and in the middle, so that a picture can be laid out by rule.
@@ -465,8 +481,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
-                           Round(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
-    // and the square tiles and buttons the same, cut to their own shape
+                           Round(Square(Greyed(top), 256)), 0.5f));
+    // and the square tiles and buttons the same, cut to their own shape; painting's drawer masks with the flat shape
     items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
     items.push_back(
@@ -480,7 +496,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     if (Met(n)) {
         // the pose: the hero shape, waving
         studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
-        items.push_back(Sprite(folder + "reward_0", studio.Shoot()));
+        items.push_back(Sprite(folder + "reward_0", studio.Shoot(), 0, studio.PixelsPerCube()));
 
         // the prop: a present in the character's colour on the ground beside it
         const Vec3 size = studio.Stand(false, Tallycube2::AnimationTrigger::TriggerCelebration, 0.3f).size();
@@ -494,7 +510,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {side * 1.01f, side * 0.18f, side * 1.02f});
         Part(present, Ball(), Color::Hex(0xff5d73), {-side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), 30);
         Part(present, Ball(), Color::Hex(0xff5d73), {side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), -30);
-        items.push_back(Sprite(folder + "reward_1", studio.Shoot()));
+        items.push_back(Sprite(folder + "reward_1", studio.Shoot(), 0, studio.PixelsPerCube()));
 
         // the backdrop: a round of sky with a green hill, behind the character
         studio.Stand(false, std::nullopt, 0.3f);
@@ -507,7 +523,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {round * 0.62f, round * 0.3f, 0.05f}, 0, 0.5f);
         Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, stands.y * 0.5f + round * 0.3f, 2.8f},
              {round * 0.14f, round * 0.14f, 0.1f}, 0, 0.85f);
-        items.push_back(Sprite(folder + "reward_2", studio.Shoot()));
+        items.push_back(Sprite(folder + "reward_2", studio.Shoot(), 0, studio.PixelsPerCube()));
     }
 
     // the number itself, in white with the digit's own ink, and in the character's colour
@@ -560,6 +576,9 @@ std::string PictureFields(int n) {
     return yaml;
 }
 
+/// Raise it when the measure that the stickers carry changes: each is drawn at its own pixels a cube.
+constexpr std::string_view kStickerMeasure = "stickers in cubes 1\n";
+
 }  // namespace
 
 namespace Portrait {
@@ -586,8 +605,8 @@ float DigitDrop(float topY, float faceY, float units) {
 void BakeFigures(Bakery& bakery) {
     // a project without characters has nothing to draw
     if (bakery.Sources("build.assets.yaml", "characters/").empty()) return;
-    const std::string inputs =
-        std::string(kVersion) + bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
+    const std::string inputs = std::string(kVersion) + std::string(kStickerMeasure) +
+                               bakery.DigestOf({"content/characters", "src/characters", "src/engine/render"});
     std::vector<Job> jobs;
     for (int n = 1; n <= 100; ++n) {
         jobs.push_back({fmt::format("character {}", n), inputs + std::to_string(n), [n] { return DrawCharacter(n); }});

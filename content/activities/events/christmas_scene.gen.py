@@ -7,8 +7,8 @@ import random
 from kit import write
 
 # The drag bounds reach well past the outermost blobs, so that none has to be found at the screen's very edge.
-WIDTH, HEIGHT = 44.0, 10.0
-BLOB_SCALE = 0.8
+WIDTH, HEIGHT = 52.0, 10.0
+BLOB_SCALE = 1.4
 TREE_FOOT = (0.0, -3.4)
 ROW_TOP, ROW_STEP, SLOT_STEP = 2.55, 0.6, 0.52
 NEAR = "XmasNear"
@@ -37,25 +37,47 @@ PROPS = [("house_0", -17.2, -2.6, 0.9, False), ("pine", -14.6, -2.9, 1.0, False)
          ("house_1", 14.0, -2.5, 0.9, False), ("snowman", 16.4, -3.1, 0.8, True), ("pine", 18.4, -2.6, 0.9, False),
          ("present_3", -2.6, -3.9, 0.6, False), ("present_0", 2.7, -3.9, 0.6, True)]
 
-# Where the blobs hide, as offsets from a prop's foot in its own units, and whether they sit behind it.
-PEEKS = {"house": [(-1.05, 0.1, True), (1.05, 0.1, True), (-0.55, 2.05, False)],
-         "pine": [(-0.7, 0.05, True), (0.7, 0.05, True)],
-         "snowman": [(-0.95, 0.0, True), (0.95, 0.0, False)],
-         "present": [(0.0, 1.35, False)]}
+# The blobs stand on the snow in three rows, in front of the village: each is drawn whole, about 80 pixels across
+# at 720p, never behind a house or a drift. Where the rows meet the window's edge, in the opening view or at either
+# end of a drag, on a 4:3, a 16:9 or a 20:9 screen, a blob would be cut, so none stands there.
+VIEW_SIZE = 5.0                      # the cameras' half height once the hunt begins
+ASPECTS = (4 / 3, 16 / 9, 20 / 9)
+BLOB_WIDTH = 1.12                    # world units across the picture at BLOB_SCALE
+BLOB_SPACING = 1.3
+ROWS = (-3.45, -2.25, -1.05)         # feet; the front row's feet stand just above the drifts
+TREE_CLEAR = 2.7                     # half the width the tree's foot keeps to itself
+EDGE_MARGIN = 0.25
+
+
+def window_edges():
+    half = WIDTH / 2
+    edges = []
+    for aspect in ASPECTS:
+        wide = VIEW_SIZE * aspect
+        edges += [wide, half - 2 * wide]
+    return [e for edge in edges for e in (edge, -edge)]
 
 
 def hiding_places():
-    places = []
-    for picture, x, y, scale, flip in PROPS:
-        for dx, dy, behind in PEEKS[picture.split("_")[0].replace("snowman", "snowman")]:
-            places.append((x + (-dx if flip else dx) * scale, y + dy * scale, behind, False))
+    edges = window_edges()
+    reach = BLOB_WIDTH / 2 + EDGE_MARGIN
+
+    def free(x):
+        return (abs(x) >= TREE_CLEAR and abs(x) <= WIDTH / 2 - reach
+                and all(abs(x - edge) >= reach for edge in edges))
+
     rng = random.Random(7)
-    # Out in the open snow, and peeping over the drifts in front.
-    for x in (-18.9, -15.8, -11.3, -8.9, -5.9, -3.9, 3.6, 6.9, 9.3, 12.9, 15.3, 19.1):
-        places.append((x, -3.25 + rng.uniform(-0.2, 0.2), False, False))
-    for x in (-19.0, -15.5, -11.5, -8.0, -4.2, 4.0, 8.5, 12.6, 16.0, 19.2):
-        places.append((x, -4.05 + rng.uniform(-0.1, 0.1), True, True))
-    return places
+    rows = []
+    for r, y in enumerate(ROWS):
+        row, last = [], -1e9
+        x = -WIDTH / 2 + reach + r * BLOB_SPACING / 3
+        while x <= WIDTH / 2:
+            if free(x) and x - last >= BLOB_SPACING:
+                row.append((round(x, 2), round(y + rng.uniform(-0.08, 0.08), 2)))
+                last = x
+            x += 0.05
+        rows.append(row)
+    return [place for row in rows for place in row]
 
 
 def tree_slots():
@@ -69,7 +91,8 @@ def tree_slots():
 def scene():
     places = hiding_places()
     assert len(places) >= 55, len(places)
-    places = places[:55]
+    # Spread over the whole village when there are more places than blobs.
+    places = random.Random(11).sample(places, 55)
     out = ["# Written by christmas_scene.gen.py.", CAMERAS, SOUND]
     out.append("- name: Far\n  children:")
     out.append(f"    - name: Sky\n      layer: XmasFar\n      position: [0, 0, 0]\n      scale: [{WIDTH * 1.6 / 0.64 * 1.0:.1f}, 1, 1]\n"
@@ -90,13 +113,9 @@ def scene():
     for i, x in enumerate((-27.0, -18.0, -9.0, 0.0, 9.0, 18.0, 27.0)):
         out.append(sprite(f"Drift{i}", x, -5.6, "drift_0", 20, 1.0, NEAR))
     out.append("- name: Blobs\n  children:")
-    for i, (x, y, behind, near) in enumerate(places):
-        template = "activities/events/xmas_blob_near" if near else "activities/events/xmas_blob"
-        line = f"    - {{name: Blob{i:02d}, template: {template}, position: [{x:.2f}, {y:.2f}, 0], scale: {BLOB_SCALE}"
-        if near:
-            line += ", layer: " + NEAR
-        line += ", components: {SortingGroup: {sortingOrder: %d}}" % (5 if behind else 15)
-        out.append(line + "}")
+    for i, (x, y) in enumerate(places):
+        out.append(f"    - {{name: Blob{i:02d}, template: activities/events/xmas_blob, position: [{x:.2f}, {y:.2f}, 0], "
+                   f"scale: {BLOB_SCALE}, components: {{SortingGroup: {{sortingOrder: 15}}}}}}")
     out.append("- name: TreeSlots\n  children:")
     groups = []
     for number, row in enumerate(tree_slots(), start=1):
@@ -124,27 +143,39 @@ CAMERAS = f"""- name: Bounds
 - name: FarCamera
   position: [0, 0.6, -10]
   components:
-    Camera: {{orthographic: true, orthographicSize: 2.8, depth: 0, clear: Depth, cullingMask: [XmasFar]}}
+    Camera: {{orthographic: true, orthographicSize: 3.9, depth: 0, clear: Depth, cullingMask: [XmasFar]}}
+# The opening frames the whole tree, then draws back to the village.
 - name: MainCamera
   tag: MainCamera
-  position: [0, 1.2, -10]
+  position: [0, 0.15, -10]
   components:
     Camera: {{orthographic: true, orthographicSize: 5, depth: -1, backgroundColor: "#3b4fa8", cullingMask: []}}
     CameraDragController: {{_camera: ., _dragX: true, _dragY: false, _boxColliderBounds: /Bounds, _useBounds: true}}
   children:
     - name: MidCamera
       components:
-        Camera: {{orthographic: true, orthographicSize: 2.8, depth: 1, clear: Depth, cullingMask: [Default]}}
+        Camera: {{orthographic: true, orthographicSize: 3.9, depth: 1, clear: Depth, cullingMask: [Default]}}
     - name: NearCamera
       components:
-        Camera: {{orthographic: true, orthographicSize: 2.8, depth: 2, clear: Depth, cullingMask: [{NEAR}]}}"""
+        Camera: {{orthographic: true, orthographicSize: 3.9, depth: 2, clear: Depth, cullingMask: [{NEAR}]}}"""
 
 SOUND = """- name: AudioManager
   components:
     AudioManager: {_audioBus: activities/events/bus}"""
 
+# The hint hand is drawn with the drifts in front, so that none of it goes behind the snow.
 STEPS = """- name: HintHand
   template: hub/help/HelpHand
+  layer: XmasNear
+  children:
+    - name: Picture
+      layer: XmasNear
+      children:
+        - name: Pivot
+          layer: XmasNear
+          children:
+            - {name: Ring, layer: XmasNear}
+            - {name: Finger, layer: XmasNear}
 - name: Hunt
   components:
     StateMachine: {m_defaultState: Intro}

@@ -15,9 +15,12 @@ WOOD, WOOD_DARK = "#d9a066", "#b07a45"
 def room():
     wall = fade(["#fff1d6", "#ffe3b8"], rect(0, 0, W, H, None))
     stripes = [rect(x, 0, 40, H - 150, "#ffd9a0", opacity=0.35) for x in range(20, W, 110)]
-    window = group(rect(120, 90, 260, 220, WHITE, 18), fade(["#7cc8ff", "#c7ecff"], rect(134, 104, 232, 192, None, 10)),
-                   at(250, 180, cloud(1), scale=0.5), at(180, 140, sun(26)), rect(245, 104, 10, 192, WHITE),
-                   rect(134, 195, 232, 10, WHITE), rect(104, 306, 292, 18, WOOD_DARK, 8))
+    # On a wide screen the window shows at the left, behind the back button and the toolbar: it stands low enough to
+    # leave the back button clear, in wood so that it never reads as part of the toolbar's white panel.
+    window = at(0, 70, group(rect(120, 90, 260, 220, WOOD, 18),
+                             fade(["#7cc8ff", "#c7ecff"], rect(134, 104, 232, 192, None, 10)),
+                             at(250, 180, cloud(1), scale=0.5), at(180, 140, sun(26)), rect(245, 104, 10, 192, WOOD),
+                             rect(134, 195, 232, 10, WOOD), rect(104, 306, 292, 18, WOOD_DARK, 8)))
     shelf = group(rect(1440, 230, 280, 16, WOOD_DARK, 6),
                   [at(1470 + i * 52, 230, group(rect(-16, -60, 32, 60, colour, 8), rect(-10, -74, 20, 16, dark(colour, 0.25), 4)))
                    for i, colour in enumerate([CORAL, SUN, GREEN, BLUE, VIOLET])])

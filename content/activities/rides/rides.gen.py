@@ -28,6 +28,7 @@ SKY_LANES = [0.6, 4.0, 7.4]       # y
 LANE_ORDERS = [30, 20, 10]        # nearer lanes draw over farther ones
 PICTURE_HEIGHT = 1.5              # how high a picture floats over its lane
 VEHICLE_SCALE = 1.3
+NUMBER_SIZE = 1.2                 # world units: the rider's number reads from the far lane whatever its height
 
 
 def blocks(name, count, distance, z, start, children, box):
@@ -70,7 +71,7 @@ def scenery(place):
     if place == "road":
         return (blocks("Mountains", 6, 90, 160, -200, sprite("Picture", "road/mountains", [0, 0, 0], [9.2, 5, 1], -100), ([0, 12, 0], [90, 26, 2]))
                 + blocks("Hills", 6, 40, 60, -100, sprite("Picture", "road/hills", [0, -0.5, 0], [4.1, 2.6, 1], -90), ([0, 5, 0], [40, 11, 2]))
-                + blocks("Field", 6, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0])
+                + blocks("Field", 7, 40, 0, -100, sprite("Picture", "road/field", [0, -0.02, 36], [4.1, 5.2, 1], -85, [90, 0, 0])
                          + sprite("Meadow", "road/meadow", [0, 0, 16], [4.1, 3.4, 1], -84),
                          ([0, 0, 36], [40, 6, 52]))
                 + blocks("Road", 10, 10, 0, -45, sprite("Picture", "road/road", [0, 0, 0], [1.02, 1.6, 1], -80, [90, 0, 0])
@@ -78,7 +79,7 @@ def scenery(place):
                          ([0, 0, -4], [10, 1, 28])))
     if place == "sea":
         return (blocks("Islands", 6, 90, 160, -200, sprite("Picture", "sea/islands", [0, -1, 0], [9.2, 4, 1], -100), ([0, 8, 0], [90, 18, 2]))
-                + blocks("Deep", 6, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0])
+                + blocks("Deep", 7, 40, 0, -100, sprite("Picture", "sea/deep", [0, -0.02, 44], [4.1, 7.2, 1], -85, [90, 0, 0])
                          + sprite("Middle", "sea/middle", [0, 0, 22], [4.1, 3.6, 1], -84),
                          ([0, 0, 44], [40, 6, 72]))
                 + blocks("Water", 10, 10, 0, -45, sprite("Picture", "sea/water", [0, 0, -2], [1.02, 2.0, 1], -80, [90, 0, 0])
@@ -107,10 +108,11 @@ def camera(ride):
     if ride["control"] == "fly":
         # Level, so that a tap's height on the screen is the height it asks for; high and far enough back that the
         # tallest rider in the highest lane still shows its number below the star bar.
-        return "[0, 7.6, -23.5]", "[5, 7.6]"
+        return "[0, 8.4, -23.5]", "[5, 8.4]"
     # High enough that the three lanes lie well apart on the screen, and looking down just enough that the
-    # horizon stays at the top.
-    return "[0, 9, -18]", "[5, 1.4]"
+    # horizon stays at the top and the tallest rider in the far lane still shows its number below the star bar. Seen
+    # from so high, the flat field and sea beyond the lanes reach wide at the back: a row of seven blocks covers them.
+    return "[0, 9, -18]", "[5, 3.0]"
 
 
 def scene(name, ride):
@@ -140,7 +142,9 @@ def scene(name, ride):
               components: {{SpriteRenderer: {{sprite: activities/rides/vehicles/flame, sortingOrder: -1}}}}
 """ for i, x in enumerate((-1.0, 0, 1.0)))
         jet_list = "\n      m_jets: [Body/Inner/Jet0, Body/Inner/Jet1, Body/Inner/Jet2]"
-    rider_y = 1.0 if not fly else 0.75
+    # The rider's feet on the seat, the deck or the saucer's floor. The boat's front half stands nearer the camera
+    # than the rider, and so shows its deck lower on the screen than the deck's own height.
+    rider_y = dict(road=1.0, sea=0.5, space=0.75)[place]
     dark = "\n      m_darkSky: true" if place == "space" else ""
     # Clouds drift slowly across the day skies, just above the far hills; the night sky has none.
     clouds = "" if place == "space" else f"""    - name: Clouds
@@ -194,6 +198,7 @@ def scene(name, ride):
       m_engineStart: activities/rides/engine_{engine}_start
       m_engineLoop: activities/rides/engine_{engine}
       m_engineStop: activities/rides/engine_{engine}_stop{jet_list}{dark}
+      m_numberSize: {NUMBER_SIZE}
     {control(ride)}
   children:
     - name: Body

@@ -1,4 +1,4 @@
-"""The album's pages: one for each level's friends, scrolling sideways in two rows read like a line of text, the
+"""The album's pages: one for each level's friends, in rows read like a line of text, all in view, the
 first with the seasonal stickers beneath; and a friend's own page, with their numeral in a balloon and a place for
 each of their three stickers. The names the book asks for them by are written beside them."""
 from kit import write
@@ -58,7 +58,7 @@ components:
                               m_voHelpTapOnATallycube: vo/stickerbook_help}}
 children:
   - name: Scroll
-    rect: {{anchorMin: [0, 0], anchorMax: [1, 1], anchoredPosition: [0, {(bottom - 20) / 2}], sizeDelta: [-148, {-20 - bottom}]}}
+    rect: {{anchorMin: [0, 0], anchorMax: [1, 1], anchoredPosition: [0, {(bottom - 20) / 2}], sizeDelta: [-8, {-20 - bottom}]}}
     components:
       Image: {{sprite: common/shape/square, color: "#ffffff00"}}
       RectMask2D: {{}}
@@ -67,10 +67,10 @@ children:
       - name: Content
         rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], size: [0, 332]}}
         components:
-          # five columns (the ten friends of a land of ten) fit the page of a 16:9 screen
-          GridLayoutGroup: {{cellSize: [160, 160], spacing: [12, 12], constraint: FixedRowCount, constraintCount: 2,
+          # two rows where they fit; the page takes more rows, or smaller tiles, so that every column is in view
+          GridLayoutGroup: {{cellSize: [160, 160], spacing: [10, 10], constraint: FixedRowCount, constraintCount: 2,
                             startAxis: Horizontal, childAlignment: MiddleCenter}}
-          ContentSizeFitter: {{horizontalFit: PreferredSize}}
+          ContentSizeFitter: {{horizontalFit: PreferredSize, verticalFit: PreferredSize}}
 """
     text += ARROW.format(name="Left", x=0, dx=-2, dy=(bottom - 20) / 2, direction="Left", icon="previous")
     text += ARROW.format(name="Right", x=1, dx=2, dy=(bottom - 20) / 2, direction="Right", icon="next")

@@ -194,7 +194,8 @@ def map_ui(number):
       components:
         Image: {{color: "#2b2350"}}
         CanvasGroup: {{}}
-        Button: {{onClick: [{{target: /UI/Map, action: UE_OnModalClick}}]}}
+        # A tap anywhere on the dimmer closes the map; the dimmer itself neither squashes nor darkens under it.
+        Button: {{m_transition: None, m_squash: 1, onClick: [{{target: /UI/Map, action: UE_OnModalClick}}]}}
     - name: BigMap
       active: false
       rect: {{size: [{MAP[0]}, {MAP[1]}]}}

@@ -3,7 +3,9 @@
 #include "engine/content/fields.h"
 #include "engine/scene/log.h"
 
-void OutlineImage::Bind(Fields& fields) { FIELDS(m_desaturated, m_outline, m_outlineThinkness, m_maskingEnabled); }
+void OutlineImage::Bind(Fields& fields) {
+    FIELDS(m_desaturated, m_outline, m_outlineThinkness, m_outlineColour, m_maskingEnabled);
+}
 
 void OutlineImage::OnWake() { TakeMaterial(); }
 
@@ -51,4 +53,5 @@ void OutlineImage::Apply() {
     m_outline ? material.EnableKeyword("OUTLINE_ON") : material.DisableKeyword("OUTLINE_ON");
     m_desaturated ? material.EnableKeyword("DESATURATION_ON") : material.DisableKeyword("DESATURATION_ON");
     material.SetFloat("_OutlineThickness", m_outlineThinkness);
+    material.SetColor("_OutlineColor", m_outlineColour);
 }

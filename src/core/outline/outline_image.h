@@ -28,6 +28,7 @@ private:
     bool m_desaturated = false;
     bool m_outline = false;
     float m_outlineThinkness = 6;  // texels
+    Color m_outlineColour{1, 1, 1, 1};
     Ref<Image> m_image;
     bool m_maskingEnabled = false;
     bool m_hasMaterial = false;

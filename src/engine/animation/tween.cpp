@@ -269,8 +269,10 @@ Tween TweenColor(Node object, Color to, float seconds) {
     return Make(object, seconds, Property::Color, [to](GameObject& target) -> Apply {
         std::vector<Tinted> tinted;
         for (const auto& component : target.components()) {
-            if (auto* tint = dynamic_cast<ITintable*>(component.get()))
-                tinted.push_back({component.get(), tint, tint->color()});
+            // A canvas group has no colour of its own, only the fade that alpha tweens drive: a tint of what the
+            // object draws must not undo that fade.
+            auto* tint = dynamic_cast<ITintable*>(component.get());
+            if (tint && !tint->FadesChildren()) tinted.push_back({component.get(), tint, tint->color()});
         }
         return [tinted = std::move(tinted), to](float k) {
             for (const auto& each : tinted) {

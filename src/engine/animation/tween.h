@@ -70,7 +70,7 @@ Tween TweenRotateLocal(Node object, Vec3 toDegrees, float seconds);
 Tween TweenSpin(Node object, Vec3 byDegrees, float seconds);
 /// Fades the object and what is under it; a canvas group stands for everything under itself.
 Tween TweenAlpha(Node object, float to, float seconds);
-/// Tints the object alone.
+/// Tints what the object itself draws; its canvas group keeps its fade.
 Tween TweenColor(Node object, Color to, float seconds);
 /// Calls `apply`, a method or a lambda with its owner, with each value. It counts among the tweens of `object`.
 Tween TweenValue(Node object, float from, float to, float seconds, Callback<float> apply);

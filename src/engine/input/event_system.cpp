@@ -1,5 +1,6 @@
 #include "engine/input/event_system.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/input/input.h"
@@ -80,16 +81,20 @@ std::optional<EventSystem::Hit> RaycastUI(Vec2 pixel) {
     return std::nullopt;
 }
 
-std::optional<EventSystem::Hit> RaycastWorld(Vec2 pixel) {
+/// The cameras in the order that a tap asks them: the main camera first, then the others from the one drawn last.
+std::vector<Ref<Camera>> RaycastCameras() {
     auto cameras = Camera::All();
-    // The main camera first, then the others from the one drawn last.
     std::ranges::stable_sort(cameras,
                              [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() > b->depth(); });
     if (const Ref<Camera> main = Camera::main()) {
         std::erase(cameras, main);
         cameras.insert(cameras.begin(), main);
     }
-    for (const Ref<Camera>& camera : cameras) {
+    return cameras;
+}
+
+std::optional<EventSystem::Hit> RaycastWorld(Vec2 pixel) {
+    for (const Ref<Camera>& camera : RaycastCameras()) {
         if (!camera) continue;
         const auto hit = Physics::Raycast(camera->ScreenPointToRay(pixel), camera->cullingMask(), camera->farClip());
         if (hit && hit->collider) return EventSystem::Hit{&hit->collider->gameObject(), hit->point, false};
@@ -253,12 +258,18 @@ std::vector<Target> Targets() {
             shown.push_back({&each.gameObject(), PixelRect(**canvas, *rect), canvas->get()});
         }
     }
-    const Ref<Camera> camera = Camera::main();
+    // A collider is where the first camera that a tap asks and that sees its layer shows it.
+    const auto cameras = RaycastCameras();
     for (const Ref<Collider>& collider : Collider::All()) {
-        if (!camera || !collider || !collider->running()) continue;
+        if (!collider || !collider->running()) continue;
+        const int layer = collider->gameObject().layer;
+        const auto camera = std::ranges::find_if(cameras, [layer](const Ref<Camera>& each) {
+            return each && layer >= 0 && layer < 32 && (each->cullingMask() & (1u << layer)) != 0;
+        });
+        if (camera == cameras.end()) continue;
         const Bounds bounds = collider->bounds();
         std::vector<Vec2> corners;
-        for (int i = 0; i < 8; ++i) corners.push_back(Vec2(camera->WorldToScreenPoint(bounds.Corner(i))));
+        for (int i = 0; i < 8; ++i) corners.push_back(Vec2((*camera)->WorldToScreenPoint(bounds.Corner(i))));
         shown.push_back({&collider->gameObject(), PixelRect(corners), nullptr});
     }
     std::vector<Target> targets;

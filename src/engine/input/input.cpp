@@ -185,7 +185,7 @@ void BeginFrame() {
 }
 
 /// Whether the happening would hide another of this frame: a finger that both begins and ends in one frame is seen in
-/// two.
+/// two, and so is one that lands and moves on, so that its first frame shows it where it landed.
 bool MustWait(const Happening& happening) {
     using Kind = Happening::Kind;
     auto& state = *s_state;
@@ -198,8 +198,11 @@ bool MustWait(const Happening& happening) {
     switch (happening.kind) {
         case Kind::Down:
             return touchIs(happening.id, finished);
+        case Kind::Move:
         case Kind::Up:
             return touchIs(happening.id, began);
+        case Kind::MouseMove:
+            return touchIs(0, began);
         case Kind::MouseDown:
             return state.mouseUp[happening.id] || (happening.id == 0 && touchIs(0, finished));
         case Kind::MouseUp:

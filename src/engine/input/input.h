@@ -22,7 +22,8 @@ struct Touch {
 enum class Key { Left, Right, Up, Down, Backspace, Delete, Home, End, Return, Escape };
 
 /// Touches, the mouse and keys, read once at the start of each frame. The mouse's primary button is also finger 0.
-/// A press and a release that fall in one frame are both seen, in two frames. Losing focus cancels every touch.
+/// A press and a release that fall in one frame are both seen, in two frames, and a finger that lands and moves on in
+/// one frame is first seen where it landed. Losing focus cancels every touch.
 namespace Input {
 
 /// Reads what the window has gathered and what was injected since the last frame.

@@ -86,6 +86,14 @@ public:
         m_wake.notify_one();
     }
 
+    void Hold(bool hold) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_held = hold;
+        }
+        m_wake.notify_all();
+    }
+
     void WaitForAll() {
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [&] { return m_done == m_asked; });
@@ -106,7 +114,7 @@ private:
             std::weak_ptr<Texture::Decoding> next;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+                m_wake.wait(lock, [&] { return m_stopping || (!m_held && !m_queue.empty()); });
                 if (m_stopping) return;
                 next = std::move(m_queue.front());
                 m_queue.pop_front();
@@ -125,7 +133,7 @@ private:
     std::deque<std::weak_ptr<Texture::Decoding>> m_queue;
     std::vector<std::thread> m_threads;
     size_t m_asked = 0, m_done = 0;
-    bool m_stopping = false;
+    bool m_stopping = false, m_held = false;
 };
 
 std::shared_ptr<Texture::Decoding> StartDecoding(const std::shared_ptr<const std::string>& bytes, Vec2i size) {
@@ -151,6 +159,8 @@ void Texture::Prefetch() {
 void Texture::SetLockstep(bool lockstep) { g_lockstep = lockstep; }
 
 void Texture::WaitForDecoding() { PictureLoader::Get().WaitForAll(); }
+
+void Texture::HoldDecoding(bool hold) { PictureLoader::Get().Hold(hold); }
 
 int Texture::decodes() { return g_decodes.load(); }
 

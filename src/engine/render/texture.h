@@ -76,6 +76,8 @@ public:
     static void SetLockstep(bool lockstep);
     /// Blocks until the loader has decoded every picture asked of it so far.
     static void WaitForDecoding();
+    /// While held, the loader starts no decoding, so that a test can meet pictures still on their way.
+    static void HoldDecoding(bool hold);
     /// How many times a picture file has been decoded in this run, by the loader or for its pixels.
     static int decodes();
 

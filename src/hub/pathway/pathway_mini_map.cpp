@@ -106,7 +106,8 @@ void PathwayMiniMap::Close() {
         });
         TweenAlpha(*_mapBig, 0, 0.1f).Delay(0.1f);
     }
-    if (_mapSmall) TweenAlpha(*_mapSmall, 1, 0.1f);
+    // The small map comes back as the big one fades out, not over it while it is still there.
+    if (_mapSmall) TweenAlpha(*_mapSmall, 1, 0.1f).Delay(0.1f);
     if (_modal) {
         Ref<GameObject> modal = _modal;
         TweenAlpha(*_modal, 0, 0.1f).OnComplete(this, [modal] {

@@ -1,5 +1,9 @@
 #include "hub/reward/rainbow_well_done.h"
 
+#include <limits>
+
+#include "characters/assets/one_cube_size.h"
+
 #include "characters/assets/character_game_asset.h"
 #include "core/audio/audio_manager.h"
 #include "core/extensions/list_extensions.h"
@@ -8,6 +12,7 @@
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "engine/content/scenes.h"
+#include "engine/render/texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -117,10 +122,27 @@ void RainbowWellDone::GiveStickers() {
         if (!button) continue;
         if (i < _rewards.size()) {
             button->SetActive(true);
+            button->EventPictureLoaded.RemoveAll(this);
+            button->EventPictureLoaded.Add(this, &RainbowWellDone::ShareCubeSize);
             button->Setup(_rewards[i]);
         } else if (i > 0) {
             button->ForceHide();
         }
+    }
+}
+
+void RainbowWellDone::ShareCubeSize(RewardSticker*) {
+    std::vector<Vec2> sizes;
+    Vec2 room{std::numeric_limits<float>::max()};
+    for (size_t i = 0; i < _stickerButtons.size() && i < _rewards.size(); ++i) {
+        const auto& button = _stickerButtons[i];
+        if (!button || !button->picture()) continue;
+        sizes.push_back(button->picture()->size());
+        room = glm::min(room, button->pictureRoom());
+    }
+    const float unitsPerCube = OneCubeSize::UnitsPerCube(sizes, room);
+    for (size_t i = 0; i < _stickerButtons.size() && i < _rewards.size(); ++i) {
+        if (const auto& button = _stickerButtons[i]) button->SetCubeSize(unitsPerCube);
     }
 }
 

@@ -48,6 +48,8 @@ private:
     void OnDestroy() override;
     void ResetDefaults();
     void GiveStickers();
+    /// Shows every sticker on offer at one cube size, the largest at which each fits its round.
+    void ShareCubeSize(RewardSticker* loaded);
     void BuildChain();
     void PlayChainLine();
     void ChainEnded();

@@ -31,6 +31,7 @@ void RewardSticker::OnWake() {
     SetTappable(false);
     m_selected = false;
     if (m_inner) m_innerPosition = m_inner->transform().localPosition();
+    pictureRoom();
 }
 
 void RewardSticker::OnDestroy() {
@@ -44,6 +45,8 @@ void RewardSticker::Setup(const RewardItem& item) {
     m_characterRewardItem = item;
     m_pictureHandle.Release();
     m_pictureHandle = {};
+    m_picture = nullptr;
+    if (m_image && m_image->rect()) m_image->rect()->SetSize(pictureRoom());
     if (!item.picture) return;
     m_pictureHandle = Content::Load<Sprite>(item.picture);
     m_pictureHandle.Then(this, &RewardSticker::PictureLoaded);
@@ -51,8 +54,21 @@ void RewardSticker::Setup(const RewardItem& item) {
 
 void RewardSticker::PictureLoaded(Shared<Sprite> sprite) {
     if (!sprite || !m_image) return;
+    m_picture = sprite;
     m_image->SetSprite(sprite);
     m_image->outline(true);
+    EventPictureLoaded(this);
+}
+
+Vec2 RewardSticker::pictureRoom() {
+    // the picture's place as it was made, before any picture was sized to it
+    if (m_pictureRoom == Vec2(0) && m_image && m_image->rect()) m_pictureRoom = m_image->rect()->size();
+    return m_pictureRoom;
+}
+
+void RewardSticker::SetCubeSize(float unitsPerCube) {
+    if (!m_picture || !m_image || !m_image->rect() || unitsPerCube <= 0) return;
+    m_image->rect()->SetSize(m_picture->size() * unitsPerCube);
 }
 
 void RewardSticker::Reset() {

@@ -24,6 +24,8 @@ struct RewardItem {
 class RewardSticker : public Component, public IPointerClick {
 public:
     Event<RewardSticker*> EventClick;
+    /// Raised when the sticker's picture has arrived.
+    Event<RewardSticker*> EventPictureLoaded;
 
     void Bind(Fields& fields) override;
 
@@ -37,6 +39,12 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     const std::optional<RewardItem>& reward() const { return m_characterRewardItem; }
+    /// The picture that has arrived, if any.
+    const Shared<Sprite>& picture() const { return m_picture; }
+    /// Shows the picture at `unitsPerCube` canvas units a cube, as the other stickers beside it are.
+    void SetCubeSize(float unitsPerCube);
+    /// The room the picture has, canvas units.
+    Vec2 pictureRoom();
     bool active() const { return m_active; }
     bool selected() const { return m_selected; }
 
@@ -55,7 +63,9 @@ private:
     AssetReference m_sfxClick, m_sfxReveal, m_sfxTwinkle;
     std::optional<RewardItem> m_characterRewardItem;
     Handle<Sprite> m_pictureHandle;
+    Shared<Sprite> m_picture;
     Vec3 m_innerPosition{0};
+    Vec2 m_pictureRoom{0};
     bool m_active = false, m_selected = false;
 };
 

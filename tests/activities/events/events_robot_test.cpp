@@ -19,6 +19,9 @@
 #include "core/profile/player_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -256,6 +259,192 @@ TEST_P(ChristmasRobot, ReachesAndTapsEveryBlobThenCountsThemOnTheTreeAndGivesThe
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ChristmasRobot, ::testing::Values(Vec2i{1024, 768}, Vec2i{2400, 1080}));
+
+/// Where a sprite is drawn in the window, and whether it covers a window pixel with paint, by the camera that
+/// draws it.
+struct Drawn {
+    const SpriteRenderer* sprite;
+    const Camera* camera;
+    Vec2i window;
+
+    Vec2 Pixel(Vec3 world) const {
+        const Vec3 at = camera->WorldToScreenPoint(world);
+        return {at.x, float(window.y) - at.y};
+    }
+    /// The picture's corners in its own units, pivot at the origin.
+    Rect Local() const {
+        const Sprite& picture = *sprite->sprite;
+        const Vec2 size = picture.size();
+        return {-size * picture.pivot(), size * (Vec2(1) - picture.pivot())};
+    }
+    /// Its painted part, as far as its middle row and column reach, in its own units.
+    Rect Painted() const {
+        const Sprite& picture = *sprite->sprite;
+        const Texture& texture = *picture.texture();
+        const Rect texels = picture.rect();
+        const Vec2i middle(texels.center());
+        Vec2i low(texels.max), high(texels.min);
+        for (int x = int(texels.min.x); x < int(texels.max.x); ++x) {
+            if (texture.GetPixel(x, middle.y).a > 0.5f) low.x = std::min(low.x, x), high.x = std::max(high.x, x + 1);
+        }
+        for (int y = int(texels.min.y); y < int(texels.max.y); ++y) {
+            if (texture.GetPixel(middle.x, y).a > 0.5f) low.y = std::min(low.y, y), high.y = std::max(high.y, y + 1);
+        }
+        const Rect local = Local();
+        return {local.min + (Vec2(low) - texels.min) / picture.pixelsPerUnit(),
+                local.min + (Vec2(high) - texels.min) / picture.pixelsPerUnit()};
+    }
+    Rect OnScreen() const { return OnScreen(Local()); }
+    Rect OnScreen(Rect local) const {
+        Rect out{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 at = Pixel(sprite->transform().TransformPoint(Vec3(corner, 0)));
+            out.min = glm::min(out.min, at);
+            out.max = glm::max(out.max, at);
+        }
+        return out;
+    }
+    /// Whether the picture is painted (not see-through) at a window pixel.
+    bool PaintsAt(Vec2 pixel) const {
+        const Vec3 world = camera->ScreenToWorldPoint(Vec3(pixel.x, float(window.y) - pixel.y, 10));
+        const Vec3 local = glm::inverse(sprite->transform().localToWorld()) * Vec4(world, 1);
+        const Sprite& picture = *sprite->sprite;
+        const Rect box = Local();
+        if (local.x < box.min.x || local.y < box.min.y || local.x >= box.max.x || local.y >= box.max.y) return false;
+        const Vec2 texel = picture.rect().min + (Vec2(local) - box.min) * picture.pixelsPerUnit();
+        return picture.texture()->GetPixel(int(texel.x), int(texel.y)).a > 0.5f;
+    }
+};
+
+/// The camera of the Christmas scene that draws an object's layer.
+const Camera* DrawnBy(const GameObject& object) {
+    for (const char* name : {"NearCamera", "MidCamera", "FarCamera"}) {
+        const auto camera = CameraNamed(name);
+        if (camera && (camera->cullingMask() & (1u << object.layer))) return camera.get();
+    }
+    return nullptr;
+}
+
+/// The drifts and the village: what is drawn over a blob or the hint hand where they meet.
+std::vector<Drawn> SceneryOver(int order, const Camera& under, Vec2i window) {
+    std::vector<Drawn> over;
+    for (const char* root : {"Front", "Village"}) {
+        const auto group = World::sceneRoot().Find(root);
+        if (!group) continue;
+        for (const auto& sprite : group->template GetAllInChildren<SpriteRenderer>()) {
+            const Camera* camera = DrawnBy(sprite->gameObject());
+            if (!camera || !sprite->sprite) continue;
+            if (camera->depth() > under.depth() || (camera == &under && sprite->sortingOrder > order))
+                over.push_back(Drawn{sprite.get(), camera, window});
+        }
+    }
+    return over;
+}
+
+/// Window pixels of a picture that scenery drawn over it paints, out of a grid of samples across its painted part.
+int HiddenSamples(const Drawn& picture, const std::vector<Drawn>& scenery) {
+    const Rect box = picture.OnScreen();
+    int hidden = 0;
+    for (int i = 1; i < 12; ++i) {
+        for (int j = 1; j < 12; ++j) {
+            const Vec2 at = glm::mix(box.min, box.max, Vec2(float(i) / 12, float(j) / 12));
+            if (!picture.PaintsAt(at)) continue;
+            if (std::ranges::any_of(scenery, [&](const Drawn& each) { return each.PaintsAt(at); })) ++hidden;
+        }
+    }
+    return hidden;
+}
+
+class ChristmasLooks : public ::testing::TestWithParam<Vec2i> {};
+
+TEST_P(ChristmasLooks, TheOpeningShowsTheWholeTreeAndTheHuntEveryBlobWholeAndLargeAndTheHintInFrontOfTheSnow) {
+    const Vec2i window = GetParam();
+    EventRobot child(window, 5);
+    child.Step(8);
+    ASSERT_TRUE(child.Tap("Seasonal/Christmas"));
+    // From the scene's first frame until the hunt, the whole tree is in view.
+    ASSERT_TRUE(child.StepUntil([] { return Scenes::activeName() == "events_christmas"; }, 10));
+    const auto tree = World::sceneRoot().Find("Village/Tree");
+    ASSERT_TRUE(tree);
+    int framesSeen = 0;
+    while (StateOf("Hunt") != "Search" && framesSeen < 200) {
+        const Drawn drawn{tree->Get<SpriteRenderer>().get(), CameraNamed("MidCamera").get(), window};
+        const Rect box = drawn.OnScreen();
+        EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= float(window.x) && box.max.y <= float(window.y))
+            << "the tree is cut off " << child.time() << " s in: " << box.min.x << ", " << box.min.y << " to "
+            << box.max.x << ", " << box.max.y;
+        child.Step(0.1f);
+        ++framesSeen;
+    }
+    ASSERT_EQ(StateOf("Hunt"), "Search");
+    EXPECT_GT(framesSeen, 10);
+
+    // The hint hand, all the way through its gesture, is drawn over the snow wherever they meet.
+    const auto hint = World::Find<Hub::HelpController>();
+    ASSERT_TRUE(hint);
+    const auto hand = hint->gameObject().Find("Picture/Pivot/Finger");
+    ASSERT_TRUE(hand);
+    for (float waited = 0; waited < 4; waited += 0.1f) {
+        if (hand->activeInHierarchy()) {
+            const Camera* camera = DrawnBy(*hand);
+            ASSERT_TRUE(camera);
+            const auto sprite = hand->Get<SpriteRenderer>();
+            const Drawn drawn{sprite.get(), camera, window};
+            EXPECT_EQ(HiddenSamples(drawn, SceneryOver(sprite->sortingOrder, *camera, window)), 0)
+                << "the hint hand goes behind the snow " << waited << " s into the hunt";
+        }
+        child.Step(0.1f);
+    }
+
+    // Every blob is drawn about 80 pixels across at 720p, none behind the scenery, and none cut by the window's
+    // edge in the opening view or at either end of the village.
+    const auto manager = World::Find<Xmas::XmasDotlingManager>();
+    ASSERT_TRUE(manager);
+    const auto mid = CameraNamed("MidCamera");
+    const float unit = float(window.y) / 720;
+    const auto look = [&](const char* view) {
+        int shown = 0;
+        for (const auto& blob : manager->Dotlings()) {
+            ASSERT_TRUE(blob);
+            const auto body = blob->gameObject().Find("Default/BodyPlain");
+            ASSERT_TRUE(body);
+            const Camera* camera = DrawnBy(*body);
+            ASSERT_TRUE(camera);
+            const Drawn drawn{body->Get<SpriteRenderer>().get(), camera, window};
+            const Rect box = drawn.OnScreen(drawn.Painted());
+            const bool inside =
+                box.min.x >= 0 && box.min.y >= 0 && box.max.x <= float(window.x) && box.max.y <= float(window.y);
+            const bool outside = box.max.x <= 0 || box.min.x >= float(window.x);
+            EXPECT_TRUE(inside || outside) << blob->gameObject().name << " is cut by the window's edge in " << view;
+            if (!inside) continue;
+            ++shown;
+            EXPECT_GE(box.size().x, 76 * unit) << blob->gameObject().name << " is too small";
+            const auto group = blob->gameObject().Get<SortingGroup>();
+            EXPECT_EQ(HiddenSamples(drawn, SceneryOver(group ? group->sortingOrder : 0, *camera, window)), 0)
+                << blob->gameObject().name << " is hidden behind the scenery in " << view;
+        }
+        EXPECT_GT(shown, 5) << view;
+    };
+    child.Step(2);
+    look("the opening view");
+    const auto dragToEnd = [&](float direction) {
+        float before = 1e9f;
+        for (int i = 0; i < 20 && std::abs(mid->transform().position().x - before) > 1e-3f; ++i) {
+            before = mid->transform().position().x;
+            child.Drag(float(window.x) * (0.5f - 0.4f * direction), float(window.x) * (0.5f + 0.4f * direction));
+            child.Step(1);
+        }
+    };
+    dragToEnd(1);
+    look("the village's left end");
+    dragToEnd(-1);
+    look("the village's right end");
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowShape, ChristmasLooks,
+                         ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
 
 // Halloween.
 

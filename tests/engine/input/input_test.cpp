@@ -36,6 +36,32 @@ TEST_F(InputTest, PressAndReleaseInOneFrameAreBothSeenInTurn) {
     EXPECT_FALSE(Input::GetPointerUp());
 }
 
+// A quick stroke on a slow frame: the window has the landing and the first moves by the time the frame reads it.
+TEST_F(InputTest, AFingerThatLandsAndMovesOnInOneFrameIsFirstSeenWhereItLanded) {
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "the mouse" : "a finger");
+        Input::Reset();
+        if (mouse) {
+            Input::InjectMouseButton(0, true, {100, 200});
+            Input::InjectMouseMove({130, 200});
+            Input::InjectMouseMove({160, 205});
+        } else {
+            Input::InjectDown(0, {100, 200});
+            Input::InjectMove(0, {130, 200});
+            Input::InjectMove(0, {160, 205});
+        }
+        Step();
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 200));
+        EXPECT_EQ(Input::pointerPosition(), Vec2(100, 200));
+        Step();
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+        EXPECT_EQ(Input::GetTouch(0).position, Vec2(160, 205));
+        EXPECT_EQ(Input::GetTouch(0).delta, Vec2(60, 5));
+    }
+}
+
 TEST_F(InputTest, MovesAddUpWithinAFrameAndRestAfter) {
     Input::InjectDown(1, {10, 10});
     Step();

@@ -204,6 +204,36 @@ TEST_F(PointerEventsTest, TargetsAreWhatAFingerCanReachNow) {
     EXPECT_NEAR(targets[0].rect.size().x, 100 * canvas->scaleFactor(), 1e-3f);
 }
 
+TEST_F(PointerEventsTest, AColliderIsReachedWhereTheCameraThatSeesItsLayerShowsIt) {
+    // a perspective main camera that sees only layer 3, and a flat one behind it for the rest, as on a stage
+    GameObject& stage = GameObject::Create("Stage");
+    stage.tag = "MainCamera";
+    auto& main = stage.Add<Camera>();
+    main.SetCullingMask(1u << 3);
+    main.SetDepth(1);
+    stage.transform().SetPosition({0, 0.9f, -10});
+    GameObject& backdrop = GameObject::Create("Backdrop");
+    auto& flat = backdrop.Add<Camera>();
+    flat.SetOrthographic(true);
+    flat.SetCullingMask(~(1u << 3));
+    backdrop.transform().SetPosition({0, 0, -10});
+    GameObject& card = GameObject::Create("Card");
+    card.transform().SetPosition({1, -1.5f, 0});
+    card.Add<BoxCollider>().size = Vec3(2, 3, 0.5f);
+    auto& clicker = card.Add<ClickOnly>();
+
+    const auto targets = EventSystem::Targets();
+    ASSERT_EQ(targets.size(), 1u);
+    const Rect drawn{Vec2(flat.WorldToScreenPoint({0, -3, 0})), Vec2(flat.WorldToScreenPoint({2, 0, 0}))};
+    EXPECT_NEAR(targets[0].rect.min.x, drawn.min.x, 1);
+    EXPECT_NEAR(targets[0].rect.min.y, drawn.min.y, 1);
+    EXPECT_NEAR(targets[0].rect.max.x, drawn.max.x, 1);
+    EXPECT_NEAR(targets[0].rect.max.y, drawn.max.y, 1);
+    // and a tap anywhere in it is heard
+    Tap(targets[0].rect.min + Vec2(2));
+    EXPECT_EQ(clicker.clicks, 1);
+}
+
 TEST_F(PointerEventsTest, ACanvasStandingInTheWorldTakesTapsWhereTheCameraSeesIt) {
     GameObject& eye = GameObject::Create("Camera");
     auto& camera = eye.Add<Camera>();

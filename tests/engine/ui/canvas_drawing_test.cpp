@@ -227,7 +227,10 @@ TEST_F(CanvasDrawing, OnTheClockPicturesThatAreNotReadyWaitAndUploadsAreSpreadOv
         textures.push_back(image.sprite->texture());
     }
     const auto countUp = [&] { return std::ranges::count_if(textures, [](const auto& t) { return t->uploaded(); }); };
+    // held, so that a busy machine cannot let the loader finish before the frame looks
+    Texture::HoldDecoding(true);
     const auto meeting = Draw();
+    Texture::HoldDecoding(false);
     EXPECT_EQ(countUp(), 0);
     EXPECT_TRUE(Near(meeting.Pixel(640 - 560, 360), Color{0, 0, 0, 1})) << "left out, not waited for";
     Texture::WaitForDecoding();

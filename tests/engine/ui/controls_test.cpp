@@ -136,6 +136,28 @@ TEST_F(ControlsTest, AButtonThatCannotBeUsedTakesNoClickAndGreys) {
     EXPECT_EQ(off.Get<Graphic>()->color(), coral);
 }
 
+// A dimmer behind a window, say, that closes the window when tapped and fades away as it does.
+TEST_F(ControlsTest, AButtonsTintLeavesTheFadeOfItsOwnCanvasGroupAlone) {
+    Button& dimmer = MakeButton("Dimmer", {300, 300});
+    GameObject& object = dimmer.gameObject();
+    auto& group = object.Add<CanvasGroup>();
+    group.alpha = 0.55f;
+    dimmer.onClick.Add(&dimmer, [&object] { TweenAlpha(object, 0, 0.1f); });
+    Input::InjectDown(0, PixelOf(object));
+    Step(0.2f);
+    EXPECT_FLOAT_EQ(group.alpha, 0.55f) << "pressed";
+    EXPECT_LT(dimmer.Get<Graphic>()->color().r, 1) << "the press still tints what it draws";
+    Input::InjectUp(0);
+    Step();
+    Step(0.05f);
+    EXPECT_LT(group.alpha, 0.55f) << "the fade goes down from where it was, never up";
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(group.alpha, 0) << "released and faded";
+    dimmer.SetInteractable(false);
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(group.alpha, 0) << "greyed";
+}
+
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
     GameObject& holder = GameObject::CreateRect("Choices", canvas->gameObject());
     auto& group = holder.Add<ToggleGroup>();

@@ -334,6 +334,9 @@ children:
     map->UE_OnMapClick();
     EXPECT_TRUE(map->isOpen());
     map->UE_OnModalClick();
+    Step(0.06f);
+    EXPECT_FLOAT_EQ(group->alpha, 0) << "back over the big map before it has gone";
+    EXPECT_TRUE(ui->Find("Big")->activeSelf());
     Step(0.5f);
     EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_TRUE(button->IsInteractable());

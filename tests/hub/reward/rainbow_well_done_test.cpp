@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "app/types.h"
 #include "characters/assets/character_game_asset.h"
 #include "core/outline/outline_image.h"
@@ -185,7 +187,10 @@ TEST_F(RainbowWellDoneTest, ContinueIsHeardOnceBeforeThePanelHidesEvenWhenHammer
     EXPECT_EQ(m_heard->events, (std::vector<std::string>{"continue", "complete"}));
 }
 
-using RewardStickerPictures = WorldFixture;
+class RewardStickerPictures : public WorldFixture {
+protected:
+    TempFolder m_folder;
+};
 
 TEST_F(RewardStickerPictures, ADestroyedStickerLetsGoOfItsPicture) {
     RegisterTypes();
@@ -229,6 +234,47 @@ children:
     Step(0.1f);
     EXPECT_FALSE(late->Find("Picture")->Get<Image>()->sprite);
     Content::Unmount();
+}
+
+TEST_F(RewardStickerPictures, StickersOfFriendsOfEverySizeAreOfferedAtOneCubeSize) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    StoreFolder::Set(m_folder.path());
+    GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    const auto panel = Instantiate(Content::LoadNow<Template>("hub/reward/RainbowWellDone"));
+    ASSERT_TRUE(panel);
+    std::vector<RewardItem> items;
+    // a small friend, a tall one and a wide one, each in another of the three kinds of sticker
+    for (const auto& [number, index] : std::vector<std::pair<int, int>>{{2, 0}, {10, 1}, {49, 2}}) {
+        const auto asset = Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", number));
+        ASSERT_TRUE(asset && asset->rewardAssets().size() > size_t(index));
+        const auto& reward = asset->rewardAssets()[size_t(index)];
+        items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), {}});
+    }
+    panel->Get<RainbowWellDone>()->Setup(items);
+    Step(0.5f);
+    std::vector<float> unitsPerCube;
+    for (const auto& sticker : panel->GetAllInChildren<RewardSticker>(true)) {
+        ASSERT_TRUE(sticker->picture()) << sticker->name();
+        const Vec2 cubes = sticker->picture()->size();
+        const Vec2 shown = sticker->gameObject().Find("Inner/Picture")->rect()->size();
+        unitsPerCube.push_back(shown.y / cubes.y);
+        EXPECT_NEAR(shown.x / cubes.x, shown.y / cubes.y, 0.01f) << "its own shape kept";
+        EXPECT_LE(shown.x, sticker->pictureRoom().x + 0.01f);
+        EXPECT_LE(shown.y, sticker->pictureRoom().y + 0.01f);
+        // a sticker's picture is measured in cubes: ten stands ten cubes high and more with its legs and digit
+        if (sticker->reward()->character == "10") {
+            EXPECT_GT(cubes.y, 10);
+            EXPECT_LT(cubes.y, 20);
+        }
+    }
+    ASSERT_EQ(unitsPerCube.size(), 3u);
+    EXPECT_NEAR(unitsPerCube[1], unitsPerCube[0], 0.01f);
+    EXPECT_NEAR(unitsPerCube[2], unitsPerCube[0], 0.01f);
+    DestroyNow(*panel);
+    Content::Unmount();
+    StoreFolder::Set({});
 }
 
 }  // namespace

@@ -167,4 +167,37 @@ TEST(PortraitPictures, FillTheNumeralWithTheOnesColourThatTheWindowLeavesOut) {
     }
 }
 
+// A friend still waiting on its locked stop is drawn in grey, and its numeral stays light enough to be read there.
+TEST(PortraitPictures, AFriendWaitingToBeMetIsGreyWithItsNumeralStillLight) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    for (const int n : {2, 5, 12, 47}) {
+        SCOPED_TRACE(n);
+        const auto* entry =
+            pack.Find(fmt::format("{}/Silhouette/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n));
+        ASSERT_TRUE(entry);
+        const std::string bytes = pack.Read(*entry);
+        const size_t start = bytes.find('\n') + 1;
+        int width = 0, height = 0;
+        uint8_t* rgba =
+            WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start, &width, &height);
+        ASSERT_TRUE(rgba);
+        int shown = 0, light = 0, middle = 0, coloured = 0;
+        for (size_t i = 0; i < size_t(width) * height * 4; i += 4) {
+            if (rgba[i + 3] < 250) continue;
+            ++shown;
+            const int r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
+            coloured += std::max({r, g, b}) - std::min({r, g, b}) > 24;
+            const int value = (r + g + b) / 3;
+            light += value > 215;
+            middle += value > 90 && value < 190;
+        }
+        WebPFree(rgba);
+        ASSERT_GT(shown, 0);
+        EXPECT_EQ(coloured, 0) << "a waiting friend shows no colour";
+        EXPECT_GT(light, shown / 50) << "the numeral's light fill";
+        EXPECT_GT(middle, shown / 3) << "the body, in a grey between the numeral and its dark edge";
+    }
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ void QuizUIEquationCardTallycube::Setup(const Shared<CharacterGameAsset>& charac
                                  self->m_tallycube->sprite = std::move(sprite);
                                  self->m_tallycube->SetAlpha(1);
                                  // With its picture, the character's number moves to the card's foot.
-                                 if (self->m_value && self->m_value->rect()) self->m_value->style.fontSize *= 0.45f;
+                                 if (self->m_value && self->m_value->rect()) self->m_value->style.fontSize *= 0.6f;
                              });
 }
 

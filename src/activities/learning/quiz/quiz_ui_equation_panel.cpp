@@ -32,6 +32,7 @@ void QuizUIEquationPanel::OnDestroy() { CancelTweens(gameObject()); }
 void QuizUIEquationPanel::ClearEquation() {
     if (m_layoutGroup) m_layoutGroup->SetEnabled(false);
     m_cards.clear();
+    m_fittedWidth = -1;
     if (!m_container) return;
     const auto children = m_container->children();
     // Switched off at once, so that the next fit does not measure cards that are only waiting to go.
@@ -124,12 +125,22 @@ Routine QuizUIEquationPanel::ResizeEquation() {
     if (m_layoutGroup) m_layoutGroup->SetEnabled(true);
     Layout::Rebuild();
     co_await NextFixedStep();
-    if (!m_container || !m_container->rect() || !rect()) co_return;
+    FitRow();
+}
+
+void QuizUIEquationPanel::FitRow() {
+    if (!m_container || !m_container->rect() || !rect()) return;
     const float panelWidth = rect()->size().x;
     const float rowWidth = m_container->rect()->size().x;
     float scale = 1;
     if (rowWidth > 0 && panelWidth < rowWidth) scale = std::max(kSmallestFit, panelWidth / rowWidth);
     m_container->transform().SetLocalScale(scale);
+    m_fittedWidth = panelWidth;
+}
+
+void QuizUIEquationPanel::OnLateUpdate() {
+    // the panel stretches with the window, so a resized window fits the row again
+    if (m_fittedWidth >= 0 && rect() && rect()->size().x != m_fittedWidth) FitRow();
 }
 
 void QuizUIEquationPanel::Reveal(float initalDelay) {

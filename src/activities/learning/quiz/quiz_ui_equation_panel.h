@@ -40,6 +40,11 @@ private:
     void OnDestroy() override;
     Ref<QuizUIEquationCard> AddCard(const Shared<Template>& cardTemplate);
     Routine ResizeEquation();
+    void OnLateUpdate() override;
+    /// Scales the laid-out row down to the panel's width.
+    void FitRow();
 
     std::vector<Ref<QuizUIEquationCard>> m_cards;
+    /// The panel width that the row was last fitted to, canvas units; below 0 until the row is laid out.
+    float m_fittedWidth = -1;
 };

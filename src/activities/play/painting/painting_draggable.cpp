@@ -98,16 +98,29 @@ void PaintingMenuDraggableButton::OnBeginDrag(const PointerEvent& event) {
     if (!m_enabled) return;
     m_dragging = true;
     m_dropped = false;
-    const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr;
-    m_offsetToMouse = icon ? icon->anchoredPosition() - LocalIn(icon->gameObject().parent(), event.position) : Vec2(0);
+    // The copy goes under the finger as the drag starts and stays there, centred where the item will be made, however
+    // far the finger has gone by the time the press turns into a drag.
+    if (const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr) {
+        icon->SetAnchoredPosition(DraggedPositionAt(event.position));
+    }
     if (m_parentMenu) m_parentMenu->Hide();
 }
 
 void PaintingMenuDraggableButton::OnDrag(const PointerEvent& event) {
     if (!m_dragging || Input::touchCount() > 1) return;
     if (const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr) {
-        icon->SetAnchoredPosition(LocalIn(icon->gameObject().parent(), event.position) + m_offsetToMouse);
+        icon->SetAnchoredPosition(DraggedPositionAt(event.position));
     }
+}
+
+Vec2 PaintingMenuDraggableButton::DraggedPositionAt(Vec2 pixel) const {
+    const auto icon = m_draggableIcon ? m_draggableIcon->rect() : nullptr;
+    const GameObject* parent = icon ? icon->gameObject().parent() : nullptr;
+    if (!parent || !parent->rect()) return Vec2(0);
+    // an anchored position counts from the anchor in the parent; the pointer's local point, from the parent's pivot
+    const Rect area = parent->rect()->localRect();
+    const Vec2 anchor = area.min + area.size() * icon->anchorMin();
+    return LocalIn(parent, pixel) - anchor;
 }
 
 void PaintingMenuDraggableButton::OnPointerUp(const PointerEvent&) { PutIconBack(); }
@@ -129,7 +142,6 @@ void PaintingMenuDraggableButton::OnDrop(const PointerEvent& event) { Drop(event
 
 void PaintingMenuDraggableButton::OnEndDrag(const PointerEvent& event) {
     m_dragging = false;
-    m_offsetToMouse = Vec2(0);
     if (m_dropped) {
         Log::Info("[PaintingMenuDraggableButton] On Drop has been called!");
         return;

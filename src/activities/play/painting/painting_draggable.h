@@ -49,6 +49,8 @@ protected:
     void OnDestroy() override;
     /// Makes the item at a window pixel, once the drop has been found to be on the paper.
     virtual void Create(Vec2 pixel) = 0;
+    /// The copy's place in the dragging zone that puts its centre under a window pixel.
+    Vec2 DraggedPositionAt(Vec2 pixel) const;
     void Drop(Vec2 pixel);
     /// Shows a picture on the button and on the copy that follows the finger; the button shows exactly while it has
     /// one.
@@ -66,7 +68,6 @@ protected:
     Handle<CharacterGameAsset> m_characterAssetLoadHandle;
     StickerType m_type = StickerType::Lettercube;
     bool m_enabled = false, m_dragging = false, m_dropped = false;
-    Vec2 m_offsetToMouse{0};
 };
 
 /// A friend's outline in the outlines menu; the friend says their number when it is picked up.

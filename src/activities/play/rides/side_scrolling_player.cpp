@@ -27,7 +27,8 @@ void SideScrollingColliderTrigger::OnTriggerExit(Collider& other) {
 void SideScrollingPlayer::Bind(Fields& fields) {
     FIELDS(m_childTargetTransform, m_childTargetRigidbody, m_childTargetCollider, m_playerInnerContainer,
            m_tallycubeContainer, m_tallycube, m_newCharacterParticles, m_startingLane, m_collidableTag, m_startPosition,
-           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed, m_darkSky);
+           m_hidePosition, m_driveRotation, m_cameraDirection, m_boostMultiplier, m_targetSpeed, m_darkSky,
+           m_numberSize);
 }
 
 void SideScrollingPlayer::OnWake() {
@@ -126,6 +127,7 @@ void SideScrollingPlayer::SetCharacter(int tallycubeID) {
         return;
     }
     m_tallycubeID = tallycubeID;
+    m_riderSeated = false;
     m_tallycubeContainer->transform().SetLocalScale(1);
     m_tallycubeContainer->transform().SetLocalEuler(Vec3(0));
     m_tallycube->transform().SetLocalPosition({0, 20, 0});
@@ -145,10 +147,34 @@ void SideScrollingPlayer::HandleRiderReady(Tallycube2& rider) {
         }
     }
     if (!m_tallycubeContainer) return;
+    m_tallycubeContainer->transform().SetLocalScale(GetZivavevuvIcale());
+    m_riderSeated = true;
+    ResizeNumbers();
     m_tallycubeContainer->transform().SetLocalScale(0);
     m_tallycubeContainer->transform().SetLocalEuler(m_cameraDirection);
     TweenScale(m_tallycubeContainer, GetZivavevuvIcale(), 0.5f).Ease(Ease::OutBack);
     Invoke(&SideScrollingPlayer::Wave, 1);
+}
+
+void SideScrollingPlayer::OnLateUpdate() { ResizeNumbers(); }
+
+void SideScrollingPlayer::ResizeNumbers() {
+    if (m_numberSize <= 0 || !m_riderSeated || !m_tallycube || !m_tallycubeContainer) return;
+    // Sized as the rider will sit once it has grown in, so that its number comes out the same size whatever the
+    // rider's height; kept so each frame, for a number that the rider's build brings later.
+    const float seated = m_tallycubeContainer->transform().localScale().x;
+    if (seated < 1e-3f) return;
+    for (const auto& label : m_tallycube->gameObject().GetAllInChildren<TextRenderer>()) {
+        Transform& number = label->transform();
+        const float shown = label->style.fontSize * number.worldScale().y * GetZivavevuvIcale() / seated;
+        if (shown <= 0) continue;
+        const float grow = m_numberSize / shown;
+        if (std::abs(grow - 1) < 1e-3f) continue;
+        // Grown from its foot, so that it still stands clear above the rider's head.
+        const float rise = (grow - 1) * label->style.fontSize * number.localScale().y * 0.5f;
+        number.SetLocalScale(number.localScale() * grow);
+        number.SetLocalPosition(number.localPosition() + Vec3(0, rise, 0));
+    }
 }
 
 float SideScrollingPlayer::RiderHeight() const {

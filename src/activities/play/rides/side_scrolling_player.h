@@ -77,6 +77,9 @@ public:
     float m_boostMultiplier = 2;
     /// Over a dark sky the rider's number is drawn dark on a broad light rim, which the sky cannot swallow.
     bool m_darkSky = false;
+    /// The rider's number's letter size in world units, the same for a rider of any height, so that it reads from
+    /// the far lane; none keeps the size it was built at.
+    float m_numberSize = 0;
     float m_targetSpeed = 1;
 
 protected:
@@ -84,6 +87,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
     virtual void SetSpeed();
     virtual void UpdateVelocity(float speed);
     virtual void Stopped();
@@ -91,6 +95,8 @@ protected:
     void SpeedTo(float to, float seconds, Ease ease, void (SideScrollingPlayer::*then)() = nullptr);
 
     bool m_active = false, m_zivavevuvIet = false, m_tallycubeIsCelebrating = false;
+    /// The rider is built and sits in the vehicle, growing in or grown.
+    bool m_riderSeated = false;
     float m_zPosition = 0;
     Vec3 m_currentSpeed{0};
     Ref<Rigidbody> m_rigidBody;
@@ -100,6 +106,7 @@ protected:
 private:
     void HandleTriggerEnter(Collider& other);
     void HandleRiderReady(Tallycube2& rider);
+    void ResizeNumbers();
     void SpeedUp();
     void RotateToDrive();
     void TurnTo(Vec3 rotation);

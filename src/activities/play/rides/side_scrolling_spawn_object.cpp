@@ -57,6 +57,11 @@ void SideScrollingSpawnObject::OnTriggerEnter(Collider& other) {
 
 void SideScrollingSpawnObject::OnTriggerExit(Collider& other) {
     if (other.gameObject().tag != m_cameraTag || !m_visible) return;
+    // Left ahead of the camera, as when the window narrows, it is still to come and comes into view again.
+    if (transform().position().x > other.transform().position().x) {
+        m_visible = false;
+        return;
+    }
     if (m_delayedDestroy) {
         Invoke(&SideScrollingSpawnObject::Release, m_delayedDestroyDelay);
         return;

@@ -238,6 +238,10 @@ void StickerbookPageTab::Deselect() {
     TweenAnchored(*this, m_defaultPosition, 0.25f).Ease(Ease::OutSine);
 }
 
+Vec2 StickerbookScrollViewButton::ShownSize(const RectTransform& content) {
+    return content.size() * Vec2(content.transform().localScale());
+}
+
 void StickerbookScrollViewButton::Bind(Fields& fields) { FIELDS(m_scrollRect, m_direction, m_padding, m_sfxClick); }
 
 float StickerbookScrollViewButton::Step(float current, float viewport, float content, float paddingBefore,
@@ -250,7 +254,7 @@ float StickerbookScrollViewButton::Step(float current, float viewport, float con
 
 void StickerbookScrollViewButton::OnPointerClick(const PointerEvent&) {
     if (!m_scrollRect || !m_scrollRect->content() || !m_scrollRect->viewport()) return;
-    const Vec2 viewport = m_scrollRect->viewport()->size(), content = m_scrollRect->content()->size();
+    const Vec2 viewport = m_scrollRect->viewport()->size(), content = ShownSize(*m_scrollRect->content());
     const Vec2 from = m_scrollRect->normalizedPosition();
     const bool horizontal = m_direction == ScrollDirection::Left || m_direction == ScrollDirection::Right;
     const bool forward = m_direction == ScrollDirection::Right || m_direction == ScrollDirection::Up;
@@ -276,7 +280,7 @@ void StickerbookScrollViewButton::OnLateUpdate() {
     // An arrow shows only while there is more to see its way.
     const auto image = Get<Image>();
     if (!image || !m_scrollRect || !m_scrollRect->content() || !m_scrollRect->viewport()) return;
-    const Vec2 viewport = m_scrollRect->viewport()->size(), content = m_scrollRect->content()->size();
+    const Vec2 viewport = m_scrollRect->viewport()->size(), content = ShownSize(*m_scrollRect->content());
     const Vec2 at = m_scrollRect->normalizedPosition();
     const bool horizontal = m_direction == ScrollDirection::Left || m_direction == ScrollDirection::Right;
     const bool forward = m_direction == ScrollDirection::Right || m_direction == ScrollDirection::Up;

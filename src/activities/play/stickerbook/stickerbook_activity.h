@@ -110,6 +110,8 @@ public:
     /// The normalised position one step on from `current`, clamped to 0..1.
     static float Step(float current, float viewport, float content, float paddingBefore, float paddingAfter,
                       bool forward);
+    /// A content's size as it shows in its viewport, which a page may have scaled to fit its tiles.
+    static Vec2 ShownSize(const RectTransform& content);
 
     Ref<ScrollRect> m_scrollRect;
     ScrollDirection m_direction = ScrollDirection::Right;

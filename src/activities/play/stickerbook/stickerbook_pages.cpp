@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "activities/play/stickerbook/stickerbook_activity.h"
 #include "activities/play/stickerbook/stickerbook_buttons.h"
 #include "characters/assets/character_game_asset.h"
+#include "characters/assets/one_cube_size.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
@@ -15,7 +18,9 @@
 #include "engine/scene/display_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace {
@@ -25,6 +30,9 @@ constexpr std::array kLevel2{6, 7, 8, 9, 10};
 constexpr std::array kLevel3{11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 constexpr std::array kLevel4{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50};
 constexpr std::array kLevel5{55, 60, 64, 70, 80, 81, 90, 100};
+
+/// The least share of its own size that a tile is shown at, so that its friend's numeral can still be read.
+constexpr float kSmallestTile = 0.8f;
 
 AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr; }
 
@@ -55,6 +63,28 @@ std::span<const int> StickerbookPageZivavevuvi::Characters(Level level) {
             break;
     }
     return kLevel5;
+}
+
+StickerbookPageZivavevuvi::Arrangement StickerbookPageZivavevuvi::Arrange(int count, Vec2 cell, Vec2 spacing, Vec2 room,
+                                                                          int preferredRows, float smallest) {
+    if (count <= 0 || cell.x <= 0 || cell.y <= 0) return {};
+    const auto extent = [&](int along, int cells) {
+        return float(cells) * cell[along] + float(cells - 1) * spacing[along];
+    };
+    Arrangement best{count, 1, 0};
+    for (int rows = 1; rows <= count; ++rows) {
+        const int columns = (count + rows - 1) / rows;
+        if (rows > 1 && (count + rows - 2) / (rows - 1) == columns) continue;  // the same columns, one row fewer
+        const float scale = std::min({1.0f, room.x / extent(0, columns), room.y / extent(1, rows)});
+        const bool larger = scale > best.scale + 1e-4f;
+        const bool asLarge = std::abs(scale - best.scale) <= 1e-4f &&
+                             std::abs(rows - preferredRows) < std::abs(best.rows - preferredRows);
+        if (larger || asLarge) best = {columns, rows, scale};
+    }
+    if (best.scale >= smallest) return best;
+    // Too many to show at a size a child can read: as many rows as stand at that size, and the rest to scroll to.
+    const int rows = std::clamp(int((room.y / smallest + spacing.y) / (cell.y + spacing.y)), 1, count);
+    return {(count + rows - 1) / rows, rows, smallest};
 }
 
 void StickerbookPageZivavevuvi::Bind(Fields& fields) {
@@ -130,6 +160,7 @@ void StickerbookPageZivavevuvi::CheckComplete() {
     const bool anyMet = std::ranges::any_of(m_tallycubeButtons, [](const auto& tile) { return tile->isUnlocked(); });
     for (const auto& arrow : gameObject().GetAllInChildren<StickerbookScrollViewButton>(true))
         arrow->gameObject().SetActive(anyMet);
+    FitTiles();
     // A page opens at its first friend, however many there are.
     if (const auto scroll = m_contentTransform ? m_contentTransform->GetInParent<ScrollRect>() : nullptr) {
         Layout::Rebuild();
@@ -138,6 +169,29 @@ void StickerbookPageZivavevuvi::CheckComplete() {
     EVENT_READY();
     for (size_t i = 0; i < m_tallycubeButtons.size(); ++i) m_tallycubeButtons[i]->Show(0.1f * float(i));
     m_hidden = false;
+}
+
+void StickerbookPageZivavevuvi::OnLateUpdate() {
+    if (m_complete) FitTiles();
+}
+
+void StickerbookPageZivavevuvi::FitTiles() {
+    const auto grid = m_contentTransform ? m_contentTransform->Get<GridLayoutGroup>() : nullptr;
+    const auto scroll = m_contentTransform ? m_contentTransform->GetInParent<ScrollRect>() : nullptr;
+    const RectTransform* view = scroll ? scroll->viewport() : nullptr;
+    if (!grid || !view) return;
+    const int count = int(std::ranges::count_if(m_tallycubeButtons, [](const auto& tile) { return bool(tile); }));
+    const Vec2 room = view->size();
+    if (count == m_fittedCount && room == m_fittedRoom) return;
+    // the rows that the page was drawn with are the ones kept, while others show the tiles no smaller
+    if (m_preferredRows == 0)
+        m_preferredRows = grid->constraint == GridLayoutGroup::Constraint::FixedRowCount ? grid->constraintCount : 2;
+    m_fittedCount = count;
+    m_fittedRoom = room;
+    const Arrangement fit = Arrange(count, grid->cellSize, grid->spacing, room, m_preferredRows, kSmallestTile);
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = fit.columns;
+    m_contentTransform->transform().SetLocalScale(Vec3(fit.scale, fit.scale, 1));
 }
 
 void StickerbookPageZivavevuvi::OnEnable() {
@@ -246,8 +300,26 @@ void StickerbookPageStickers::HandleRewards(std::vector<Shared<Sprite>> pictures
         if (slot >= m_buttons.size()) break;
         m_buttons[slot++]->Init(m_characterAsset->number(), &*item, picture, m_sfxNewAssetReference);
     }
+    ShareCubeSize();
     m_rewardsLoaded = true;
     if (m_numeralsLoaded) Show();
+}
+
+void StickerbookPageStickers::ShareCubeSize() {
+    std::vector<Ref<Image>> pictures;
+    std::vector<Vec2> sizes;
+    Vec2 room{std::numeric_limits<float>::max()};
+    for (const auto& button : m_buttons) {
+        const Ref<Image> image =
+            button && button->initialised() && button->m_outlineImage ? button->m_outlineImage->image() : Ref<Image>();
+        if (!image || !image->sprite || !image->rect()) continue;
+        pictures.push_back(image);
+        sizes.push_back(image->sprite->size());
+        room = glm::min(room, image->rect()->size());
+    }
+    const float unitsPerCube = OneCubeSize::UnitsPerCube(sizes, room);
+    if (unitsPerCube <= 0) return;
+    for (const auto& image : pictures) image->rect()->SetSize(image->sprite->size() * unitsPerCube);
 }
 
 void StickerbookPageStickers::HandleNumerals(std::vector<Shared<Sprite>> pictures) {

@@ -21,6 +21,16 @@ public:
     /// The friends of a level, in the order their tiles stand.
     static std::span<const int> Characters(Level level);
 
+    /// How a page's tiles stand: in rows of `columns`, `rows` deep, at `scale` of their own size.
+    struct Arrangement {
+        int columns = 1, rows = 1;
+        float scale = 1;
+    };
+    /// The rows that show `count` tiles of `cell` with `spacing` between them at the largest size, up to their own,
+    /// in `room`; of equally large ones, the nearest to `preferredRows`. Below `smallest` they stand at that and the
+    /// page scrolls sideways.
+    static Arrangement Arrange(int count, Vec2 cell, Vec2 spacing, Vec2 room, int preferredRows, float smallest);
+
     void Bind(Fields& fields) override;
     void Hide() override;
     void PlayHelpVO() override;
@@ -43,8 +53,14 @@ private:
     void HandleTileLoaded(Ref<StickerbookTallycubeButton> tile);
     void HandleTileClick(Shared<CharacterGameAsset> asset);
     void CheckComplete();
+    void OnLateUpdate() override;
+    /// Lays the tiles out again to fit the page's view, when it or the tiles have changed.
+    void FitTiles();
 
     int m_loaded = 0, m_totalToLoad = 0;
+    /// The view and tile count that the tiles were last fitted to.
+    Vec2 m_fittedRoom{0};
+    int m_fittedCount = -1, m_preferredRows = 0;
     bool m_complete = false;
     std::vector<Ref<StickerbookTallycubeButton>> m_tallycubeButtons;
     std::vector<Handle<CharacterGameAsset>> m_loadHandles;
@@ -72,6 +88,8 @@ private:
     void HandleAssetLoaded(Shared<CharacterGameAsset> asset);
     void HandleRewards(std::vector<Shared<Sprite>> pictures);
     void HandleNumerals(std::vector<Shared<Sprite>> pictures);
+    /// Shows the friend's stickers at one cube size, the largest at which each fits its place.
+    void ShareCubeSize();
     void PlayCount();
     void PlayCatchphrase();
 

@@ -10,9 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/learning/quiz/quiz_activity.h"
+#include "activities/learning/quiz/quiz_ui_equation_card.h"
+#include "activities/learning/quiz/quiz_ui_equation_panel.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/state_machine.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hub/widgets/quiz_answer_button.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
@@ -165,6 +172,69 @@ TEST_F(QuizRobot, AWrongPickMarksOnlyThePickedCard) {
             }
         }
         EXPECT_NE(podium(wrong), chosen) << "spent after two seconds";
+    }
+}
+
+/// A rectangle of the quiz's screen in window pixels from the top left, as the robot's targets are.
+std::array<float, 4> OnScreen(const RectTransform& rect) {
+    const Ref<Canvas> canvas = rect.gameObject().GetInParent<Canvas>();
+    const Bounds bounds = rect.worldBounds();
+    const Vec2 low = canvas->WorldToScreen(bounds.min), high = canvas->WorldToScreen(bounds.max);
+    const float height = Screen::size().y;
+    return {std::min(low.x, high.x), height - std::max(low.y, high.y), std::abs(high.x - low.x),
+            std::abs(high.y - low.y)};
+}
+
+TEST_F(QuizRobot, TheTensAndOnesFriendsAreLargeEnoughToReadAndEverythingStaysInTheWindow) {
+    ASSERT_NE(m_game->Handle("launch quiz_tens_ones_4").find("\"ok\":true"), std::string::npos);
+    for (float t = 0; t < 60 && State() != "Question"; t += 0.25f) m_game->Handle("step 0.25");
+    ASSERT_EQ(State(), "Question");
+    m_game->Handle("step 3");  // the panel is in and its cards revealed
+    const auto panel = World::Find<QuizUIEquationPanel>();
+    ASSERT_TRUE(panel);
+    // the window changes under the question, as a grown-up may turn or resize it
+    for (const auto& [w, h] : std::array<std::array<int, 2>, 3>{{{1280, 720}, {1024, 768}, {2400, 1080}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        m_game->Handle(fmt::format("size {} {}", w, h));
+        m_game->Handle("step 0.5");
+        const float pixelsAt720 = float(h) / 720;
+        const auto strip = OnScreen(*panel->rect());
+        int friends = 0;
+        for (const auto& card : panel->cards()) {
+            const auto box = OnScreen(*card->rect());
+            EXPECT_GE(box[0], strip[0] - 1);
+            EXPECT_LE(box[0] + box[2], strip[0] + strip[2] + 1);
+            const auto character = card.As<QuizUIEquationCardTallycube>();
+            if (!character) continue;
+            ++friends;
+            // window pixels a canvas unit, on this card, with the row's own fitting
+            const float scale = box[3] / card->rect()->size().y;
+            // the friend's picture, its numeral a fifth of it, and the number at its foot
+            EXPECT_GE(character->m_tallycube->rect()->size().y * scale, 140 * pixelsAt720);
+            EXPECT_GE(character->m_value->style.fontSize * scale, 40 * pixelsAt720);
+        }
+        EXPECT_EQ(friends, 2);
+        const auto state = nlohmann::json::parse(m_game->Handle("state"));
+        int answers = 0;
+        for (const auto& target : state["targets"]) {
+            const auto path = target["path"].get<std::string>();
+            const auto rect = target["rect"].get<std::array<float, 4>>();
+            if (path.starts_with("Answers/")) {
+                ++answers;
+                EXPECT_GE(rect[1], 0) << path;
+                EXPECT_LE(rect[1] + rect[3], float(h)) << path;
+                EXPECT_GE(rect[0], 0) << path;
+                EXPECT_LE(rect[0] + rect[2], float(w)) << path;
+            }
+            // the strip leaves the back and sound buttons clear
+            if (path.ends_with("/Back")) {
+                EXPECT_GT(strip[0], rect[0] + rect[2]) << path;
+            }
+            if (path.ends_with("/Repeat")) {
+                EXPECT_LT(strip[0] + strip[2], rect[0]) << path;
+            }
+        }
+        EXPECT_GE(answers, 2);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/play/rides/side_scrolling_camera.h"
 #include "activities/play/rides/side_scrolling_player.h"
+#include "activities/play/rides/side_scrolling_spawn_object.h"
 #include "activities/play/rides/side_scrolling_spawner.h"
 #include "app/types.h"
 #include "engine/content/content.h"
@@ -78,6 +79,36 @@ TEST_F(RidePartsTest, ABlockThatFallsOutOfViewBehindJumpsToTheFrontOfTheRow) {
     EXPECT_EQ(blocks[1]->transform().localPosition().x, 32);
     EXPECT_EQ(blocks[2]->transform().localPosition().x, 40);
     EXPECT_EQ(blocks[0]->transform().localPosition().x, 0) << "a block never seen stays where it is";
+}
+
+TEST_F(RidePartsTest, AThingLeftAheadByANarrowerWindowIsStillToComeAndOneLeftBehindIsGone) {
+    GameObject& eye = Eye({0, 0, -10});
+    GameObject& thing = GameObject::Create("Finish");
+    thing.tag = "Collidable";
+    thing.Add<BoxCollider>().isTrigger = true;
+    auto& object = thing.Add<SideScrollingSpawnObject>();
+    int removed = 0;
+    object.Event_Removed.Add(&eye, [&](SideScrollingSpawnObject&) { ++removed; });
+    // Seen at the right edge of a wide window, then the window narrows and leaves it out of view ahead.
+    Screen::SetSize({2400, 1080});
+    auto& frustum = *eye.Get<MeshCollider>();
+    frustum.SetMesh(SideScrollingCamera::GenerateFrustumMesh(*eye.Get<Camera>()));
+    object.Show(7, 0, 0, -1);
+    Step(0.1f);
+    ASSERT_TRUE(object.visible());
+    Screen::SetSize({1024, 768});
+    frustum.SetMesh(SideScrollingCamera::GenerateFrustumMesh(*eye.Get<Camera>()));
+    Step(0.1f);
+    EXPECT_EQ(removed, 0) << "dropped before the vehicle reached it";
+    // The camera comes up to it, and then passes it by.
+    for (float x = 0; x <= 20; x += 0.5f) {
+        eye.transform().SetPosition({x, 0, -10});
+        Step(0.02f);
+        if (x == 4) {
+            EXPECT_TRUE(object.visible()) << "in view again";
+        }
+    }
+    EXPECT_EQ(removed, 1);
 }
 
 TEST_F(RidePartsTest, TheCameraClosesAnEighthOfTheGapEachStepAndNoMoreThanAllOfIt) {

@@ -13,8 +13,13 @@
 #include "activities/play/rides/side_scrolling_player.h"
 #include "activities/play/rides/side_scrolling_spawner.h"
 #include "activities/play/rides/side_scrolling_star_bar.h"
+#include "characters/figure/tallycube2.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
@@ -69,6 +74,43 @@ protected:
         return {screen.x, Screen::size().y - screen.y};
     }
 
+    /// The window rectangle, in pixels from the top left, that a label's numerals and their rim cover.
+    static Rect InkOf(const TextRenderer& label) {
+        const Rect box{-label.boxSize * 0.5f, label.boxSize * 0.5f};
+        const TextLayout layout = LayOutText(label.text, label.style, box);
+        // A glyph's field reaches its spread past the outline; the rim reaches back out by the outline's width.
+        const float spread = float(Font::kSpread) * layout.size / float(Font::kFieldSize);
+        const float inset = spread - std::min(label.style.outlineWidth, 0.9f * spread);
+        Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const PlacedGlyph& glyph : layout.glyphs) {
+            for (const Vec2 corner :
+                 {glyph.box.min + inset, glyph.box.max - inset, Vec2(glyph.box.min.x + inset, glyph.box.max.y - inset),
+                  Vec2(glyph.box.max.x - inset, glyph.box.min.y + inset)}) {
+                const Vec2 at = Pixel(label.transform().TransformPoint(Vec3(corner, 0)));
+                ink.min = glm::min(ink.min, at);
+                ink.max = glm::max(ink.max, at);
+            }
+        }
+        return ink;
+    }
+
+    /// The window row, from the top, where the top edge of a vehicle's picture shows above its middle.
+    static float DeckOf(const SpriteRenderer& picture) {
+        const Sprite& sprite = *picture.sprite;
+        const Texture& texture = *sprite.texture();
+        const int column = int(sprite.rect().min.x + sprite.rect().size().x * sprite.pivot().x);
+        int top = int(sprite.rect().min.y);
+        for (int row = int(sprite.rect().max.y) - 1; row >= int(sprite.rect().min.y); --row) {
+            if (texture.GetPixel(column, row).a > 0.5f) {
+                top = row;
+                break;
+            }
+        }
+        const float local =
+            (float(top) - sprite.rect().min.y - sprite.rect().size().y * sprite.pivot().y) / sprite.pixelsPerUnit();
+        return Pixel(picture.transform().TransformPoint(Vec3(0, local, 0))).y;
+    }
+
     void Tap(Vec2 at) { m_game->Handle(fmt::format("tap {} {}", at.x, at.y)); }
     void Swipe(Vec2 from, float up) {
         m_game->Handle(fmt::format("down 0 {} {}", from.x, from.y));
@@ -90,6 +132,10 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     tally.Listen(*player, *spawner);
     const auto lanes = player->gameObject().Get<SideScrollingLaneControl>();
     const auto fly = player->gameObject().Get<SideScrollingPlayerControlTapFly>();
+    const bool sailing = player->gameObject().Get<SideScrollingPlayerSailing>() != nullptr;
+    const auto front = player->m_playerInnerContainer->Find("Front");
+    const auto hull = front ? front->Get<SpriteRenderer>() : nullptr;
+    ASSERT_TRUE(hull && hull->sprite);
 
     std::mt19937 random(9);
     bool first = true;
@@ -98,6 +144,14 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     std::set<std::string> heard;
     float seconds = 0;
     bool shownNumber = false;
+    // The rider and its number at their worst, in window pixels, and where that was.
+    struct Worst {
+        std::pair<float, std::string> belowBar{1e9f, ""}, inWindow{1e9f, ""}, height{1e9f, ""}, onDeck{1e9f, ""},
+            inDeck{1e9f, ""};
+        void Take(float value, std::pair<float, std::string>& least, const std::string& where) {
+            if (value < least.first) least = {value, where};
+        }
+    } worst;
     for (; seconds < 1800 && State() != "Reward"; seconds += 0.2f) {
         const auto state = nlohmann::json::parse(m_game->Handle("state"));
         for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
@@ -109,8 +163,7 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
             EXPECT_EQ(bar->m_number->text, std::to_string(activity->currentQuestion().tallycube()));
             EXPECT_GE(bar->m_number->shownSize(), 60.0f);
             shownNumber = true;
-            // In the sky the rider's own number stands whole in the window, below the star bar and its number card,
-            // in every shape of window and at every height: the windows take turns as the ride goes on.
+            // The windows take turns as the ride goes on.
             const Vec2i window = kWindows[size_t(seconds / 20) % std::size(kWindows)];
             if (Vec2i(Screen::size()) != window) m_game->Handle(fmt::format("size {} {}", window.x, window.y));
             const auto canvas = bar->gameObject().GetInParent<Canvas>();
@@ -124,18 +177,35 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
                     barBottom = std::max(barBottom, float(window.y) - canvas->WorldToScreen(bounds.Corner(i)).y);
                 }
             }
+            // The rider's own number stands whole in the window below the star bar and its number card, on the
+            // road and the sea as in the sky, in every lane and shape of window, and its numerals are large enough
+            // to read.
             const auto riderNumbers = player->gameObject().GetAllInChildren<TextRenderer>();
             ASSERT_FALSE(riderNumbers.empty());
+            // Once the rider has grown in after its question began.
+            const bool settled = player->Tallycube() && player->m_tallycubeContainer &&
+                                 glm::length(player->Tallycube()->transform().localPosition()) < 1e-3f &&
+                                 std::abs(player->m_tallycubeContainer->transform().localScale().x -
+                                          player->GetZivavevuvIcale()) < 1e-3f;
+            const auto where = [&](const TextRenderer* label) {
+                return fmt::format("{}x{}, {} {}, rider {}", window.x, window.y, fly ? "height" : "lane",
+                                   fly ? int(std::lround(player->childTargetTransform()->transform().position().y))
+                                       : lanes->positionIndex(),
+                                   label ? label->text : std::to_string(player->tallycubeID()));
+            };
             for (const auto& label : riderNumbers) {
-                if (label->text.empty() || !fly) continue;
-                const float half = label->style.fontSize * 0.5f;
-                const Vec2 top = Pixel(label->transform().TransformPoint(Vec3(0, half, 0)));
-                const Vec2 bottom = Pixel(label->transform().TransformPoint(Vec3(0, -half, 0)));
-                EXPECT_GE(top.y, barBottom)
-                    << window.x << "x" << window.y << ": the rider's number is under the star bar";
-                EXPECT_LE(bottom.y, float(window.y)) << window.x << "x" << window.y;
-                EXPECT_GE(top.x, 0.0f);
-                EXPECT_LE(top.x, float(window.x));
+                if (label->text.empty() || !settled) continue;
+                const Rect ink = InkOf(*label);
+                worst.Take(ink.min.y - barBottom, worst.belowBar, where(label.get()));
+                worst.Take(std::min({ink.min.x, ink.min.y, float(window.x) - ink.max.x, float(window.y) - ink.max.y}),
+                           worst.inWindow, where(label.get()));
+                worst.Take(ink.size().y * 720 / float(window.y), worst.height, where(label.get()));
+            }
+            // The boat's rider stands on its deck: its feet where the hull's top edge shows on the screen.
+            if (settled && sailing) {
+                const Vec2 feet = Pixel(player->Tallycube()->transform().position());
+                worst.Take((feet.y - DeckOf(*hull)) * 720 / float(window.y), worst.onDeck, where(nullptr));
+                worst.Take((DeckOf(*hull) - feet.y) * 720 / float(window.y), worst.inDeck, where(nullptr));
             }
             if (player->m_darkSky) {
                 // The rider's own number reads on the night sky: dark on a light rim.
@@ -181,6 +251,15 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
         m_game->Handle("step 0.2");
     }
     EXPECT_TRUE(shownNumber);
+    EXPECT_GE(worst.belowBar.first, 0) << "the rider's number goes under the star bar at " << worst.belowBar.second;
+    EXPECT_GE(worst.inWindow.first, 0) << "the rider's number leaves the window at " << worst.inWindow.second;
+    // Numerals 28 pixels tall in a window 720 high, and as large a part of a taller one.
+    EXPECT_GE(worst.height.first, 28) << "the rider's number is too small at " << worst.height.second;
+    if (sailing) {
+        // Pixels in a window 720 high: the feet neither above the deck's edge nor sunk far behind the hull.
+        EXPECT_GE(worst.onDeck.first, -1) << "the rider floats above the deck at " << worst.onDeck.second;
+        EXPECT_GE(worst.inDeck.first, -8) << "the rider sinks into the hull at " << worst.inDeck.second;
+    }
     EXPECT_EQ(State(), "Reward") << "stalled after " << seconds << " s in question " << activity->currentIndex();
     EXPECT_EQ(activity->currentIndex(), activity->totalQuestions());
     EXPECT_GE(tally.caught, activity->totalQuestions() * 2);

@@ -47,6 +47,34 @@ TEST(StickerbookScrollStep, MovesAViewportsWorthAndStopsAtTheEnds) {
     }
 }
 
+TEST(StickerbookArrangement, EveryColumnFitsAtTheLargestSizeUpToTheTilesOwn) {
+    struct Case {
+        int count;
+        Vec2 room;
+        int columns, rows;
+        float scale;
+    };
+    const Vec2 cell{160}, gap{10};
+    for (const Case& c : {
+             Case{10, {1012, 552}, 5, 2, 1},     // land 3 on a wide page: two rows, as drawn
+             Case{10, {676, 552}, 4, 3, 1},      // on a 4:3 page a third row keeps the tiles whole
+             Case{18, {1012, 552}, 6, 3, 1},     // land 4: three rows of six
+             Case{18, {676, 552}, 5, 4, 0.8f},   // four rows of five, a little smaller
+             Case{5, {1012, 382}, 3, 2, 1},      // land 1 above the seasonal stickers keeps its two rows
+             Case{1, {100, 100}, 1, 1, 0.625f},  // one tile in a small room shrinks to fit
+         }) {
+        const auto fit = StickerbookPageZivavevuvi::Arrange(c.count, cell, gap, c.room, 2, 0.6f);
+        EXPECT_EQ(fit.columns, c.columns) << c.count << " in " << c.room.x << "x" << c.room.y;
+        EXPECT_EQ(fit.rows, c.rows) << c.count << " in " << c.room.x << "x" << c.room.y;
+        EXPECT_NEAR(fit.scale, c.scale, 0.01f) << c.count << " in " << c.room.x << "x" << c.room.y;
+    }
+    // Where even the smallest readable tiles cannot all show, they keep that size and the page scrolls sideways.
+    const auto crowded = StickerbookPageZivavevuvi::Arrange(40, cell, gap, {676, 552}, 2, 0.8f);
+    EXPECT_FLOAT_EQ(crowded.scale, 0.8f);
+    EXPECT_EQ(crowded.rows, 4);
+    EXPECT_EQ(crowded.columns, 10);
+}
+
 /// The real pages from the baked pack, with a profile of their own and a catalogue of characters.
 class StickerbookPages : public WorldFixture {
 protected:
@@ -141,6 +169,22 @@ TEST_F(StickerbookPages, APageWithNoFriendMetHasNoArrowsToScrollBy) {
     page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
     ASSERT_TRUE(Built(page));
     EXPECT_EQ(arrows(page), 2);
+}
+
+TEST_F(StickerbookPages, APageThatShowsAllItsFriendsOffersNoArrowToScrollBy) {
+    m_players->UnlockTallycube("21");
+    // a page narrower than its four rows of tiles, which shrink to fit it
+    m_screen->rect()->SetSizeDelta(Vec2(760, 600));
+    const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
+    ASSERT_TRUE(Built(page));
+    Step(1);
+    EXPECT_LT(page->m_contentTransform->transform().localScale().x, 1);
+    const auto arrows = page->gameObject().GetAllInChildren<StickerbookScrollViewButton>(true);
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const auto& arrow : arrows) {
+        EXPECT_FALSE(arrow->Get<Image>()->raycastTarget) << arrow->name();
+        EXPECT_EQ(arrow->Get<Image>()->color().a, 0) << arrow->name();
+    }
 }
 
 TEST_F(StickerbookPages, ALockedFriendIsGreyAndDeafAndTheHintPointsOnlyAtFriendsMet) {

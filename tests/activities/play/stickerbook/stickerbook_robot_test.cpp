@@ -190,4 +190,44 @@ TEST_F(StickerbookRobot, TheBookmarksTurnOnePageAtATimeAndBackOnALevelsPageGoesH
     for (const auto& line : m_errors) ADD_FAILURE() << "error logged: " << line;
 }
 
+TEST_F(StickerbookRobot, EveryLandsPageShowsAllItsFriendsInEveryWindow) {
+    ASSERT_TRUE(Until([] { return Scene() == "hub_main_menu"; }, 20));
+    m_game->Handle("step 2");
+    ASSERT_TRUE(Until([] { return Scene() == "StickerBookActivity"; }, 10, "Buttons/StickerBook"));
+    const auto book = [] { return World::Find<StickerbookActivity>(); };
+    ASSERT_TRUE(Until([&] { return book() && book()->currentPage() && !book()->loading(); }, 10));
+    const std::array<std::array<int, 2>, 3> sizes{{{1280, 720}, {1024, 768}, {2400, 1080}}};
+    for (int land = 1; land <= 5; ++land) {
+        if (land > 1) {
+            ASSERT_TRUE(Tap(fmt::format("Tabs/Tab{}", land)));
+            ASSERT_TRUE(Until([&] { return !book()->loading() && !book()->currentPage()->hidden(); }, 10));
+        }
+        // the window changes under the open page, as a grown-up may turn or resize it
+        for (const auto& [w, h] : sizes) {
+            m_game->Handle(fmt::format("size {} {}", w, h));
+            m_game->Handle("step 1");
+            const auto state = State();
+            std::optional<Box> page;
+            std::vector<Box> tiles;
+            for (const auto& target : state["targets"]) {
+                const auto path = target["path"].get<std::string>();
+                if (path.ends_with("/Scroll")) page = target["rect"].get<Box>();
+                if (path.find("StickerButton") != std::string::npos) tiles.push_back(target["rect"].get<Box>());
+            }
+            const auto count = StickerbookPageZivavevuvi::Characters(StickerbookPageZivavevuvi::Level(land - 1)).size();
+            ASSERT_TRUE(page) << "land " << land << " at " << w << "x" << h;
+            EXPECT_EQ(tiles.size(), count) << "land " << land << " at " << w << "x" << h;
+            for (const Box& tile : tiles) {
+                EXPECT_GE(tile[0], (*page)[0] - 1) << "land " << land << " at " << w << "x" << h;
+                EXPECT_LE(tile[0] + tile[2], (*page)[0] + (*page)[2] + 1) << "land " << land << " at " << w << "x" << h;
+                EXPECT_GE(tile[1], (*page)[1] - 1) << "land " << land << " at " << w << "x" << h;
+                EXPECT_LE(tile[1] + tile[3], (*page)[1] + (*page)[3] + 1) << "land " << land << " at " << w << "x" << h;
+                // large enough for the friend's numeral to be read: 0.8 of a tile's own 160 at 720p
+                EXPECT_GE(tile[3], 0.8f * 160 * float(h) / 720 - 1) << "land " << land << " at " << w << "x" << h;
+            }
+        }
+    }
+    for (const auto& line : m_errors) ADD_FAILURE() << "error logged: " << line;
+}
+
 }  // namespace
