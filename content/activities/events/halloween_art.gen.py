@@ -111,12 +111,22 @@ ITEMS = [("hat_witch", lambda: hat_witch()), ("hat_top", lambda: at(0, 50, hat_t
          ("boots", lambda: at(0, 30, shoes("#e0485a", boot=True))), ("slippers", lambda: at(0, 10, shoes(PURPLE)))]
 
 
+# The middle of what each item draws, as measured from its pictures, and how much to enlarge it so that its longer side
+# is 176 of its picture's 240 pixels: every item stands in the middle of its picture at one size, whether side by side
+# on a card, on a slot of the found-items panel or on its spot in the garden.
+FITS = {"hat_witch": (0, -52.5, 1.1), "hat_top": (0, 11, 1.33), "mask_cat": (0, -24, 1.1), "mask_owl": (0, -4, 1.26),
+        "cape_purple": (0, 17.6, 1), "cape_stars": (0, 17.6, 1), "gloves_green": (0, -3.5, 1.54),
+        "gloves_orange": (0, -3.5, 1.54), "boots": (0, 6, 1.1), "slippers": (0, 5.5, 1.06)}
+
+
 def items():
     for name, draw in ITEMS:
-        save_centred(f"halloween/item/{name}", 240, 240, at(0, 30, draw()))
+        x, y, size = FITS[name]
+        fitted = at(0, 0, at(-x, -y, draw()), scale=size)
+        save_centred(f"halloween/item/{name}", 240, 240, fitted)
         # the same on a glowing round spot, as it pops up in the garden
         save_centred(f"halloween/found/{name}", 240, 240, glow(0, 0, 115, "#fff3c4", 0.8), circle(0, 0, 100, WHITE, opacity=0.85),
-                     at(0, 22, draw(), scale=0.78))
+                     at(0, 0, fitted, scale=0.78))
 
 
 def garden():
@@ -174,6 +184,13 @@ def panel_slot():
                                                                                               stroke_width=4, opacity=0.6))
 
 
+def chosen_ring():
+    """The green ring round the picker of the friend on the stage, just outside the button's white rim."""
+    # drawn over the button, so its middle stays clear
+    save_centred("halloween/chosen_ring", 128, 128, circle(0, 0, 57, "none", stroke="#b8ffd0", stroke_width=3, opacity=0.7),
+                 circle(0, 0, 53, "none", stroke="#37c26b", stroke_width=7), detail=3)
+
+
 def dress_stage():
     """The dress-up's little stage, 520 x 560: drapes either side, a spotlight from above and a round rug to stand on."""
     w, h = 520, 560
@@ -196,6 +213,7 @@ items()
 garden()
 reveal()
 panel_slot()
+chosen_ring()
 dress_stage()
 
 

@@ -112,15 +112,23 @@ def panel_items():
     return "\n".join(out)
 
 
+# The welcome panel: a card for each kind of item, the two items of it side by side filling the card, and the tick
+# below, half over the panel's lower edge. In the canvas's pixels.
+INTRO_PANEL = (920, 210)
+INTRO_CARD = (172, 128)
+INTRO_ITEM = 102  # the side of an item's picture; its drawing fills about three quarters of it
+INTRO_CARD_Y = INTRO_PANEL[1] / 2 - 20 - INTRO_CARD[1] / 2
+
+
 def intro_groups():
     out = []
     for g, (group, kinds) in enumerate(GROUPS):
         pics = "\n".join(f"""                - name: Pic{j}
-                  rect: {{anchoredPosition: [{(j - 0.5) * 80:.0f}, 0], size: [104, 118]}}
+                  rect: {{anchoredPosition: [{(j - 0.5) * 84:.0f}, 0], size: [{INTRO_ITEM}, {INTRO_ITEM}]}}
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, 34], size: [172, 180]}}
+              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, {INTRO_CARD_Y:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -156,8 +164,10 @@ def pair(picture, limb, point, size, offset, along=False):
 
 
 WEAR = {
-    "hat_witch": [(f"{ART}/item/hat_witch", "Top", (0, 30), 0.78, (0, -0.08, -0.55), False, 1.0)],
-    "hat_top": [(f"{ART}/item/hat_top", "Top", (0, 80), 0.84, (0, -0.06, -0.55), False, 0.85)],
+    # the hats are worn as their item pictures show them, which draw the witch's hat 1.1 times and the top hat 1.33
+    # times as big as the pictures' pixels, with the middle of the brim 57.75 and 51.87 of them below the middle
+    "hat_witch": [(f"{ART}/item/hat_witch", "Top", (0, 57.75), 0.78 / 1.1, (0, -0.08, -0.55), False, 1.0)],
+    "hat_top": [(f"{ART}/item/hat_top", "Top", (0, 51.87), 0.84 / 1.33, (0, -0.06, -0.55), False, 0.85)],
     "mask_cat": [(f"{ART}/wear/mask_cat", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
     "mask_owl": [(f"{ART}/wear/mask_owl", "Eyes", (0, 14), 0.62, (0, 0, -0.12), False, 0)],
     "gloves_green": pair(f"{ART}/wear/glove_green", "Hand", (0, 10), 0.62, (0, 0, -0.3), along=True),
@@ -200,12 +210,15 @@ def friend(n):
             names.append(f"Holder/Items/{name}")
             if group == "capes":
                 style = item.split("_")[1]
-                # the back's neck hides behind the face's cube, and its hem hangs down to the feet
-                chin = FACE_ABOVE_FEET(n) - 0.42
-                length = (chin + 0.3) - 0.12
+                # the back's neck hides behind the face's cube, and its hem hangs down to the feet; a friend of one
+                # cube closes its collar under the cube, and the back hangs from behind the top of it
+                lone = n == 1
+                chin = FACE_ABOVE_FEET(n) - (0.62 if lone else 0.42)
+                neck = FACE_ABOVE_FEET(n) + 0.4 - chin if lone else 0.3
+                length = (chin + neck) - 0.12
                 sy = length / ((CAPE_BACK_HEM - CAPE_BACK_NECK) / 100)
                 backs.append(worn(f"Back_{item}", f"{ART}/wear/cape_{style}_back", "Chin", (0, CAPE_BACK_NECK), 0,
-                                  (0, 0.3, 0.62), False, 0, 0, n, scale=(CAPE_BACK_WIDTH, sy)))
+                                  (0, neck, 0.62), False, 0, 0, n, scale=(CAPE_BACK_WIDTH, sy)))
                 point, size, offset = CAPE_FRONT
                 text = worn(name, f"{ART}/wear/cape_{style}_front", "Chin", point, size, offset, False, 0, ORDER[group], n)
                 fronts.append(text + f"\n{' ' * 24}DressUpItem: {{_back: /DressUp/Friends/Friend{n}/Holder/Backs/Back_{item}}}")
@@ -246,9 +259,16 @@ def friend(n):
 {chr(10).join(fronts)}"""
 
 
+# The picture of a friend standing inside its picker's face (side, height of its middle), and the ring that marks the
+# friend chosen, in the canvas's pixels.
+PICK_FRIEND = (86, 1)
+CHOSEN_RING = 140
+
+
 def dress_up():
     friends = "\n".join(textwrap.indent(friend(n), "    ") for n in FRIENDS)
-    # each friend's portrait looks out of a round window in its button, which keeps its arms inside the button
+    # each friend stands whole inside the coloured face of its button, clear of the white rim, so that a child sees
+    # all of its cubes; a green ring round the button marks the friend on the stage
     buttons = "\n".join(f"""        - name: Pick{i}
           template: common/round_button
           rect: {{anchoredPosition: [0, {-140 * i}], size: [120, 120]}}
@@ -256,13 +276,15 @@ def dress_up():
             Image: {{sprite: common/button/{colour}}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
           children:
+            - name: Chosen
+              active: false
+              rect: {{size: [{CHOSEN_RING}, {CHOSEN_RING}]}}
+              components: {{Image: {{sprite: {ART}/chosen_ring, raycastTarget: false}}}}
             - name: Icon
-              rect: {{size: [96, 96]}}
+              rect: {{anchoredPosition: [0, {PICK_FRIEND[1]}], size: [{PICK_FRIEND[0]}, {PICK_FRIEND[0]}]}}
               components:
-                Image: {{sprite: common/shape/circle, raycastTarget: false}}
-                Mask: {{showMaskGraphic: false}}
-              children:
-                - {{name: Portrait, rect: {{anchoredPosition: [0, -4], size: [108, 108]}}, components: {{Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}, CharacterPicture: {{m_number: {n}}}}}}}"""
+                Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
+                CharacterPicture: {{m_number: {n}, m_pose: glimmerstance}}"""
                         for i, (n, colour) in enumerate(zip(FRIENDS, ["coral", "orange", "sun"])))
     return f"""- name: DressUp
   active: false
@@ -316,6 +338,7 @@ def scene():
     group_refs = ", ".join(f"/Screen/Intro/Panel/Group{g}" for g in range(len(GROUPS)))
     group_vo = ", ".join(f"vo/halloween_group_{g}" for g, _ in GROUPS)
     nav = ", ".join(f"/DressUp/Controls/Buttons/Pick{i}" for i in range(len(FRIENDS)))
+    chosen = ", ".join(f"/DressUp/Controls/Buttons/Pick{i}/Chosen" for i in range(len(FRIENDS)))
     friends = ", ".join(f"/DressUp/Friends/Friend{n}" for n in FRIENDS)
     text = f"""# Written by halloween_scene.gen.py.
 - name: Bounds
@@ -400,6 +423,7 @@ def scene():
           _panelDelay: 0.3
           _navButtons: [{nav}]
           _btnsDelay: 0.6
+          m_chosen: [{chosen}]
           _randomiseBtn: /DressUp/Controls/Shuffle
           _randomiseInterval: 1.4
           _randomiseDelay: 2.5
@@ -482,13 +506,13 @@ def scene():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{sprite: {ART}/veil}}}}
         - name: Panel
-          rect: {{anchoredPosition: [0, 0], size: [920, 320]}}
+          rect: {{anchoredPosition: [0, 0], size: [{INTRO_PANEL[0]}, {INTRO_PANEL[1]}]}}
           components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}
           children:
 {intro_groups()}
             - name: Tick
               template: common/round_button
-              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, 10], size: [130, 130]}}
+              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, -8], size: [130, 130]}}
               components:
                 Image: {{sprite: common/button/green}}
                 Button: {{onClick: [{{target: /Steps/Intro, action: UE_OnTick}}]}}

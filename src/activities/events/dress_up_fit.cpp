@@ -1,5 +1,6 @@
 #include "activities/events/dress_up_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/build/character_build_helper.h"
@@ -13,8 +14,9 @@ namespace Halloween {
 namespace {
 
 constexpr float kHalfCube = 0.5f;
-// The chin is the foot of the face's cube, where a cape's collar closes.
-constexpr float kChinBelowFace = 0.42f;
+// The chin is the foot of the face's cube, where a cape's collar closes over the cube below. A friend of one cube has
+// no neck: its face is its whole front, so the collar closes under the cube, at the top of its legs.
+constexpr float kChinBelowFace = 0.42f, kChinBelowLoneFace = 0.62f;
 
 /// A hand or foot, and the joint on the body that its limb hangs from, as the build asset names their bones.
 struct Limb {
@@ -72,7 +74,14 @@ std::optional<Vec3> DressUpFit::PartPoint() const {
     const Ref<GameObject> face = m_figure->face();
     if (!face) return std::nullopt;
     Vec3 at = local(*face);
-    if (m_part == Part::Chin) return at - Vec3(0, kChinBelowFace, 0);
+    if (m_part == Part::Chin) {
+        const bool cubeUnder = std::ranges::any_of(m_figure->blocks(), [&](const Ref<TallycubeCube>& cube) {
+            if (!cube) return false;
+            const Vec3 under = local(cube->gameObject()) - at;
+            return std::abs(under.x) < kHalfCube && under.y < -kHalfCube && under.y > -3 * kHalfCube;
+        });
+        return at - Vec3(0, cubeUnder ? kChinBelowFace : kChinBelowLoneFace, 0);
+    }
     const Ref<GameObject> left = face->Find("EyeL"), right = face->Find("EyeR");
     if (left && right) at = (local(*left) + local(*right)) / 2.0f;
     return at;

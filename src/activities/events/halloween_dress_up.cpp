@@ -79,9 +79,9 @@ void DressUpTallycube::SetItem(const std::vector<Ref<GameObject>>& items, int in
 // The screen.
 
 void HalloweenDressUp::Bind(Fields& fields) {
-    FIELDS(_stateMachine, _dressupZivavevuvi, _canvas, _panel, _panelDelay, _navButtons, _btnsDelay, _randomiseBtn,
-           _randomiseInterval, _randomiseDelay, _chanceCloak, _chanceShoes, _chanceGloves, _chanceMasks, _chanceHats,
-           _vo1, _vo2);
+    FIELDS(_stateMachine, _dressupZivavevuvi, _canvas, _panel, _panelDelay, _navButtons, _btnsDelay, m_chosen,
+           _randomiseBtn, _randomiseInterval, _randomiseDelay, _chanceCloak, _chanceShoes, _chanceGloves, _chanceMasks,
+           _chanceHats, _vo1, _vo2);
     ACTIONS(UE_ChangeTallycube, UE_Randomise, UE_TakePhoto);
 }
 
@@ -124,6 +124,9 @@ void HalloweenDressUp::UE_ChangeTallycube(int id) {
         return;
     }
     _currentTallycube = _dressupZivavevuvi[size_t(id)];
+    for (size_t i = 0; i < m_chosen.size(); ++i) {
+        if (m_chosen[i]) m_chosen[i]->SetActive(int(i) == id);
+    }
     if (_stateMachine) _stateMachine->ChangeState(Node(_currentTallycube->gameObject()));
 }
 

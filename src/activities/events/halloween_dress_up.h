@@ -50,8 +50,8 @@ private:
     std::vector<Ref<GameObject>> _itemsCloak, _itemsShoes, _itemsGloves, _itemsMasks, _itemsHats;
 };
 
-/// The dress-up screen: a costumed character at a time, picked by the buttons beneath, and a shuffle button that
-/// pulses until it is first used.
+/// The dress-up screen: a costumed character at a time, picked by the buttons beside it (the chosen one marked), and
+/// a shuffle button that pulses until it is first used.
 class HalloweenDressUp : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -73,6 +73,8 @@ private:
     float _panelDelay = 0.3f;  // seconds
     std::vector<Ref<GameObject>> _navButtons;
     float _btnsDelay = 0.5f;  // seconds
+    /// What marks each button's friend as the one on the stage, by the buttons' ids; only the chosen one shows.
+    std::vector<Ref<GameObject>> m_chosen;
     Ref<GameObject> _randomiseBtn;
     float _randomiseInterval = 1.5f, _randomiseDelay = 2;  // seconds
     int _chanceCloak = 4, _chanceShoes = 4, _chanceGloves = 4, _chanceMasks = 4, _chanceHats = 4;

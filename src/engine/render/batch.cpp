@@ -66,18 +66,19 @@ void Batcher::Quad(const SpriteVertex (&corners)[4]) {
     Push(corners);
 }
 
-void Batcher::NotePiece(const SpriteVertex* vertices, size_t count) {
+void Batcher::NotePiece(const SpriteVertex* vertices, size_t count, size_t indices) {
     if (!Gpu::recording() || count == 0) return;
     std::vector<Vec4> clip(count);
     for (size_t i = 0; i < count; ++i) clip[i] = m_viewProjection * Vec4(vertices[i].position, 1);
     const Vec2i window(glm::round(m_halfViewport * 2.0f));
     const uint64_t seed = Gpu::PieceSeed(m_viewProjection, m_texture ? m_texture : White(), m_stencil, m_variant);
     Gpu::NotePiece({Damage::Hash(vertices, count * sizeof(SpriteVertex), seed),
-                    Damage::AroundClipPoints(clip.data(), count, window)});
+                    Damage::AroundClipPoints(clip.data(), count, window)},
+                   uint32_t(indices));
 }
 
 void Batcher::Push(const SpriteVertex (&corners)[4]) {
-    NotePiece(corners, 4);
+    NotePiece(corners, 4, 6);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
@@ -85,7 +86,7 @@ void Batcher::Push(const SpriteVertex (&corners)[4]) {
 
 void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
     if (m_texture) m_texture->NoteDrawnScale(Texture::kKeepWhole);
-    NotePiece(vertices, count);
+    NotePiece(vertices, count, count);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
     for (uint32_t i = 0; i < count; ++i) m_indices.push_back(base + i);

@@ -65,8 +65,8 @@ public:
 
 private:
     void Push(const SpriteVertex (&corners)[4]);
-    /// Tells a frame that is being kept what these vertices draw and where.
-    void NotePiece(const SpriteVertex* vertices, size_t count);
+    /// Tells a frame that is being kept what these vertices draw and where, and how many indices draw them.
+    void NotePiece(const SpriteVertex* vertices, size_t count, size_t indices);
     /// Tells the texture how large this quad shows it.
     void NoteScale(const SpriteVertex (&quad)[4], Rect uv);
 

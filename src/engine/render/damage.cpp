@@ -156,6 +156,18 @@ std::vector<Box> Changed(const std::vector<Piece>& before, const std::vector<Pie
         }
         marked[bestI] = marked[bestI].Union(marked[bestJ]);
         marked.erase(marked.begin() + std::ptrdiff_t(bestJ));
+        // A draw goes into each box once, so that none may overlap another: the union takes in those it reaches.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t k = 0; k < marked.size(); ++k) {
+                if (k == bestI || !marked[k].Touches(marked[bestI])) continue;
+                marked[bestI] = marked[bestI].Union(marked[k]);
+                marked.erase(marked.begin() + std::ptrdiff_t(k));
+                if (k < bestI) --bestI;
+                grew = true;
+                break;
+            }
+        }
     }
     int64_t area = 0;
     for (const Box& box : marked) area += box.area();

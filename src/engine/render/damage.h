@@ -39,8 +39,8 @@ uint64_t HashOf(const T& value, uint64_t seed) {
 /// The window-pixel box around points in clip space, or the whole window when some point is behind the eye.
 Box AroundClipPoints(const Vec4* points, size_t count, Vec2i window);
 
-/// The rectangles to draw again for `now` after `before`, clipped to `window`, merged into a few. Empty when nothing
-/// changed; the whole window when most of it did.
+/// The rectangles to draw again for `now` after `before`, clipped to `window`, merged into a few that do not overlap.
+/// Empty when nothing changed; the whole window when most of it did.
 std::vector<Box> Changed(const std::vector<Piece>& before, const std::vector<Piece>& now, Vec2i window);
 
 }  // namespace Damage

@@ -149,6 +149,20 @@ void main() {
 }
 )";
 
+// The still layers go back into a rectangle texel for texel, unblended: a copy drawn in the frame's own target, so
+// that the rasteriser need not finish its work and switch targets for each rectangle as a blit between two would.
+constexpr const char* kCopyVertex = R"(
+layout(location = 0) in vec2 a_position;
+void main() { gl_Position = vec4(a_position, 0.0, 1.0); }
+)";
+
+constexpr const char* kCopyFragment = R"(
+precision highp float;
+uniform highp sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = texelFetch(u_texture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 struct SpriteProgram {
     GLuint program = 0;
     GLint viewProjection = -1, cutoff = -1;
@@ -160,6 +174,7 @@ struct Programs {
     GLint meshViewProjection = -1, meshCamera = -1, meshLight = -1, meshSky = -1, meshGround = -1;
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
+    GLuint copy = 0, copyArray = 0, copyVertices = 0;
 };
 
 Programs g_programs;
@@ -239,6 +254,16 @@ Programs& Ready() {
 
     glGenVertexArrays(1, &p.meshArray);
     glGenBuffers(1, &p.instances);
+
+    p.copy = Link(kCopyVertex, kCopyFragment);
+    glUseProgram(p.copy);
+    glUniform1i(glGetUniformLocation(p.copy, "u_texture"), 0);
+    glGenVertexArrays(1, &p.copyArray);
+    glGenBuffers(1, &p.copyVertices);
+    glBindVertexArray(p.copyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.copyVertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
     glBindVertexArray(0);
     return p;
 }
@@ -295,8 +320,19 @@ void CountDraw() { ++g_drawCalls; }
 
 namespace {
 
+void Scissor(const Damage::Box& box) { glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y); }
+
+/// A stretch of a run of pictures' indices, and the box it can reach.
+struct Stretch {
+    uint32_t first = 0, count = 0;
+    Damage::Box box;
+};
+
+/// Draws the indices in `stretches` (all of them when there are none), from one upload. With `within`, each stretch
+/// goes into each of those rectangles that it reaches, clipped to it.
 void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
-                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
+                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant,
+                  const std::vector<Stretch>& stretches = {}, const std::vector<Damage::Box>* within = nullptr) {
     Programs& p = Ready();
     const SpriteProgram& sprite = p.sprites[int(variant)];
     glUseProgram(sprite.program);
@@ -312,10 +348,27 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    const auto draw = [](uint32_t first, uint32_t count) {
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
+        CountDraw();
+    };
+    if (stretches.empty()) {
+        draw(0, uint32_t(indices.size()));
+    } else if (!within) {
+        for (const Stretch& stretch : stretches) draw(stretch.first, stretch.count);
+    } else {
+        for (const Damage::Box& box : *within) {
+            bool scissored = false;
+            for (const Stretch& stretch : stretches) {
+                if (!stretch.box.Touches(box)) continue;
+                if (!std::exchange(scissored, true)) Scissor(box);
+                draw(stretch.first, stretch.count);
+            }
+        }
+    }
     glBindVertexArray(0);
     ApplyStencil({});
-    CountDraw();
 }
 
 void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
@@ -371,10 +424,15 @@ struct Command {
     enum class Kind : uint8_t { Clear, DepthTest, Sprites, Meshes };
     Kind kind = Kind::Clear;
     Damage::Box box;
-    /// Everything that decides its pixels, for a picture's draw.
-    uint64_t hash = 0;
-    /// Drawn into the still layers rather than again each time.
-    bool cached = false;
+    /// A run of pictures' pieces, each as the batcher noted it: its indices, its hash and its box.
+    struct Part {
+        uint32_t first = 0, count = 0;
+        uint64_t hash = 0;
+        Damage::Box box;
+        /// Drawn into the still layers rather than again each time.
+        bool cached = false;
+    };
+    std::vector<Part> parts;
     bool hasColor = false, depth = false, stencil = false, on = false;
     Color color{};
     Mat4 viewProjection{1};
@@ -386,6 +444,8 @@ struct Command {
     Vec3 eye{0};
     Mesh* mesh = nullptr;
     std::vector<MeshInstance> instances;
+    /// Each instance's box, so that a rectangle draws only those that reach into it.
+    std::vector<Damage::Box> instanceBoxes;
     Light light;
 };
 
@@ -394,6 +454,8 @@ struct Recorder {
     Vec2i window{1};
     std::vector<Command> commands;
     std::vector<Damage::Piece> pieces;
+    /// The pieces noted for the run of pictures that has not been drawn yet, and how many indices each has.
+    std::vector<std::pair<Damage::Piece, uint32_t>> noted;
     /// Rises each frame, so that a piece that cannot be drawn yet never hashes the same twice.
     uint64_t frame = 0;
 };
@@ -406,15 +468,18 @@ struct StillLayers {
     bool allowed = true;
     /// The frame in which each picture's draw was first seen as it is now.
     std::unordered_map<uint64_t, uint64_t> since;
-    /// What the picture holds, and for which size and context.
-    std::vector<uint64_t> held;
+    /// What the picture holds, under the colour the window is cleared to first, and for which size and context.
+    std::vector<Damage::Piece> held;
+    std::vector<uint64_t> heldBase;
     Vec2i size{0};
     unsigned generation = 0;
-    GLuint framebuffer = 0, color = 0;
+    GLuint framebuffer = 0, texture = 0;
 };
 
 StillLayers g_still;
-/// A draw that has stayed the same this many frames is still enough to keep.
+/// A draw that has stayed the same this many frames is still enough to keep. Kept sooner, the frame that first draws
+/// the still layers falls in a scene's build-in, where it is the slowest of all. After that the picture is drawn again
+/// only where what it holds changed.
 constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
@@ -422,10 +487,11 @@ constexpr size_t kFewestStill = 2;
 void ForgetStillPicture() {
     if (g_still.framebuffer && g_still.generation == Generation()) {
         glDeleteFramebuffers(1, &g_still.framebuffer);
-        glDeleteRenderbuffers(1, &g_still.color);
+        glDeleteTextures(1, &g_still.texture);
     }
-    g_still.framebuffer = g_still.color = 0;
+    g_still.framebuffer = g_still.texture = 0;
     g_still.held.clear();
+    g_still.heldBase.clear();
 }
 
 void IssueClear(const Color* color, bool depth, bool stencil) {
@@ -501,8 +567,21 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
     command.texture = &texture;
     command.stencilState = stencil;
     command.variant = variant;
-    command.hash = Damage::Hash(vertices.data(), vertices.size() * sizeof(SpriteVertex),
-                                PieceSeed(viewProjection, &texture, stencil, variant));
+    // The pieces noted last make up this run, when their indices add up to it; otherwise it is one part.
+    auto& noted = g_recorder.noted;
+    size_t from = noted.size();
+    for (size_t sum = 0; from > 0 && sum < indices.size();) sum += noted[--from].second;
+    uint32_t first = 0;
+    for (size_t i = from; i < noted.size(); ++i) {
+        command.parts.push_back({first, noted[i].second, noted[i].first.hash, noted[i].first.box});
+        first += noted[i].second;
+    }
+    if (first != indices.size()) {
+        const uint64_t hash = Damage::Hash(vertices.data(), vertices.size() * sizeof(SpriteVertex),
+                                           PieceSeed(viewProjection, &texture, stencil, variant));
+        command.parts = {{0, uint32_t(indices.size()), hash, command.box}};
+    }
+    noted.clear();
     g_recorder.commands.push_back(std::move(command));
 }
 
@@ -521,6 +600,7 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     for (const MeshInstance& instance : instances) {
         const Damage::Box box = BoxOfMesh(viewProjection, instance.model, bounds);
         command.box = command.box.Union(box);
+        command.instanceBoxes.push_back(box);
         g_recorder.pieces.push_back({Damage::HashOf(instance, seed), box});
     }
     command.viewProjection = viewProjection;
@@ -536,13 +616,16 @@ void BeginRecording(Vec2i window) {
     g_recorder.window = glm::max(window, Vec2i(1));
     g_recorder.commands.clear();
     g_recorder.pieces.clear();
+    g_recorder.noted.clear();
     ++g_recorder.frame;
 }
 
 bool recording() { return g_recorder.on; }
 
-void NotePiece(const Damage::Piece& piece) {
-    if (g_recorder.on) g_recorder.pieces.push_back(piece);
+void NotePiece(const Damage::Piece& piece, uint32_t indices) {
+    if (!g_recorder.on) return;
+    g_recorder.pieces.push_back(piece);
+    g_recorder.noted.emplace_back(piece, indices);
 }
 
 uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant) {
@@ -572,22 +655,22 @@ size_t BaseLength() {
     return base;
 }
 
-void IssueCommand(const Command& command) {
-    switch (command.kind) {
-        case Command::Kind::Clear:
-            IssueClear(command.hasColor ? &command.color : nullptr, command.depth, command.stencil);
-            break;
-        case Command::Kind::DepthTest:
-            IssueDepthTest(command.on);
-            break;
-        case Command::Kind::Sprites:
-            IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
-                         command.stencilState, command.variant);
-            break;
-        case Command::Kind::Meshes:
-            IssueMeshes(command.viewProjection, command.eye, *command.mesh, command.instances, command.light);
-            break;
+/// The stretches of a run of pictures whose parts are kept in the still layers, or those whose parts are not.
+std::vector<Stretch> Stretches(const Command& command, bool cached) {
+    std::vector<Stretch> stretches;
+    bool open = false;
+    for (const Command::Part& part : command.parts) {
+        if (part.cached != cached) {
+            open = false;
+        } else if (open) {
+            stretches.back().count += part.count;
+            stretches.back().box = stretches.back().box.Union(part.box);
+        } else {
+            stretches.push_back({part.first, part.count, part.box});
+            open = true;
+        }
     }
+    return stretches;
 }
 
 }  // namespace
@@ -597,116 +680,207 @@ void KeepStillLayers(bool allowed) {
     if (!allowed) ForgetStillPicture();
 }
 
-size_t PrepareStillLayers(Vec2i size) {
-    auto& commands = g_recorder.commands;
-    std::unordered_map<uint64_t, uint64_t> since;
-    for (const Command& command : commands) {
-        if (command.kind != Command::Kind::Sprites) continue;
-        const auto seen = g_still.since.find(command.hash);
-        since[command.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
-    }
-    g_still.since = std::move(since);
-    for (Command& command : commands) command.cached = false;
-    if (!g_still.allowed) return 0;
+namespace {
 
-    // Pictures at the back that stayed the same, up to the first that is not a plain picture (a mesh, a mask, a
-    // camera's clear). One that overlaps something left out before it must stay in its turn, in front of that.
-    const size_t base = BaseLength();
-    std::vector<Damage::Box> leftOut;
-    std::vector<uint64_t> wanted;
-    bool open = true;
-    for (size_t i = base; i < commands.size() && open; ++i) {
-        Command& command = commands[i];
-        if (command.kind == Command::Kind::DepthTest) continue;
-        if (command.kind != Command::Kind::Sprites || command.stencilState.op != StencilState::Op::None) {
-            open = false;
-            continue;
-        }
-        const bool still = g_recorder.frame - g_still.since[command.hash] >= kStillFrames && command.texture->ready();
-        const bool behind =
-            std::ranges::any_of(leftOut, [&](const Damage::Box& box) { return box.Touches(command.box); });
-        if (still && !behind) {
-            command.cached = true;
-            wanted.push_back(command.hash);
-        } else {
-            leftOut.push_back(command.box);
+/// Puts the still layers back into every rectangle in one unblended draw.
+void CopyStill(const std::vector<Damage::Box>& boxes) {
+    Programs& p = Ready();
+    const Vec2 size(g_recorder.window);
+    std::vector<Vec2> corners;
+    corners.reserve(boxes.size() * 6);
+    for (const Damage::Box& box : boxes) {
+        const Vec2 from = Vec2(box.min) / size * 2.0f - 1.0f, to = Vec2(box.max) / size * 2.0f - 1.0f;
+        for (const Vec2 corner :
+             {from, Vec2(to.x, from.y), Vec2(from.x, to.y), Vec2(from.x, to.y), Vec2(to.x, from.y), to}) {
+            corners.push_back(corner);
         }
     }
-    if (wanted.size() < kFewestStill) {
-        for (Command& command : commands) command.cached = false;
-        ForgetStillPicture();
-        return 0;
-    }
-    const size_t kept = wanted.size();
-    for (size_t i = 0; i < base; ++i) {
-        wanted.push_back(Damage::HashOf(commands[i].color, uint64_t(commands[i].kind) * 4 + commands[i].hasColor));
-    }
-    if (wanted == g_still.held && g_still.size == size && g_still.generation == Generation() && g_still.framebuffer) {
-        return kept;
-    }
-
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
-        ForgetStillPicture();
-        g_still.size = size;
-        g_still.generation = Generation();
-        glGenRenderbuffers(1, &g_still.color);
-        glBindRenderbuffer(GL_RENDERBUFFER, g_still.color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glGenFramebuffers(1, &g_still.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g_still.color);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-    for (size_t i = 0; i < commands.size(); ++i) {
-        if (i < base || commands[i].cached || commands[i].kind == Command::Kind::DepthTest) IssueCommand(commands[i]);
-    }
-    IssueDepthTest(false);
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    g_still.held = std::move(wanted);
-    return kept;
+    glUseProgram(p.copy);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g_still.texture);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    ApplyStencil({});
+    glBindVertexArray(p.copyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.copyVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(Vec2)), corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size()));
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
+    CountDraw();
 }
 
-void Replay(const Damage::Box& box) {
-    if (box.empty()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-    const bool still = !g_still.held.empty() && g_still.framebuffer;
-    const size_t base = still ? BaseLength() : 0;
+/// A group's instances that reach into `box`: the rest would cost their vertices and triangles for nothing.
+void ReplayMeshes(const Command& command, const Damage::Box& box) {
+    thread_local std::vector<MeshInstance> within;
+    within.clear();
+    for (size_t i = 0; i < command.instances.size(); ++i) {
+        if (command.instanceBoxes[i].Touches(box)) within.push_back(command.instances[i]);
+    }
+    if (within.empty()) return;
+    Scissor(box);
+    IssueMeshes(command.viewProjection, command.eye, *command.mesh,
+                within.size() == command.instances.size() ? command.instances : within, command.light);
+}
+
+/// Makes the kept draws in `boxes`, which must not overlap: into the still layers' own picture those that it holds, or
+/// into the frame's target the others, over a copy of the still layers when there are any.
+void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
+    const bool still = !stillLayers && !g_still.held.empty() && g_still.framebuffer;
+    const size_t base = BaseLength();
+    // Depth and stencil outside the rectangles are never read again, so they are cleared whole, which costs far less
+    // than clearing each rectangle. The boxes do not overlap, so each draw goes into each of them once, in its turn.
     if (still) {
-        GLint target = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_still.framebuffer);
-        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
+        CopyStill(boxes);
         IssueClear(nullptr, true, true);
     }
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<Damage::Box> within;
     for (size_t i = 0; i < g_recorder.commands.size(); ++i) {
         const Command& command = g_recorder.commands[i];
-        if (still && (command.cached || (i < base && command.kind == Command::Kind::Clear))) continue;
+        if (still && i < base && command.kind == Command::Kind::Clear) continue;
+        // The still layers end before a camera that clears the colour, and hold no figures.
+        if (stillLayers && i >= base &&
+            (command.kind == Command::Kind::Clear || command.kind == Command::Kind::Meshes)) {
+            continue;
+        }
         switch (command.kind) {
             case Command::Kind::Clear:
-                IssueClear(command.hasColor ? &command.color : nullptr, command.depth, command.stencil);
+                if (command.hasColor) {
+                    for (const Damage::Box& box : boxes) {
+                        Scissor(box);
+                        IssueClear(&command.color, false, false);
+                    }
+                }
+                if (command.depth || command.stencil) {
+                    glDisable(GL_SCISSOR_TEST);
+                    IssueClear(nullptr, command.depth, command.stencil);
+                    glEnable(GL_SCISSOR_TEST);
+                }
                 break;
             case Command::Kind::DepthTest:
                 IssueDepthTest(command.on);
                 break;
-            case Command::Kind::Sprites:
-                if (command.box.Touches(box)) {
+            case Command::Kind::Sprites: {
+                const std::vector<Stretch> stretches =
+                    stillLayers || still ? Stretches(command, stillLayers)
+                                         : std::vector<Stretch>{{0, uint32_t(command.indices.size()), command.box}};
+                within.clear();
+                for (const Damage::Box& box : boxes) {
+                    if (std::ranges::any_of(stretches,
+                                            [&](const Stretch& stretch) { return stretch.box.Touches(box); })) {
+                        within.push_back(box);
+                    }
+                }
+                if (!within.empty()) {
                     IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
-                                 command.stencilState, command.variant);
+                                 command.stencilState, command.variant, stretches, &within);
                 }
                 break;
+            }
             case Command::Kind::Meshes:
-                if (command.box.Touches(box)) {
-                    IssueMeshes(command.viewProjection, command.eye, *command.mesh, command.instances, command.light);
+                for (const Damage::Box& box : boxes) {
+                    if (command.box.Touches(box)) ReplayMeshes(command, box);
                 }
                 break;
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+size_t PrepareStillLayers(Vec2i size) {
+    auto& commands = g_recorder.commands;
+    std::unordered_map<uint64_t, uint64_t> since;
+    for (Command& command : commands) {
+        for (Command::Part& part : command.parts) {
+            part.cached = false;
+            const auto seen = g_still.since.find(part.hash);
+            since[part.hash] = seen == g_still.since.end() ? g_recorder.frame : seen->second;
+        }
+    }
+    g_still.since = std::move(since);
+    if (!g_still.allowed) return 0;
+
+    // Pictures that stayed the same, up to a camera that clears the colour. One that overlaps something left out
+    // before it (a moving picture, a figure, a masked picture) must stay in its turn, in front of that; so for every
+    // pixel the kept ones come first. Masks write no colour, and clearing depth or stencil changes no picture.
+    const size_t base = BaseLength();
+    std::vector<Damage::Box> leftOut;
+    std::vector<Damage::Piece> wanted;
+    const auto behind = [&](const Damage::Box& box) {
+        return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
+    };
+    for (size_t i = base; i < commands.size(); ++i) {
+        Command& command = commands[i];
+        if (command.kind == Command::Kind::Clear && command.hasColor) break;
+        if (command.kind == Command::Kind::Meshes) {
+            for (const Damage::Box& box : command.instanceBoxes) leftOut.push_back(box);
+            continue;
+        }
+        if (command.kind != Command::Kind::Sprites) continue;
+        const StencilState::Op op = command.stencilState.op;
+        if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
+        const bool ready = op == StencilState::Op::None && command.texture->ready();
+        for (Command::Part& part : command.parts) {
+            if (ready && g_recorder.frame - g_still.since[part.hash] >= kStillFrames && !behind(part.box)) {
+                part.cached = true;
+                wanted.push_back({part.hash, part.box});
+            } else {
+                leftOut.push_back(part.box);
+            }
+        }
+    }
+    if (wanted.size() < kFewestStill) {
+        for (Command& command : commands) {
+            for (Command::Part& part : command.parts) part.cached = false;
+        }
+        ForgetStillPicture();
+        return 0;
+    }
+    std::vector<uint64_t> baseHashes;
+    for (size_t i = 0; i < base; ++i) {
+        baseHashes.push_back(Damage::HashOf(commands[i].color, uint64_t(commands[i].kind) * 4 + commands[i].hasColor));
+    }
+
+    // Only where what it holds changed is the picture drawn again, as the window is.
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const Damage::Box whole{{0, 0}, size};
+    std::vector<Damage::Box> changed;
+    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
+        ForgetStillPicture();
+        g_still.size = size;
+        g_still.generation = Generation();
+        glGenTextures(1, &g_still.texture);
+        glBindTexture(GL_TEXTURE_2D, g_still.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &g_still.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
+        changed = {whole};
+    } else if (baseHashes != g_still.heldBase) {
+        changed = {whole};
+    } else {
+        changed = Damage::Changed(g_still.held, wanted, size);
+    }
+    if (!changed.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+        DrawInto(changed, true);
+        IssueDepthTest(false);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
+    const size_t kept = wanted.size();
+    g_still.held = std::move(wanted);
+    g_still.heldBase = std::move(baseHashes);
+    return kept;
+}
+
+void Replay(const std::vector<Damage::Box>& boxes) {
+    if (!boxes.empty()) DrawInto(boxes, false);
 }
 
 }  // namespace Gpu

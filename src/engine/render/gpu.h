@@ -36,21 +36,22 @@ void SetDepthTest(bool on);
 /// `window` pixels; `Replay` then makes them in the rectangles that changed.
 void BeginRecording(Vec2i window);
 bool recording();
-/// A piece of what the draw that follows will draw, for the batcher's pictures.
-void NotePiece(const Damage::Piece& piece);
+/// A piece of what the draw that follows will draw, for the batcher's pictures: the next `indices` of its indices.
+void NotePiece(const Damage::Piece& piece, uint32_t indices);
 /// What a piece drawn with `texture` hashes from besides its vertices; never the same twice while the texture
 /// cannot be drawn yet, so that its rectangle is drawn again until it can.
 uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant);
 /// The draws kept since `BeginRecording`, and their pieces.
 const std::vector<Damage::Piece>& EndRecording();
-/// Draws the pictures at the back that have stayed the same for a while into a picture of their own, when that
-/// changed, so that `Replay` starts from it. Gives how many it holds, 0 when there are too few to be worth it. For a
-/// target without multisampling.
+/// Draws the pictures that have stayed the same for a while, with nothing that changed behind them, into a picture of
+/// their own, where what it holds changed, so that `Replay` starts from it. Gives how many it holds, 0 when there are
+/// too few to be worth it. For a target without multisampling.
 size_t PrepareStillLayers(Vec2i size);
 /// On by default; off draws every layer each time, as a check.
 void KeepStillLayers(bool allowed);
-/// Makes the kept draws that reach into `box`, clipped to it.
-void Replay(const Damage::Box& box);
+/// Makes the kept draws in the rectangles `boxes`, which must not overlap: each draw in each rectangle it reaches
+/// into, clipped to it.
+void Replay(const std::vector<Damage::Box>& boxes);
 
 /// Counts draws since the last call.
 int TakeDrawCalls();

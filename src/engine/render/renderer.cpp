@@ -261,7 +261,7 @@ void Draw() {
     LastPieces() = std::move(pieces);
     // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
     g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;
-    for (const Damage::Box& box : changed) Gpu::Replay(box);
+    Gpu::Replay(changed);
     g_stats.redrawn = 0;
     for (const Damage::Box& box : changed) g_stats.redrawn += double(box.area()) / (double(size.x) * size.y);
 

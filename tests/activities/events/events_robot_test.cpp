@@ -542,6 +542,8 @@ TEST_P(HalloweenRobot, FindsEveryKindRevealsTheStickerAndDressesUpAFriend) {
     ASSERT_TRUE(child.Tap("Buttons/Pick2"));
     child.Step(0.5f);
     EXPECT_EQ(dressUp->currentTallycube()->gameObject().name, "Friend3");
+    EXPECT_TRUE(World::sceneRoot().Find("DressUp/Controls/Buttons/Pick2/Chosen")->activeSelf());
+    EXPECT_FALSE(World::sceneRoot().Find("DressUp/Controls/Buttons/Pick0/Chosen")->activeSelf());
     EXPECT_EQ(wearing(*dressUp->currentTallycube()), 0) << "a friend comes back undressed";
     ASSERT_TRUE(child.Tap("Controls/Shuffle"));
     child.Step(12);

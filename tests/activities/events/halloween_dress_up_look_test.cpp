@@ -32,11 +32,11 @@ struct Box {
     }
 };
 
-/// Where two frames differ: what a piece covers when it is worn.
-Box Changed(const Renderer::Frame& a, const Renderer::Frame& b) {
+/// Where two frames differ (between two columns of pixels, when given): what a piece covers when it is worn.
+Box Changed(const Renderer::Frame& a, const Renderer::Frame& b, float left = -1e9f, float right = 1e9f) {
     Box box;
     for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
+        for (int x = std::max(0, int(std::ceil(left))); x < a.width && float(x) <= right; ++x) {
             const size_t i = (size_t(y) * a.width + x) * 4;
             int most = 0;
             for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
@@ -168,6 +168,16 @@ TEST_P(DressUpLook, EveryPieceSitsOnItsOwnPartOfEveryFriendAndNoHatHidesTheNumbe
                             }
                             break;
                         }
+                        case DressUpFit::Part::Chin: {
+                            // a friend of one cube has no neck: its collar closes under its face, not across it
+                            if (figure->blocks().size() != 1 || !item->Get<Halloween::DressUpItem>()) break;
+                            const Vec3 face =
+                                figure->transform().InverseTransformPoint(figure->face()->transform().position());
+                            const Vec2 foot = OnScreen(*figure, face - Vec3(0, 0.5f, 0));
+                            const Box middle = Changed(on, off, foot.x - 0.3f * cube, foot.x + 0.3f * cube);
+                            EXPECT_GT(middle.min.y, foot.y - 0.05f * cube) << what << ": the collar is on the face";
+                            break;
+                        }
                         default:
                             break;
                     }
@@ -183,12 +193,13 @@ TEST_P(DressUpLook, EveryPieceSitsOnItsOwnPartOfEveryFriendAndNoHatHidesTheNumbe
     }
 }
 
-TEST_P(DressUpLook, EachFriendsPortraitStaysInsideItsRoundButton) {
+TEST_P(DressUpLook, EachPickerShowsItsFriendWholeInsideItsFaceAndRingsOnlyTheChosenOne) {
     Step(1);
     Settle();
+    const float unit = float(GetParam().y) / 720;
     for (int i = 0; i < 3; ++i) {
         const auto button = World::sceneRoot().Find("DressUp/Controls/Buttons/Pick" + std::to_string(i));
-        const auto portrait = button ? button->Find("Icon/Portrait") : Ref<GameObject>();
+        const auto portrait = button ? button->Find("Icon") : Ref<GameObject>();
         ASSERT_TRUE(portrait) << i;
         const Renderer::Frame with = Look();
         portrait->SetActive(false);
@@ -196,8 +207,8 @@ TEST_P(DressUpLook, EachFriendsPortraitStaysInsideItsRoundButton) {
         portrait->SetActive(true);
         const Bounds rect = static_cast<RectTransform&>(button->transform()).worldBounds();
         const Vec2 centre(rect.center().x, float(GetParam().y) - rect.center().y);
-        // the button's coloured face, inside its white rim
-        const float face = rect.size().x / 2 * 0.8f;
+        // the button's coloured face inside its white rim, a radius of 50 of the 128 pixels its picture is wide
+        const float face = rect.size().x * 50.0f / 128;
         int outside = 0, shown = 0;
         for (int y = 0; y < with.height; ++y) {
             for (int x = 0; x < with.width; ++x) {
@@ -205,13 +216,23 @@ TEST_P(DressUpLook, EachFriendsPortraitStaysInsideItsRoundButton) {
                 int most = 0;
                 for (int c = 0; c < 3; ++c)
                     most = std::max(most, std::abs(int(with.rgba[at + c]) - int(without.rgba[at + c])));
-                if (most < 24) continue;
+                if (most < 12) continue;
                 ++shown;
-                if (glm::distance(Vec2(x, y), centre) > face) ++outside;
+                // nothing of the friend reaches the edge of the face, where it would be cut
+                if (glm::distance(Vec2(x, y), centre) > face - 1.5f * unit) ++outside;
             }
         }
-        EXPECT_GT(shown, 0) << "friend " << i + 1 << "'s portrait shows nothing";
-        EXPECT_EQ(outside, 0) << "friend " << i + 1 << "'s portrait sticks out of its button";
+        EXPECT_GT(shown, int(rect.size().x * rect.size().y * 0.05f)) << "friend " << i + 1 << " hardly shows";
+        EXPECT_EQ(outside, 0) << "friend " << i + 1 << " reaches past its button's face";
+    }
+    // the friend on the stage is ringed, and the ring moves with the choice
+    for (const int chosen : {2, 0}) {
+        m_screen->UE_ChangeTallycube(chosen);
+        for (int i = 0; i < 3; ++i) {
+            const auto ring = World::sceneRoot().Find("DressUp/Controls/Buttons/Pick" + std::to_string(i) + "/Chosen");
+            ASSERT_TRUE(ring) << i;
+            EXPECT_EQ(ring->activeSelf(), i == chosen) << "picker " << i << " with friend " << chosen + 1 << " chosen";
+        }
     }
 }
 

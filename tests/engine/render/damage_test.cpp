@@ -66,15 +66,36 @@ TEST(DamageBoxes, OnlyWhatChangedIsDrawnAgain) {
     }
 }
 
-TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxes) {
-    std::vector<Piece> before, now;
-    for (int i = 0; i < 40; ++i) {
-        before.push_back({uint64_t(i), {{i * 20, i * 5}, {i * 20 + 4, i * 5 + 4}}});
-        now.push_back({uint64_t(100 + i), before.back().box});
+TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxesThatDoNotOverlap) {
+    // A diagonal of specks, and specks of many sizes strewn about, whose merged boxes would reach over one another.
+    std::vector<std::vector<Box>> layouts(1);
+    for (int i = 0; i < 40; ++i) layouts[0].push_back({{i * 20, i * 5}, {i * 20 + 4, i * 5 + 4}});
+    uint32_t random = 7;
+    const auto next = [&](uint32_t below) {
+        random = random * 1664525u + 1013904223u;
+        return int((random >> 8) % below);
+    };
+    for (int layout = 0; layout < 20; ++layout) {
+        auto& boxes = layouts.emplace_back();
+        for (int i = 14 + next(30); i > 0; --i) {
+            const Vec2i at{next(1200), next(660)};
+            boxes.push_back({at, at + Vec2i(4 + next(80), 4 + next(60))});
+        }
     }
-    const auto boxes = Damage::Changed(before, now, {1280, 720});
-    EXPECT_LE(boxes.size(), 12u);
-    for (const Piece& piece : now) EXPECT_TRUE(Covers(boxes, piece.box)) << "every change is drawn again";
+    for (const auto& layout : layouts) {
+        std::vector<Piece> before, now;
+        for (const Box& box : layout) {
+            before.push_back({uint64_t(before.size()), box});
+            now.push_back({uint64_t(100 + now.size()), box});
+        }
+        const auto boxes = Damage::Changed(before, now, {1280, 720});
+        EXPECT_LE(boxes.size(), 12u);
+        for (const Piece& piece : now) EXPECT_TRUE(Covers(boxes, piece.box)) << "every change is drawn again";
+        // Each draw goes into each box once: a pixel in two would be blended twice.
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].Touches(boxes[j])) << i << ", " << j;
+        }
+    }
 }
 
 /// A frame drawn only where it changed must match the same frame drawn whole, whatever changed.
@@ -211,6 +232,61 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
     for (const auto& [what, change] : changes) {
         change();
         EXPECT_EQ(Mismatches(), 0) << what;
+    }
+}
+
+TEST_F(PartialRedraw, MatchesAWholeRedrawWithStillPicturesInFrontOfMovingOnes) {
+    // A menu's make-up: still hills at the back, a figure that turns, and in front of it on the canvas a title that
+    // breathes over a still glow, still buttons, and a masked picture.
+    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+    hill.transform().SetPosition({0, -0.5f, 1});
+    hill.transform().SetLocalScale(Vec3(40, 10, 1));
+    camera->SetCullingMask(1u);
+    auto& front = GameObject::Create("Front camera");
+    front.transform().SetPosition({0, 0, -10});
+    auto& figures = front.Add<Camera>();
+    figures.SetOrthographic(true);
+    figures.SetOrthographicSize(0.9f);
+    figures.SetDepth(1);
+    figures.SetClear(Camera::Clear::Depth);
+    figures.SetCullingMask(2u);
+    auto& figure = GameObject::Create("Figure");
+    figure.layer = 1;
+    auto& mesh = figure.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    Image& glow = Box(*canvas, {0, 250}, {700, 160}, Color{1, 1, 0.6f, 0.5f});
+    Image& title = Box(*canvas, {0, 250}, {500, 110}, Color{0.9f, 0.5f, 0.1f, 1});
+    Image& badge = Box(*canvas, {-500, -250}, {150, 150}, Color{0.3f, 0.3f, 1, 1});
+    Image& plate = Box(*canvas, {0, -160}, {240, 80}, Color{0.2f, 0.8f, 0.2f, 0.7f});
+    Image& window = Box(*canvas, {450, -250}, {200, 150}, Color{1, 1, 1, 1});
+    window.gameObject().Add<Mask>();
+    Image& inside = Box(window.gameObject(), {0, 0}, {300, 40}, Color{0.8f, 0, 0.8f, 1});
+    for (int frame = 0; frame < 40; ++frame) {
+        title.transform().SetLocalScale(Vec3(1 + 0.002f * float(frame), 1 + 0.002f * float(frame), 1));
+        figure.transform().SetEuler({0, float(frame), 0});
+        Draw();
+    }
+    EXPECT_EQ(Renderer::lastFrame().stillLayers, 5u) << "the hill, the glow, the badge, the plate and the mask's frame";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the title breathes", [&] { title.transform().SetLocalScale(Vec3(1.1f, 1.1f, 1)); }},
+        {"the figure turns", [&] { figure.transform().SetEuler({10, 60, 0}); }},
+        {"the glow behind the title fades", [&] { glow.SetColor(Color{1, 1, 0.6f, 0.2f}); }},
+        {"the figure steps onto the plate", [&] { figure.transform().SetPosition({0, -0.45f, 0}); }},
+        {"the plate goes", [&] { plate.gameObject().SetActive(false); }},
+        {"a button moves", [&] { badge.rect()->SetAnchoredPosition({-480, -240}); }},
+        {"a masked picture slides", [&] { inside.rect()->SetAnchoredPosition({40, 20}); }},
+        {"the hills darken", [&] { hill.SetColor(Color{0.5f, 0.5f, 0.5f, 1}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(Mismatches(), 0) << what;
+        // A few still frames, so that what changed is kept again before the next change.
+        for (int frame = 0; frame < 35; ++frame) Draw();
+        EXPECT_EQ(Mismatches(), 0) << what << ", settled";
     }
 }
 

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "playtest/playtest.h"
+#include "support/paths.h"
+
+namespace {
+
+/// The welcome panel of the real Halloween scene once every card has popped in, at one window size.
+class HalloweenIntroLook : public ::testing::TestWithParam<Vec2i> {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-intro-look-" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_folder);
+        Options options;
+        options.runtime.pack = PackFile();
+        options.runtime.headless = true;
+        options.runtime.seed = 3;
+        options.runtime.dataDir = m_folder;
+        options.runtime.size = GetParam();
+        options.scene = "events_halloween";
+        m_game = std::make_unique<Playtest>(options);
+        m_game->Handle("step 6");
+        for (int i = 0; i < 8; ++i) {
+            Renderer::Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+    void TearDown() override {
+        m_game.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<Playtest> m_game;
+};
+
+TEST_P(HalloweenIntroLook, EachCardIsFilledAcrossByItsTwoItemsInItsMiddle) {
+    const float height = float(GetParam().y);
+    for (int g = 0; g < 5; ++g) {
+        const auto card = World::sceneRoot().Find("Screen/Intro/Panel/Group" + std::to_string(g));
+        ASSERT_TRUE(card) << g;
+        Renderer::Draw();
+        const Renderer::Frame with = Renderer::ReadPixels();
+        for (const char* pic : {"Pic0", "Pic1"}) card->Find(pic)->SetActive(false);
+        Renderer::Draw();
+        const Renderer::Frame without = Renderer::ReadPixels();
+        for (const char* pic : {"Pic0", "Pic1"}) card->Find(pic)->SetActive(true);
+
+        // window rows from the top, as the frames have them
+        const Bounds rect = static_cast<RectTransform&>(card->transform()).worldBounds();
+        const float top = height - rect.max.y, bottom = height - rect.min.y;
+        float first = 1e9f, last = -1e9f, left = 1e9f, right = -1e9f;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                const size_t at = (size_t(y) * with.width + size_t(x)) * 4;
+                int most = 0;
+                for (int c = 0; c < 3; ++c)
+                    most = std::max(most, std::abs(int(with.rgba[at + c]) - int(without.rgba[at + c])));
+                if (most < 24) continue;
+                first = std::min(first, float(y));
+                last = std::max(last, float(y));
+                left = std::min(left, float(x));
+                right = std::max(right, float(x));
+            }
+        }
+        const std::string what = "card " + std::to_string(g);
+        ASSERT_LE(first, last) << what << " shows nothing";
+        const float side = bottom - top, across = rect.max.x - rect.min.x;
+        EXPECT_GE(first, top) << what << ": an item sticks out of the top";
+        EXPECT_LE(last, bottom) << what << ": an item sticks out of the bottom";
+        EXPECT_GE(left, rect.min.x + 1) << what << ": an item reaches past the left edge";
+        EXPECT_LE(right, rect.max.x - 2) << what << ": an item reaches past the right edge";
+        // as much room above the items as below them, and the pair across most of the card
+        EXPECT_NEAR((first + last) / 2, (top + bottom) / 2, 0.06f * side) << what << " is filled off its middle";
+        EXPECT_GT(right - left, 0.75f * across) << what << " is mostly empty";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, HalloweenIntroLook,
+                         ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
+
+}  // namespace
