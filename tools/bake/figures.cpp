@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 23\n";
+constexpr std::string_view kVersion = "figures 26\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -278,15 +278,16 @@ GameObject& Part(Node parent, const Shared<Mesh>& mesh, Color colour, Vec3 at, V
     return part;
 }
 
-/// Clear outside a circle a little inside the square, with a soft edge, so that the picture sits inside a round stop
-/// or a tile's corners whatever its size: what sticks out further (an arm, the cubes below) is cut, not shrunk. The
-/// circle stands a little high, as the face of a round button does above its lower lip.
-Picture Round(Picture picture) {
-    const float size = float(picture.width), radius = size * 0.465f;
-    const Vec2 middle{size / 2, size * 0.475f};  // rows from the top
+/// The alpha faded to clear outside a rounded square a little inside the picture, `corner` the radius of its corners
+/// and `half` half its side, both as parts of the picture's width, its middle `high` down from the top: what sticks out
+/// further (an arm, the cubes below) is cut with a soft edge, not shrunk.
+Picture Cut(Picture picture, float half, float corner, float high) {
+    const float size = float(picture.width), radius = size * corner;
+    const Vec2 middle{size / 2, size * high}, inner = Vec2(size * half - radius);  // rows from the top
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const float out = glm::length(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) - radius;
+            const Vec2 past = glm::abs(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) - inner;
+            const float out = glm::length(glm::max(past, Vec2(0))) + std::min(std::max(past.x, past.y), 0.0f) - radius;
             const float keep = std::clamp(0.5f - out / 1.5f, 0.0f, 1.0f);
             uint8_t* p = picture.At(x, y);
             p[3] = uint8_t(std::lround(float(p[3]) * keep));
@@ -294,6 +295,14 @@ Picture Round(Picture picture) {
     }
     return picture;
 }
+
+/// Cut to a circle a little inside the square, so that the picture sits inside a round stop whatever its size. The
+/// circle stands a little high, as the face of a round button does above its lower lip.
+Picture Round(Picture picture) { return Cut(std::move(picture), 0.465f, 0.465f, 0.475f); }
+
+/// Cut to a rounded square a little inside the picture, for the square tiles and buttons that show it, whose corners
+/// are rounded about as much.
+Picture Tile(Picture picture) { return Cut(std::move(picture), 0.48f, 0.14f, 0.5f); }
 
 /// Builds one character, poses it and draws its pictures.
 class Studio {
@@ -345,25 +354,31 @@ public:
     Picture Shoot() { return ::Shoot(*m_camera); }
 
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
-    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face is always
-    /// whole and clear of the window's lower edge; the digit is whole above it wherever both fit.
-    Picture ShootTop(float units) {
+    /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face and the digit
+    /// are always whole, the face clear of the window's lower edge. The digit is filled with `digitFill` if there is
+    /// one.
+    Picture ShootTop(float units, std::optional<Color> digitFill = std::nullopt) {
         Frame(m_size);
         const auto face = m_figure ? m_figure->face() : Ref<GameObject>();
         const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
+        auto* ink = digit ? digit->FindComponent<TextRenderer>() : nullptr;
+        const Color fill = ink ? ink->style.color : Color{1, 1, 1, 1};
+        if (ink && digitFill) ink->style.color = *digitFill;
         auto [topY, middleX] = Top();
         const float faceY = face ? face->transform().position().y : topY - 1.5f;
-        // over a tall hat, digit and face together are taller than the window: rather than cut the numeral in half,
-        // the picture leaves it out and keeps the hat and face
-        const bool leaveOut = digit && !Portrait::Fits(topY, faceY, units);
-        if (leaveOut) {
-            digit->SetActive(false);
+        // over a tall hat, digit and face together are taller than the window: the digit comes down in front of the
+        // hat's crown, so that the numeral that names the friend is never cut or left out
+        const float drop = digit ? Portrait::DigitDrop(topY, faceY, units) : 0;
+        const Vec3 digitAt = digit ? digit->transform().position() : Vec3(0);
+        if (drop > 0) {
+            digit->transform().SetPosition(digitAt + Vec3{0, -drop, -2});
             std::tie(topY, middleX) = Top();
         }
         m_camera->SetOrthographicSize(units / 2);
         m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
         Picture picture = ShootFrame(*m_camera);
-        if (leaveOut) digit->SetActive(true);
+        if (drop > 0) digit->transform().SetPosition(digitAt);
+        if (ink) ink->style.color = fill;
         Frame(m_size);
         return picture;
     }
@@ -453,11 +468,25 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(folder + "figure", studio.ShootFigure()));
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
     const Picture top = studio.ShootTop(kIconUnits);
+    // a friend with tens and ones shows only the top of its tens there, and 11 would look like 12 but for its number:
+    // the coloured picture fills its digits with its ones' colour, a little lighter so that the dark rim round them
+    // still reads
+    std::optional<Color> onesFill;
+    if (n > 10 && n % 10) {
+        const Color ones = TallycubeGlobals::GetColor(n % 10, 0);
+        onesFill = Color{ones.r + (1 - ones.r) * 0.3f, ones.g + (1 - ones.g) * 0.3f, ones.b + (1 - ones.b) * 0.3f, 1};
+    }
+    const Picture coloured = onesFill ? studio.ShootTop(kIconUnits, onesFill) : top;
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
-    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(top, 256)), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
                            Round(Square(Greyed(top), 256)), 0.5f));
+    // and the square tiles and buttons the same, cut to their own shape; painting's drawer masks with the flat shape
+    items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
+    items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
+    items.push_back(
+        Sprite(folder + "portrait_silhouette", Tile(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
@@ -533,9 +562,8 @@ std::string PictureFields(int n) {
         yaml += fmt::format("  - {{m_key: {}, m_itemAssetReference: {}{}, m_tallycube: '{}'}}\n", key, folder, name, n);
     }
     yaml += fmt::format("  - {{m_key: figure, m_itemAssetReference: {}figure, m_tallycube: '{}'}}\n", folder, n);
-    // the pathway's icon, which tiles and cards share
-    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: '{}/Default/{:03}.png', m_tallycube: '{}'}}\n",
-                        Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, n, n);
+    // the pathway's icon cut square, which tiles and cards share
+    yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: {}portrait, m_tallycube: '{}'}}\n", folder, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {
@@ -564,7 +592,11 @@ float Centre(float topY, float faceY, float units) {
     return std::min(std::max(topY + kAbove - half, topY / 2), lowest);
 }
 
-bool Fits(float topY, float faceY, float units) { return topY + kAbove - (faceY - 0.5f - kUnderFace) <= units; }
+bool Fits(float topY, float faceY, float units) { return DigitDrop(topY, faceY, units) <= 0; }
+
+float DigitDrop(float topY, float faceY, float units) {
+    return std::max(0.0f, topY + kAbove - (faceY - 0.5f - kUnderFace) - units);
+}
 
 }  // namespace Portrait
 

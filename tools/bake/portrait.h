@@ -9,5 +9,8 @@ namespace Portrait {
 float Centre(float topY, float faceY, float units);
 /// Whether everything from `topY` down to the face fits in the window, clear of both edges.
 bool Fits(float topY, float faceY, float units);
+/// How far a digit whose top is at `topY` must come down for it and the face to fit the window together: over a tall
+/// hat it is drawn in front of the hat's crown rather than left out.
+float DigitDrop(float topY, float faceY, float units);
 
 }  // namespace Portrait

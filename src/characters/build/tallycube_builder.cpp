@@ -161,10 +161,20 @@ void TallycubeBuilder::CreateCubes() {
             auto& component = cube->GetOrAdd<TallycubeCube>();
             component.Init(shape.TallycubeNumber, *block, x + shape.WidthTotal() * (shape.HeightTotal() - 1 - y));
             m_cubes.push_back(component);
+            const auto* look = cube->FindComponent<ITintable>();
+            const Color colour = look ? look->color() : Color{1, 1, 1, 1};
             // where four cubes meet, their rounded corners leave a hole right through the figure
             if (shape.BlockAt({x + 1, y}) && shape.BlockAt({x, y + 1}) && shape.BlockAt({x + 1, y + 1})) {
-                const auto* look = cube->FindComponent<ITintable>();
-                CubeParts::PlugJoint(*cube, look ? look->color() : Color{1, 1, 1, 1});
+                CubeParts::PlugJoint(*cube, colour);
+            }
+            // inside a cage the bars run straight on past the rounded edges of two cubes that meet, and the notch
+            // between them and the bar would let the light through
+            if (block->HasCage()) {
+                const std::string_view open = std::string_view(block->CageTag).substr(block->CageTag.find('_') + 1);
+                if (open.find('T') == std::string_view::npos && shape.BlockAt({x, y + 1}))
+                    CubeParts::PlugSeam(*cube, colour, true);
+                if (open.find('R') == std::string_view::npos && shape.BlockAt({x + 1, y}))
+                    CubeParts::PlugSeam(*cube, colour, false);
             }
         }
     }

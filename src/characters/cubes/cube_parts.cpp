@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kCube = 1.004f;  // neighbours just overlap: the seam between them is their rounded edges, never a slot
 constexpr float kRound = 0.16f;  // of a unit
+constexpr float kBar = 0.09f;    // a cage bar's thickness
+constexpr float kPlug = 0.6f;    // the side of the joint plug's square
 
 MeshRenderer& Solid(GameObject& object, const Shared<Mesh>& mesh, Color color) {
     auto& renderer = object.Add<MeshRenderer>();
@@ -32,7 +34,7 @@ const Shared<Mesh>& JointPlug() {
         auto plug = std::make_shared<Mesh>();
         // two small squares across the middle depth, one facing each way: the cubes hide all of them but what shows
         // through where four rounded corners meet
-        const float h = 0.3f, z = 0.1f;
+        const float h = kPlug / 2, z = 0.1f;
         for (const float side : {-1.0f, 1.0f}) {
             const auto base = uint32_t(plug->vertices.size());
             for (const Vec2 corner : {Vec2{-h, -h}, Vec2{-h, h}, Vec2{h, -h}, Vec2{h, h}}) {
@@ -48,7 +50,9 @@ const Shared<Mesh>& JointPlug() {
 }
 
 const Shared<Mesh>& CageBar() {
-    static const Shared<Mesh> mesh = Mesh::RoundedBox({1.0f, 0.09f, 0.2f}, 0.04f, 1);
+    // half its thickness longer at each end than the cube: the bars of two cubes overlap rather than meet at their
+    // rounded ends, and two bars close a corner square
+    static const Shared<Mesh> mesh = Mesh::RoundedBox({1.0f + kBar, kBar, 0.2f}, 0.04f, 1);
     return mesh;
 }
 
@@ -97,6 +101,16 @@ GameObject& PlugJoint(GameObject& cube, Color colour) {
     GameObject& plug = GameObject::Create("Joint", cube);
     plug.transform().SetLocalPosition({kCube / 2, kCube / 2, 0});
     // as dark as the seams round it
+    Solid(plug, JointPlug(), {colour.r * 0.7f, colour.g * 0.7f, colour.b * 0.7f, 1});
+    return plug;
+}
+
+GameObject& PlugSeam(GameObject& cube, Color colour, bool above) {
+    GameObject& plug = GameObject::Create("Seam", cube);
+    // as wide as the cube, no wider, and across the rounded edges on either side of the seam
+    const float across = 2 * kRound + 0.1f;
+    plug.transform().SetLocalPosition(above ? Vec3{0, kCube / 2, 0} : Vec3{kCube / 2, 0, 0});
+    plug.transform().SetLocalScale(above ? Vec3{1 / kPlug, across / kPlug, 1} : Vec3{across / kPlug, 1 / kPlug, 1});
     Solid(plug, JointPlug(), {colour.r * 0.7f, colour.g * 0.7f, colour.b * 0.7f, 1});
     return plug;
 }

@@ -20,6 +20,9 @@ const Shared<Mesh>& CageBar();
 GameObject& MakeCube(Node parent);
 /// Fills the hole at the upper right corner of `cube`, where it meets three others, in a shade of `colour`.
 GameObject& PlugJoint(GameObject& cube, Color colour);
+/// Fills the notches that the rounded edges of `cube` and the one above it (or on its right) leave at the sides of
+/// their seam, where a cage's bars run on past them, in a shade of `colour`.
+GameObject& PlugSeam(GameObject& cube, Color colour, bool above);
 /// A glass cube.
 GameObject& MakeGlass(Node parent);
 

@@ -124,19 +124,22 @@ void ClearFor(const Camera& camera) {
 }
 
 void DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
-    std::map<Mesh*, std::vector<Gpu::MeshInstance>> groups;
+    // the see-through ones after all the solid ones, so that a blush or a pane of glass is laid over what stands
+    // behind it whichever mesh comes first
+    std::map<std::pair<bool, Mesh*>, std::vector<Gpu::MeshInstance>> groups;
     std::map<Mesh*, Shared<Mesh>> keep;
     for (const auto& renderer : World::FindAll<MeshRenderer>()) {
         if (!renderer->running() || !renderer->mesh || !Sees(camera, renderer->gameObject())) continue;
         if (renderer->color().a <= 0) continue;
         const bool unlit = renderer->material()->shader() == Material::Shader::Unlit;
         const Color c = renderer->color();
-        groups[renderer->mesh.get()].push_back({renderer->transform().localToWorld(), Vec4(c.r, c.g, c.b, c.a),
-                                                Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
+        groups[{c.a < 1, renderer->mesh.get()}].push_back({renderer->transform().localToWorld(),
+                                                           Vec4(c.r, c.g, c.b, c.a),
+                                                           Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
         keep[renderer->mesh.get()] = renderer->mesh;
     }
     const Vec3 eye = camera.transform().position();
-    for (auto& [mesh, instances] : groups) Gpu::DrawMeshes(viewProjection, eye, *mesh, instances, {});
+    for (auto& [key, instances] : groups) Gpu::DrawMeshes(viewProjection, eye, *key.second, instances, {});
 }
 
 struct SortKey {

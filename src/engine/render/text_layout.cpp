@@ -91,7 +91,7 @@ TextLayout LayOutAt(const std::vector<Item>& shaped, const TextStyle& style, Rec
         if (item.character == ' ') lastSpace = int(current.size());
         item.x = pen;
         current.push_back(item);
-        pen += advance;
+        pen += advance + style.letterSpacing * size;
     }
 
     const float lineHeight = font.lineHeight() * scale * style.lineSpacing;
@@ -120,8 +120,8 @@ TextLayout LayOutAt(const std::vector<Item>& shaped, const TextStyle& style, Rec
 }  // namespace
 
 void TextStyle::Bind(Fields& fields) {
-    FIELDS(font, fontSize, alignment, wrap, bestFit, minSize, maxSize, lineSpacing, color, outlineColor, outlineWidth,
-           shadowColor, shadowOffset, shadowSoftness);
+    FIELDS(font, fontSize, alignment, wrap, bestFit, minSize, maxSize, lineSpacing, letterSpacing, color, outlineColor,
+           outlineWidth, shadowColor, shadowOffset, shadowSoftness);
 }
 
 std::u32string DecodeUtf8(std::string_view utf8) {

@@ -27,6 +27,8 @@ struct TextStyle {
     bool bestFit = false;
     float minSize = 10, maxSize = 72;
     float lineSpacing = 1;
+    /// Room added between one character and the next, in units of the font size.
+    float letterSpacing = 0;
     Color color{1, 1, 1, 1};
     Color outlineColor{0, 0, 0, 1};
     float outlineWidth = 0;

@@ -120,6 +120,37 @@ TEST_F(PixelFacts, ZeroScaleDrawsNothingAndMakesNoNaN) {
     }
 }
 
+TEST_F(PixelFacts, SeeThroughMeshShowsTheSolidOneBehindItWhicheverMeshIsMadeFirst) {
+    // a blush on a cheek: whatever order the meshes come in, what shows through is the cube, never the background
+    Camera& camera = MakeCamera();
+    for (const bool seeThroughFirst : {true, false}) {
+        SCOPED_TRACE(seeThroughFirst);
+        Shared<Mesh> seeThrough, solid;
+        if (seeThroughFirst) seeThrough = Mesh::RoundedBox(Vec3(0.6f), 0.1f);
+        solid = Mesh::RoundedBox(Vec3(1.2f), 0.1f);
+        if (!seeThroughFirst) seeThrough = Mesh::RoundedBox(Vec3(0.6f), 0.1f);
+        auto& back = GameObject::Create("Cube");
+        back.transform().SetPosition({0, 0, 1});
+        auto& cube = back.Add<MeshRenderer>();
+        cube.mesh = solid;
+        cube.SetColor({0, 0, 1, 1});
+        auto& front = GameObject::Create("Blush");
+        auto& blush = front.Add<MeshRenderer>();
+        blush.mesh = seeThrough;
+        blush.SetColor({1, 0, 0, 0.5f});
+        Color seen[2];
+        for (const int ground : {0, 1}) {
+            camera.SetBackgroundColor(Color{float(ground), float(ground), float(ground), 1});
+            seen[ground] = Draw().Pixel(160, 90);
+        }
+        EXPECT_TRUE(Near(seen[0], seen[1])) << "the background shows through the blush";
+        EXPECT_GT(seen[0].r, 0.1f);
+        EXPECT_GT(seen[0].b, 0.1f);
+        DestroyNow(back);
+        DestroyNow(front);
+    }
+}
+
 TEST_F(PixelFacts, LitCubeIsLighterOnTopThanBelow) {
     auto& object = GameObject::Create("Camera");
     object.transform().SetPosition({0, 0, -5});

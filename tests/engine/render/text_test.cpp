@@ -57,6 +57,19 @@ TEST_F(TextLayoutTest, AlignsWithinTheBox) {
     EXPECT_NEAR(extent(TextAlign::LowerCenter).min.y, 0, 1);
 }
 
+TEST_F(TextLayoutTest, LetterSpacingOpensTheGapsBetweenCharactersAndStaysCentred) {
+    const Rect box{{0, 0}, {1000, 100}};
+    const auto tight = LayOutText("22", style, box);
+    style.letterSpacing = 0.1f;
+    const auto spaced = LayOutText("22", style, box);
+    ASSERT_EQ(tight.glyphs.size(), 2u);
+    ASSERT_EQ(spaced.glyphs.size(), 2u);
+    const auto gap = [](const TextLayout& layout) { return layout.glyphs[1].box.min.x - layout.glyphs[0].box.max.x; };
+    EXPECT_NEAR(gap(spaced) - gap(tight), 0.1f * style.fontSize, 0.01f);
+    EXPECT_NEAR(spaced.bounds.size().x - tight.bounds.size().x, 0.1f * style.fontSize, 0.01f) << "none after the last";
+    EXPECT_NEAR(spaced.bounds.center().x, 500, 1);
+}
+
 TEST_F(TextLayoutTest, BestFitShrinksToFitAndGrowsNoFurtherThanItsMaximum) {
     style.bestFit = true;
     style.minSize = 8;

@@ -4,14 +4,17 @@
 #include <webp/decode.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "characters/tallycube_globals.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/pack.h"
 #include "support/paths.h"
 
 namespace {
 
-TEST(PortraitWindow, HoldsTheWholeFaceAndTheDigitWhereBothFit) {
+TEST(PortraitWindow, HoldsTheWholeFaceAndTheWholeDigit) {
     constexpr float kUnits = 3;
     struct Case {
         const char* friendLike;
@@ -21,21 +24,49 @@ TEST(PortraitWindow, HoldsTheWholeFaceAndTheDigitWhereBothFit) {
     // heights as the figures stand: a digit reaches 0.43 above its middle, and floats a cube over the face
     for (const auto& [friendLike, topY, faceY, fits] :
          {Case{"one", 2.45f, 1.0f, true}, Case{"three", 4.45f, 3.0f, true}, Case{"ten", 11.45f, 10.0f, true},
-          Case{"twenty's digit over its hat", 12.25f, 10.0f, false}, Case{"twenty's hat", 11.29f, 10.0f, true},
+          Case{"twenty, its digit over its hat", 12.25f, 10.0f, false},
           Case{"a face far under the top", 11.45f, 8.0f, false}}) {
         SCOPED_TRACE(friendLike);
         EXPECT_EQ(Portrait::Fits(topY, faceY, kUnits), fits);
-        const float centre = Portrait::Centre(topY, faceY, kUnits);
+        const float drop = Portrait::DigitDrop(topY, faceY, kUnits);
+        EXPECT_EQ(drop > 0, !fits) << "a digit that fits stays where it stands";
+        const float digitTop = topY - drop;
+        const float centre = Portrait::Centre(digitTop, faceY, kUnits);
         const float bottom = centre - kUnits / 2, top = centre + kUnits / 2;
         EXPECT_GE(faceY - 0.5f - bottom, 0.3f) << "the face stands clear of the lower edge";
         EXPECT_GE(top, faceY + 0.5f) << "the face is whole";
-        if (fits) {
-            EXPECT_GE(top, topY) << "the digit is whole";
-        }
+        EXPECT_GE(top, digitTop + 0.1f) << "the digit is whole, clear of the upper edge";
+        EXPECT_GE(digitTop - 0.86f, faceY + 0.5f) << "the digit still stands over the face";
         if (topY < kUnits - 0.2f) {
             EXPECT_LE(bottom, 0.0f) << "a short friend is whole";
         }
     }
+}
+
+/// A baked picture, decoded: straight RGBA, rows from the top.
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    const uint8_t* At(int x, int y) const { return &rgba[size_t(y * width + x) * 4]; }
+};
+
+Decoded Decode(const Pack& pack, const std::string& address) {
+    const auto* entry = pack.Find(address);
+    if (!entry) return {};
+    const std::string bytes = pack.Read(*entry);
+    const size_t start = bytes.find('\n') + 1;
+    Decoded out;
+    uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start,
+                                   &out.width, &out.height);
+    if (!rgba) return {};
+    out.rgba.assign(rgba, rgba + size_t(out.width * out.height) * 4);
+    WebPFree(rgba);
+    return out;
+}
+
+std::string PathwayPicture(const char* kind, int n) {
+    return fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, kind, n);
 }
 
 TEST(PortraitPictures, StayInsideTheRoundTheyAreShownIn) {
@@ -45,29 +76,93 @@ TEST(PortraitPictures, StayInsideTheRoundTheyAreShownIn) {
     for (const int n : {2, 4, 8, 9, 20, 49, 70, 100}) {
         for (const char* kind : {"Default", "Outlined", "Silhouette"}) {
             SCOPED_TRACE(fmt::format("{} {}", n, kind));
-            const auto* entry =
-                pack.Find(fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, kind, n));
-            ASSERT_TRUE(entry);
-            const std::string bytes = pack.Read(*entry);
-            const size_t start = bytes.find('\n') + 1;
-            int width = 0, height = 0;
-            uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start,
-                                           &width, &height);
-            ASSERT_TRUE(rgba);
-            ASSERT_EQ(width, height);
+            const Decoded picture = Decode(pack, PathwayPicture(kind, n));
+            ASSERT_GT(picture.width, 0);
+            ASSERT_EQ(picture.width, picture.height);
             int outside = 0, inside = 0;
-            const float middle = float(width) / 2;
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
+            const float middle = float(picture.width) / 2;
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
                     const float reach = std::hypot(float(x) + 0.5f - middle, float(y) + 0.5f - middle) / middle;
-                    const uint8_t alpha = rgba[size_t(y * width + x) * 4 + 3];
+                    const uint8_t alpha = picture.At(x, y)[3];
                     if (reach > 1.0f) outside += alpha > 0;
                     if (reach < 0.5f) inside += alpha > 128;
                 }
             }
-            WebPFree(rgba);
             EXPECT_EQ(outside, 0) << "pixels in the corners, past the round";
-            EXPECT_GT(inside, width * height / 200) << "the friend itself is there";
+            EXPECT_GT(inside, picture.width * picture.height / 200) << "the friend itself is there";
+        }
+    }
+}
+
+TEST(PortraitPictures, FillTheSquareTilesTheyAreShownInToTheirRoundedCorners) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // wide and tall friends, whose cubes fill the lower part of their window from side to side
+    for (const int n : {4, 9, 20, 31, 100}) {
+        for (const char* kind : {"portrait", "portrait_silhouette"}) {
+            SCOPED_TRACE(fmt::format("{} {}", n, kind));
+            const Decoded picture = Decode(pack, fmt::format("characters/pictures/{:03}/{}", n, kind));
+            ASSERT_GT(picture.width, 0);
+            ASSERT_EQ(picture.width, picture.height);
+            const int w = picture.width, low = w * 9 / 10;
+            // the lower edge is straight: the cubes reach as low at the sides as in the middle, not in a bowl
+            EXPECT_GT(picture.At(w / 5, low)[3], 128) << "the lower left is cut away";
+            EXPECT_GT(picture.At(w - 1 - w / 5, low)[3], 128) << "the lower right is cut away";
+            EXPECT_GT(picture.At(w / 2, low)[3], 128);
+            for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, w - 1}, {w - 1, w - 1}, {w / 2, w - 1}}) {
+                EXPECT_EQ(picture.At(x, y)[3], 0) << "past the tile's edge at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(PortraitPictures, ShowTheNumeralThatNamesTheFriend) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // short, tall and wide friends, and those in tall hats, over which the digit has least room
+    for (const int n : {2, 11, 20, 21, 26, 30, 31, 49, 70, 90, 100}) {
+        SCOPED_TRACE(n);
+        const Decoded picture = Decode(pack, PathwayPicture("Default", n));
+        ASSERT_GT(picture.width, 0);
+        // the digit's dark ink round its white strokes, in the upper part where it stands over the face
+        int ink = 0;
+        for (int y = 0; y < picture.height * 2 / 5; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const uint8_t* p = picture.At(x, y);
+                ink += p[3] > 200 && std::abs(p[0] - 0x2b) < 24 && std::abs(p[1] - 0x23) < 24 &&
+                       std::abs(p[2] - 0x50) < 24;
+            }
+        }
+        EXPECT_GT(ink, picture.width * picture.height / 25) << "no numeral over the face";
+    }
+}
+
+TEST(PortraitPictures, FillTheNumeralWithTheOnesColourThatTheWindowLeavesOut) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // the top of 11 is the top of 12: only the colour of the ones tells them apart at a glance; a friend without ones,
+    // or one that is all ones, keeps white digits
+    const auto lighter = [](Color c) {
+        return Color{c.r + (1 - c.r) * 0.3f, c.g + (1 - c.g) * 0.3f, c.b + (1 - c.b) * 0.3f, 1};
+    };
+    for (const int n : {3, 11, 12, 14, 16, 20, 22, 35, 100}) {
+        SCOPED_TRACE(n);
+        const Color fill = n > 10 && n % 10 ? lighter(TallycubeGlobals::GetColor(n % 10, 0)) : Color{1, 1, 1, 1};
+        for (const std::string& address :
+             {PathwayPicture("Default", n), fmt::format("characters/pictures/{:03}/portrait", n)}) {
+            const Decoded picture = Decode(pack, address);
+            ASSERT_GT(picture.width, 0) << address;
+            int filled = 0;
+            for (int y = 0; y < picture.height * 2 / 5; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    const uint8_t* p = picture.At(x, y);
+                    filled += p[3] > 200 && std::abs(p[0] - fill.r * 255) + std::abs(p[1] - fill.g * 255) +
+                                                    std::abs(p[2] - fill.b * 255) <
+                                                40;
+                }
+            }
+            EXPECT_GT(filled, picture.width * picture.height / 150) << address << ": the digits are not in that colour";
         }
     }
 }

@@ -6,7 +6,6 @@
 #include "characters/assets/character_game_asset.h"
 #include "core/assets/asset_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/hub_globals/hub_globals.h"
 #include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
@@ -184,16 +183,17 @@ void PaintingMenuDraggableOutlineButton::Initalise(Ref<PaintingActivity> activit
         if (!sprite) gameObject().SetActive(false);
     });
     // the drawer shows every friend's outline at one cube size, the top of a tall one, so that its numeral can be
-    // read; the whole outline follows the finger and is laid on the paper
+    // read; the whole outline follows the finger and is laid on the paper. The drawer's buttons are square, and so is
+    // the cut of these pictures.
     const int n = m_characterAsset->number();
     const auto portrait = [n](const char* kind) {
-        return AssetReference(fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, kind, n));
+        return AssetReference(fmt::format("characters/pictures/{:03}/{}", n, kind));
     };
-    m_portraitLoadHandle = Content::Load<Sprite>(portrait("Outlined"));
+    m_portraitLoadHandle = Content::Load<Sprite>(portrait("portrait_line_art"));
     m_portraitLoadHandle.Then(this, [this](Shared<Sprite> sprite) {
         if (sprite) ShowOnButton(std::move(sprite));
     });
-    m_portraitMaskLoadHandle = Content::Load<Sprite>(portrait("Silhouette"));
+    m_portraitMaskLoadHandle = Content::Load<Sprite>(portrait("portrait_silhouette"));
     m_portraitMaskLoadHandle.Then(this, [this](Shared<Sprite> sprite) {
         if (!sprite || !m_maskIcon) return;
         m_maskIcon->sprite = sprite;
