@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -481,6 +482,10 @@ StillLayers g_still;
 /// the still layers falls in a scene's build-in, where it is the slowest of all. After that the picture is drawn again
 /// only where what it holds changed.
 constexpr uint64_t kStillFrames = 30;
+/// In a frame drawn whole, such as one in which a veil fades over the window, a draw the same as the frame before is
+/// kept at once: drawing it into the picture costs what drawing it into the frame would, and every frame after that
+/// in which it stays the same is spared it.
+constexpr uint64_t kStillFramesWhenWhole = 1;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 
@@ -790,7 +795,7 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
 
 }  // namespace
 
-size_t PrepareStillLayers(Vec2i size) {
+size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
     auto& commands = g_recorder.commands;
     std::unordered_map<uint64_t, uint64_t> since;
     for (Command& command : commands) {
@@ -809,6 +814,10 @@ size_t PrepareStillLayers(Vec2i size) {
     const size_t base = BaseLength();
     std::vector<Damage::Box> leftOut;
     std::vector<Damage::Piece> wanted;
+    // What the picture holds stays in it for as long as it is the same, however soon it came in.
+    std::unordered_set<uint64_t> held;
+    for (const Damage::Piece& piece : g_still.held) held.insert(piece.hash);
+    const uint64_t stillFrames = drawnWhole ? kStillFramesWhenWhole : kStillFrames;
     const auto behind = [&](const Damage::Box& box) {
         return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
     };
@@ -824,7 +833,8 @@ size_t PrepareStillLayers(Vec2i size) {
         if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
         const bool ready = op == StencilState::Op::None && command.texture->ready();
         for (Command::Part& part : command.parts) {
-            if (ready && g_recorder.frame - g_still.since[part.hash] >= kStillFrames && !behind(part.box)) {
+            const bool still = held.contains(part.hash) || g_recorder.frame - g_still.since[part.hash] >= stillFrames;
+            if (ready && still && !behind(part.box)) {
                 part.cached = true;
                 wanted.push_back({part.hash, part.box});
             } else {

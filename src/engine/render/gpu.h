@@ -44,9 +44,10 @@ uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilSt
 /// The draws kept since `BeginRecording`, and their pieces.
 const std::vector<Damage::Piece>& EndRecording();
 /// Draws the pictures that have stayed the same for a while, with nothing that changed behind them, into a picture of
-/// their own, where what it holds changed, so that `Replay` starts from it. Gives how many it holds, 0 when there are
-/// too few to be worth it. For a target without multisampling.
-size_t PrepareStillLayers(Vec2i size);
+/// their own, where what it holds changed, so that `Replay` starts from it; in a frame `drawnWhole`, those the same as
+/// the frame before. Gives how many it holds, 0 when there are too few to be worth it. For a target without
+/// multisampling.
+size_t PrepareStillLayers(Vec2i size, bool drawnWhole);
 /// On by default; off draws every layer each time, as a check.
 void KeepStillLayers(bool allowed);
 /// Makes the kept draws in the rectangles `boxes`, which must not overlap: each draw in each rectangle it reaches
