@@ -32,6 +32,35 @@ void Premultiply(std::vector<uint8_t>& rgba) {
 std::vector<uint8_t> DecodeFile(const std::string& bytes, Vec2i size);
 
 std::atomic<int> g_decodes{0};
+int g_levelsOnGpu = 0;
+
+/// The smaller levels of a premultiplied picture, each half the one before as GL sizes them, down to a texel. An odd
+/// row or column at the edge of a level is left out of the next, as the halving rounds down.
+std::vector<std::vector<uint8_t>> SmallerLevels(const std::vector<uint8_t>& rgba, Vec2i size) {
+    std::vector<std::vector<uint8_t>> levels;
+    if (rgba.size() != size_t(size.x) * size_t(size.y) * 4) return levels;
+    for (Vec2i at = size; at.x > 1 || at.y > 1;) {
+        const Vec2i half = glm::max(at / 2, Vec2i(1));
+        const std::vector<uint8_t>& from = levels.empty() ? rgba : levels.back();
+        std::vector<uint8_t> level(size_t(half.x) * size_t(half.y) * 4);
+        for (int y = 0; y < half.y; ++y) {
+            const size_t row0 = size_t(std::min(2 * y, at.y - 1)) * at.x,
+                         row1 = size_t(std::min(2 * y + 1, at.y - 1)) * at.x;
+            for (int x = 0; x < half.x; ++x) {
+                const size_t x0 = size_t(std::min(2 * x, at.x - 1)), x1 = size_t(std::min(2 * x + 1, at.x - 1));
+                uint8_t* out = &level[(size_t(y) * half.x + x) * 4];
+                for (size_t c = 0; c < 4; ++c) {
+                    const unsigned sum = from[(row0 + x0) * 4 + c] + from[(row0 + x1) * 4 + c] +
+                                         from[(row1 + x0) * 4 + c] + from[(row1 + x1) * 4 + c];
+                    out[c] = uint8_t((sum + 2) / 4);
+                }
+            }
+        }
+        levels.push_back(std::move(level));
+        at = half;
+    }
+    return levels;
+}
 
 bool g_lockstep = true;
 /// What is left of this frame's share of uploads, in bytes.
@@ -51,18 +80,23 @@ struct Texture::Decoding {
     std::condition_variable finished;
     bool done = false;
     std::vector<uint8_t> pixels;
+    /// Its smaller levels, made here too: the GPU's own way of making them waits for all that the frame drew so far.
+    std::vector<std::vector<uint8_t>> levels;
     /// A draw is waiting for it, so it goes before pictures that are only expected to show.
     std::atomic<bool> wanted = false;
     /// Its pixels have gone up, or its texture let them go.
     std::atomic<bool> taken = false;
 
-    size_t bytesDecoded() const { return size_t(size.x) * size_t(size.y) * 4; }
+    /// With its smaller levels, which come to a third more.
+    size_t bytesDecoded() const { return size_t(size.x) * size_t(size.y) * 16 / 3; }
 
     void Run() {
         std::vector<uint8_t> decoded = DecodeFile(*bytes, size);
         Premultiply(decoded);
+        std::vector<std::vector<uint8_t>> smaller = SmallerLevels(decoded, size);
         const std::lock_guard lock(mutex);
         pixels = std::move(decoded);
+        levels = std::move(smaller);
         done = true;
         finished.notify_all();
     }
@@ -242,6 +276,8 @@ void Texture::HoldDecoding(bool hold) { PictureLoader::Get().Hold(hold); }
 
 int Texture::decodes() { return g_decodes.load(); }
 
+int Texture::levelsMadeOnGpu() { return g_levelsOnGpu; }
+
 Texture::~Texture() {
     if (m_name && m_generation == Gpu::Generation()) glDeleteTextures(1, &m_name);
 }
@@ -353,7 +389,10 @@ void Texture::MakeMipmaps() {
     // then skips making its smaller levels each time.
     const bool had = m_mipmapped;
     m_mipmapped = NeedsMipmaps();
-    if (m_mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (m_mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ++g_levelsOnGpu;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (m_mipmapped != had) m_version = NextVersion();
 }
@@ -394,6 +433,7 @@ bool Texture::UploadDecoded(bool now) {
     // Gone to an earlier context, or let go: the loader decodes the file once more.
     if (!m_decoding) m_decoding = StartDecoding(m_encoded, {m_width, m_height});
     std::vector<uint8_t> pixels;
+    std::vector<std::vector<uint8_t>> levels;
     {
         std::unique_lock lock(m_decoding->mutex);
         now = now || g_lockstep || g_wholeFrame;
@@ -409,6 +449,7 @@ bool Texture::UploadDecoded(bool now) {
         g_uploadShare -= std::min(g_uploadShare, bytes);
         g_uploadedThisFrame = true;
         pixels = std::move(m_decoding->pixels);
+        levels = std::move(m_decoding->levels);
         m_decoding->taken = true;
     }
     m_decoding.reset();
@@ -419,7 +460,18 @@ bool Texture::UploadDecoded(bool now) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     m_uploadedWidth = m_width;
     m_uploadedHeight = m_height;
-    MakeMipmaps();
+    const bool had = m_mipmapped;
+    m_mipmapped = NeedsMipmaps();
+    if (m_mipmapped) {
+        Vec2i at{m_width, m_height};
+        for (size_t i = 0; i < levels.size(); ++i) {
+            at = glm::max(at / 2, Vec2i(1));
+            glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, at.x, at.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         levels[i].data());
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (m_mipmapped != had) m_version = NextVersion();
     m_wrapChanged = true;
     return true;
 }
