@@ -475,6 +475,8 @@ struct StillLayers {
     Vec2i size{0};
     unsigned generation = 0;
     GLuint framebuffer = 0, texture = 0;
+    /// The context in which the driver has readied the copy back.
+    unsigned copyReady = 0;
 };
 
 StillLayers g_still;
@@ -489,14 +491,37 @@ constexpr uint64_t kStillFramesWhenWhole = 1;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 
+/// Holds nothing from here on; the picture itself is kept for the next scene, as making one the size of the window
+/// costs a couple of milliseconds of the frame that first keeps layers again.
+void EmptyStillPicture() {
+    g_still.held.clear();
+    g_still.heldBase.clear();
+}
+
 void ForgetStillPicture() {
     if (g_still.framebuffer && g_still.generation == Generation()) {
         glDeleteFramebuffers(1, &g_still.framebuffer);
         glDeleteTextures(1, &g_still.texture);
     }
     g_still.framebuffer = g_still.texture = 0;
-    g_still.held.clear();
-    g_still.heldBase.clear();
+    EmptyStillPicture();
+}
+
+/// Makes the picture for `size` when there is none for it in this context; true when it did.
+bool MakeStillPicture(Vec2i size) {
+    if (g_still.framebuffer && g_still.size == size && g_still.generation == Generation()) return false;
+    ForgetStillPicture();
+    g_still.size = size;
+    g_still.generation = Generation();
+    glGenTextures(1, &g_still.texture);
+    glBindTexture(GL_TEXTURE_2D, g_still.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &g_still.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
+    return true;
 }
 
 void IssueClear(const Color* color, bool depth, bool stencil) {
@@ -795,6 +820,36 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
 
 }  // namespace
 
+void ReadyStillLayers(Vec2i size) {
+    if (!g_still.allowed) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    MakeStillPicture(size);
+    if (g_still.copyReady != Generation()) {
+        // A software rasteriser builds its code for a program and the state it draws with when it first draws with
+        // them: one copy into a texel of the frame's own formats has it built now.
+        g_still.copyReady = Generation();
+        GLuint color = 0, depth = 0, framebuffer = 0;
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glViewport(0, 0, 1, 1);
+        CopyStill({{{0, 0}, g_recorder.window}});
+        glViewport(0, 0, size.x, size.y);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
 size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
     auto& commands = g_recorder.commands;
     std::unordered_map<uint64_t, uint64_t> since;
@@ -846,7 +901,7 @@ size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
         for (Command& command : commands) {
             for (Command::Part& part : command.parts) part.cached = false;
         }
-        ForgetStillPicture();
+        EmptyStillPicture();
         return 0;
     }
     std::vector<uint64_t> baseHashes;
@@ -859,18 +914,7 @@ size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const Damage::Box whole{{0, 0}, size};
     std::vector<Damage::Box> changed;
-    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
-        ForgetStillPicture();
-        g_still.size = size;
-        g_still.generation = Generation();
-        glGenTextures(1, &g_still.texture);
-        glBindTexture(GL_TEXTURE_2D, g_still.texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenFramebuffers(1, &g_still.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
+    if (MakeStillPicture(size)) {
         changed = {whole};
     } else if (baseHashes != g_still.heldBase) {
         changed = {whole};

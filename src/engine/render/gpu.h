@@ -48,6 +48,9 @@ const std::vector<Damage::Piece>& EndRecording();
 /// the frame before. Gives how many it holds, 0 when there are too few to be worth it. For a target without
 /// multisampling.
 size_t PrepareStillLayers(Vec2i size, bool drawnWhole);
+/// Has the still layers' picture made, and the driver ready to copy from it, ahead of the first frame that keeps any:
+/// for a scene's first frame, which waits for its pictures anyway.
+void ReadyStillLayers(Vec2i size);
 /// On by default; off draws every layer each time, as a check.
 void KeepStillLayers(bool allowed);
 /// Makes the kept draws in the rectangles `boxes`, which must not overlap: each draw in each rectangle it reaches

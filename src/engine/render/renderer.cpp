@@ -230,7 +230,9 @@ void Draw() {
     const bool fresh = MakeTargets(size);
     // A scene's first frame shows all of it at once, as the load overlay lifts, and waits for its pictures.
     static int shownScene = -1;
-    Texture::BeginFrame(std::exchange(shownScene, Scenes::generation()) != Scenes::generation());
+    const int shownBefore = std::exchange(shownScene, Scenes::generation());
+    const bool sceneComes = shownBefore != Scenes::generation();
+    Texture::BeginFrame(sceneComes);
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
 
@@ -260,6 +262,8 @@ void Draw() {
         fresh ? std::vector<Damage::Box>{{{0, 0}, size}} : Damage::Changed(LastPieces(), pieces, size);
     LastPieces() = std::move(pieces);
     // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
+    // Not in the game's very first frame, which should come as soon as it can.
+    if (sceneComes && shownBefore >= 0 && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
     const bool whole = changed.size() == 1 && changed.front() == Damage::Box{{0, 0}, size};
     g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size, whole) : 0;
     Gpu::Replay(changed);

@@ -304,6 +304,8 @@ TEST_F(PartialRedraw, AVeilFadingOverTheWindowIsDrawnOverAKeptPictureOfWhatIsBeh
         veil.SetColor(Color{1, 1, 1, 1 - 0.2f * float(frame)});
         button.transform().SetLocalScale(Vec3(0.25f * float(frame + 1)));
         Draw();
+        // as the first frame of a scene does, which the others must not notice
+        if (frame == 0) Gpu::ReadyStillLayers({320, 180});
     }
     EXPECT_EQ(Renderer::lastFrame().redrawn, 1);
     EXPECT_EQ(Renderer::lastFrame().stillLayers, 3u) << "the hill and the two panels behind the veil";
