@@ -477,17 +477,17 @@ struct StillLayers {
     GLuint framebuffer = 0, texture = 0;
     /// The context in which the driver has readied the copy back.
     unsigned copyReady = 0;
+    /// The frame that first showed the scene.
+    uint64_t sceneCame = 0;
 };
 
 StillLayers g_still;
-/// A draw that has stayed the same this many frames is still enough to keep. Kept sooner, the frame that first draws
-/// the still layers falls in a scene's build-in, where it is the slowest of all. After that the picture is drawn again
-/// only where what it holds changed.
+/// A draw that has stayed the same this many frames is still enough to keep; one that changes now and then, such as a
+/// figure's blink or a video's frames, then rarely goes in and out. After that the picture is drawn again only where
+/// what it holds changed. A draw that has not changed since its scene came in is kept from the scene's third frame, so
+/// that its build-in, in which a veil often fades over the whole window and buttons pop in, is spared drawing it again
+/// and again; the scene's first frame, which waits for all its pictures, is slow enough already.
 constexpr uint64_t kStillFrames = 30;
-/// In a frame drawn whole, such as one in which a veil fades over the window, a draw the same as the frame before is
-/// kept at once: drawing it into the picture costs what drawing it into the frame would, and every frame after that
-/// in which it stays the same is spared it.
-constexpr uint64_t kStillFramesWhenWhole = 1;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 
@@ -821,7 +821,8 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
 }  // namespace
 
 void ReadyStillLayers(Vec2i size) {
-    if (!g_still.allowed) return;
+    const bool made = g_still.framebuffer && g_still.size == size && g_still.generation == Generation();
+    if (!g_still.allowed || (made && g_still.copyReady == Generation())) return;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     MakeStillPicture(size);
@@ -850,7 +851,9 @@ void ReadyStillLayers(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
-size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
+void SceneComes() { g_still.sceneCame = g_recorder.frame + 1; }
+
+size_t PrepareStillLayers(Vec2i size) {
     auto& commands = g_recorder.commands;
     std::unordered_map<uint64_t, uint64_t> since;
     for (Command& command : commands) {
@@ -872,7 +875,13 @@ size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
     // What the picture holds stays in it for as long as it is the same, however soon it came in.
     std::unordered_set<uint64_t> held;
     for (const Damage::Piece& piece : g_still.held) held.insert(piece.hash);
-    const uint64_t stillFrames = drawnWhole ? kStillFramesWhenWhole : kStillFrames;
+    const auto stillEnough = [&](uint64_t hash) {
+        const uint64_t since = g_still.since[hash], frame = g_recorder.frame;
+        // A scene's pictures go up in its first frame, after it has been gathered: their draws hash the same from the
+        // second.
+        const bool sinceSceneCame = since <= g_still.sceneCame + 1 && frame > since;
+        return held.contains(hash) || frame - since >= kStillFrames || sinceSceneCame;
+    };
     const auto behind = [&](const Damage::Box& box) {
         return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
     };
@@ -888,8 +897,7 @@ size_t PrepareStillLayers(Vec2i size, bool drawnWhole) {
         if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
         const bool ready = op == StencilState::Op::None && command.texture->ready();
         for (Command::Part& part : command.parts) {
-            const bool still = held.contains(part.hash) || g_recorder.frame - g_still.since[part.hash] >= stillFrames;
-            if (ready && still && !behind(part.box)) {
+            if (ready && stillEnough(part.hash) && !behind(part.box)) {
                 part.cached = true;
                 wanted.push_back({part.hash, part.box});
             } else {

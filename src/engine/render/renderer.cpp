@@ -233,6 +233,7 @@ void Draw() {
     const int shownBefore = std::exchange(shownScene, Scenes::generation());
     const bool sceneComes = shownBefore != Scenes::generation();
     Texture::BeginFrame(sceneComes);
+    if (sceneComes) Gpu::SceneComes();
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
 
@@ -262,10 +263,10 @@ void Draw() {
         fresh ? std::vector<Damage::Box>{{{0, 0}, size}} : Damage::Changed(LastPieces(), pieces, size);
     LastPieces() = std::move(pieces);
     // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
-    // Not in the game's very first frame, which should come as soon as it can.
-    if (sceneComes && shownBefore >= 0 && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
-    const bool whole = changed.size() == 1 && changed.front() == Damage::Box{{0, 0}, size};
-    g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size, whole) : 0;
+    // Ahead of the first frame that keeps layers, but not in the game's very first frame, which should come as soon
+    // as it can. Once it is made, this costs nothing.
+    if (shownBefore >= 0 && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
+    g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;
     Gpu::Replay(changed);
     g_stats.redrawn = 0;
     for (const Damage::Box& box : changed) g_stats.redrawn += double(box.area()) / (double(size.x) * size.y);
