@@ -112,12 +112,17 @@ def panel_items():
     return "\n".join(out)
 
 
-# The welcome panel: a card for each kind of item, the two items of it side by side filling the card, and the tick
-# below, half over the panel's lower edge. In the canvas's pixels.
-INTRO_PANEL = (920, 210)
+# The welcome panel: a card for each kind of item, the two items of it side by side filling the card, the panel
+# round the row of cards with one margin all round, and the tick just under the panel, the two together in the middle
+# of the screen. In the canvas's pixels.
 INTRO_CARD = (172, 128)
+INTRO_GAP = 4  # between two cards
+# from the panel's edge to the cards, its rim included; a little more below, where the panel's lip is
+INTRO_MARGIN, INTRO_MARGIN_BELOW = 22, 26
+INTRO_PANEL = (5 * INTRO_CARD[0] + 4 * INTRO_GAP + 2 * INTRO_MARGIN, INTRO_CARD[1] + INTRO_MARGIN + INTRO_MARGIN_BELOW)
 INTRO_ITEM = 102  # the side of an item's picture; its drawing fills about three quarters of it
-INTRO_CARD_Y = INTRO_PANEL[1] / 2 - 20 - INTRO_CARD[1] / 2
+INTRO_TICK, INTRO_TICK_GAP = 130, 16
+INTRO_PANEL_Y = (INTRO_TICK_GAP + INTRO_TICK) / 2  # the panel's middle above the screen's
 
 
 def intro_groups():
@@ -128,7 +133,7 @@ def intro_groups():
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, {INTRO_CARD_Y:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
+              rect: {{anchoredPosition: [{(g - 2) * (INTRO_CARD[0] + INTRO_GAP):.0f}, {(INTRO_MARGIN_BELOW - INTRO_MARGIN) / 2:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -506,13 +511,14 @@ def scene():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{sprite: {ART}/veil}}}}
         - name: Panel
-          rect: {{anchoredPosition: [0, 0], size: [{INTRO_PANEL[0]}, {INTRO_PANEL[1]}]}}
+          rect: {{anchoredPosition: [0, {INTRO_PANEL_Y:.0f}], size: [{INTRO_PANEL[0]}, {INTRO_PANEL[1]}]}}
           components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}
           children:
 {intro_groups()}
             - name: Tick
               template: common/round_button
-              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, -8], size: [130, 130]}}
+              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, {-INTRO_TICK_GAP - INTRO_TICK / 2:.0f}],
+                     size: [{INTRO_TICK}, {INTRO_TICK}]}}
               components:
                 Image: {{sprite: common/button/green}}
                 Button: {{onClick: [{{target: /Steps/Intro, action: UE_OnTick}}]}}
