@@ -322,6 +322,10 @@ def dress_up():
       components:
         Canvas: {{referenceSize: [1280, 720], match: 1}}
       children:
+        # takes every tap that misses the buttons, so that nothing of the garden beneath answers it
+        - name: Cover
+          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          components: {{Image: {{color: "#00000000"}}}}
         - name: Buttons
           rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 30], size: [10, 10]}}
           children:
@@ -466,6 +470,8 @@ def scene():
     - name: Reveal
       active: false
       rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+      # clear, but it takes the taps meant for the garden under the sticker
+      components: {{Image: {{color: "#00000000"}}}}
       children:
         - name: Swirl
           rect: {{size: [900, 900]}}
