@@ -264,21 +264,29 @@ def friend(n):
 {chr(10).join(fronts)}"""
 
 
-# The picture of a friend standing inside its picker's face (side, height of its middle), and the ring that marks the
-# friend chosen, in the canvas's pixels.
-PICK_FRIEND = (86, 1)
-CHOSEN_RING = 140
+# The column beside the stage, in the canvas's pixels from the screen's middle: the shuffle button on top and a picker
+# for each friend under it. A picker shows the top of its friend, digit and face, at the size every friend shares in
+# the pathway's round stops, through a round window inside the button's face, so that each numeral is as big as the
+# next and big enough to read, on a blue that none of the three shares; a ring round it marks the friend on the stage.
+COLUMN_X = 300
+SHUFFLE = 150
+PICK, PICK_GAP = 144, 16
+PICK_WINDOW = 108  # the round window onto the friend, inside the face, which is 0.78 of the button
+PICK_FRIEND = 116  # the side of the picture behind it, a little low, where the pathway's rounds stand on it
+CHOSEN_RING = PICK * 140 // 120
+SHUFFLE_GAP = 20
+COLUMN_TOP = (SHUFFLE + SHUFFLE_GAP + 3 * PICK + 2 * PICK_GAP) / 2
+SHUFFLE_Y = COLUMN_TOP - SHUFFLE / 2
+PICKS_Y = COLUMN_TOP - SHUFFLE - SHUFFLE_GAP - PICK / 2  # the first picker's middle
 
 
 def dress_up():
     friends = "\n".join(textwrap.indent(friend(n), "    ") for n in FRIENDS)
-    # each friend stands whole inside the coloured face of its button, clear of the white rim, so that a child sees
-    # all of its cubes; a green ring round the button marks the friend on the stage
     buttons = "\n".join(f"""        - name: Pick{i}
           template: common/round_button
-          rect: {{anchoredPosition: [0, {-140 * i}], size: [120, 120]}}
+          rect: {{anchoredPosition: [0, {-(PICK + PICK_GAP) * i}], size: [{PICK}, {PICK}]}}
           components:
-            Image: {{sprite: common/button/{colour}}}
+            Image: {{sprite: common/button/blue}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
           children:
             - name: Chosen
@@ -286,11 +294,17 @@ def dress_up():
               rect: {{size: [{CHOSEN_RING}, {CHOSEN_RING}]}}
               components: {{Image: {{sprite: {ART}/chosen_ring, raycastTarget: false}}}}
             - name: Icon
-              rect: {{anchoredPosition: [0, {PICK_FRIEND[1]}], size: [{PICK_FRIEND[0]}, {PICK_FRIEND[0]}]}}
+              rect: {{size: [{PICK_WINDOW}, {PICK_WINDOW}]}}
               components:
-                Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
-                CharacterPicture: {{m_number: {n}, m_pose: glimmerstance}}"""
-                        for i, (n, colour) in enumerate(zip(FRIENDS, ["coral", "orange", "sun"])))
+                Image: {{sprite: common/shape/circle, raycastTarget: false}}
+                Mask: {{showMaskGraphic: false}}
+              children:
+                - name: Portrait
+                  rect: {{anchoredPosition: [0, {-PICK_FRIEND * 0.025:.0f}], size: [{PICK_FRIEND}, {PICK_FRIEND}]}}
+                  components:
+                    Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
+                    CharacterPicture: {{m_number: {n}, m_pose: portrait}}"""
+                        for i, n in enumerate(FRIENDS))
     return f"""- name: DressUp
   active: false
   children:
@@ -327,17 +341,17 @@ def dress_up():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{color: "#00000000"}}}}
         - name: Buttons
-          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 30], size: [10, 10]}}
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {PICKS_Y:.0f}], size: [10, 10]}}
           children:
 {textwrap.indent(buttons, "    ")}
         - name: Shuffle
           template: common/round_button
-          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 190], size: [170, 170]}}
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {SHUFFLE_Y:.0f}], size: [{SHUFFLE}, {SHUFFLE}]}}
           components:
             Image: {{sprite: common/button/violet}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_Randomise}}]}}
           children:
-            - {{name: Icon, rect: {{size: [140, 140]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
+            - {{name: Icon, rect: {{size: [{SHUFFLE * 140 // 170}, {SHUFFLE * 140 // 170}]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
 
 
 def scene():
