@@ -132,8 +132,10 @@ def intro_groups():
                   rect: {{anchoredPosition: [{(j - 0.5) * 84:.0f}, 0], size: [{INTRO_ITEM}, {INTRO_ITEM}]}}
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
+        # the row of cards in the middle of the panel's inside, which has the larger margin below
+        x, y = (g - 2) * (INTRO_CARD[0] + INTRO_GAP), (INTRO_MARGIN_BELOW - INTRO_MARGIN) / 2
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * (INTRO_CARD[0] + INTRO_GAP):.0f}, {(INTRO_MARGIN_BELOW - INTRO_MARGIN) / 2:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
+              rect: {{anchoredPosition: [{x:.0f}, {y:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -270,6 +272,7 @@ def friend(n):
 # next and big enough to read, on a blue that none of the three shares; a ring round it marks the friend on the stage.
 COLUMN_X = 300
 SHUFFLE = 150
+DICE = SHUFFLE * 140 // 170  # the shuffle button's dice
 PICK, PICK_GAP = 144, 16
 PICK_WINDOW = 108  # the round window onto the friend, inside the face, which is 0.78 of the button
 PICK_FRIEND = 116  # the side of the picture behind it, a little low, where the pathway's rounds stand on it
@@ -341,17 +344,19 @@ def dress_up():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{color: "#00000000"}}}}
         - name: Buttons
-          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {PICKS_Y:.0f}], size: [10, 10]}}
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {PICKS_Y:.0f}],
+                 size: [10, 10]}}
           children:
 {textwrap.indent(buttons, "    ")}
         - name: Shuffle
           template: common/round_button
-          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {SHUFFLE_Y:.0f}], size: [{SHUFFLE}, {SHUFFLE}]}}
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {SHUFFLE_Y:.0f}],
+                 size: [{SHUFFLE}, {SHUFFLE}]}}
           components:
             Image: {{sprite: common/button/violet}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_Randomise}}]}}
           children:
-            - {{name: Icon, rect: {{size: [{SHUFFLE * 140 // 170}, {SHUFFLE * 140 // 170}]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
+            - {{name: Icon, rect: {{size: [{DICE}, {DICE}]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
 
 
 def scene():
