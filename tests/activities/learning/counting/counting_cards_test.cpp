@@ -61,8 +61,13 @@ Shown Look(const QuizAnswerButton& card, float pixelsPerCube) {
         shown.onScreen.min = glm::min(shown.onScreen.min, pixel(corner));
         shown.onScreen.max = glm::max(shown.onScreen.max, pixel(corner));
     }
-    const Vec2 c = sprite.rect().center();
-    shown.cubePixels = glm::distance(pixel(c), pixel(c + Vec2(pixelsPerCube, 0))) * 720 / Screen::size().y;
+    // as the card stands once it has popped up, at its full size
+    const float popped = card.transform().localScale().x;
+    const float cube =
+        picture.transform().worldScale().x / sprite.pixelsPerUnit() * pixelsPerCube / std::max(popped, 1e-3f);
+    const Vec3 at = card.transform().position();
+    const Vec3 from = camera->WorldToScreenPoint(at), to = camera->WorldToScreenPoint(at + Vec3(cube, 0, 0));
+    shown.cubePixels = std::abs(to.x - from.x) * 720 / Screen::size().y;
     return shown;
 }
 
@@ -115,7 +120,7 @@ TEST_P(CountingCards, EveryFriendStandsWholeOrShowsItsFaceAndDigitAtTheCubeSizeT
             const float cube = cards[i]->m_figurePixelsPerCube;
             // One cube size on the three cards, large enough to count.
             EXPECT_NEAR(card.cubePixels, shown[0].cubePixels, 0.5f) << n << " among " << deal[0];
-            EXPECT_GE(card.cubePixels, 19.5f) << n;
+            EXPECT_GE(card.cubePixels, 20) << n;
             // Its digit and face whole, whatever its height: a cube and a half and more below its top.
             EXPECT_GE(card.window.max.y, card.painted.max.y) << n << "'s digit is cut";
             EXPECT_LE(card.window.min.y, card.painted.max.y - 2.2f * cube) << n << "'s face is cut";
