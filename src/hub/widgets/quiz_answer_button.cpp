@@ -118,17 +118,23 @@ void QuizAnswerButton::HandleFigureLoaded(Shared<Sprite> sprite) {
     auto found = seen.find(m_value);
     if (found == seen.end()) {
         const std::vector<uint8_t>& pixels = texture->GetPixels();
-        const Rect rect = sprite->rect();
+        const int width = texture->width(), height = texture->height();
+        const Rect rect = sprite->rect().Intersection({Vec2(0), Vec2(float(width), float(height))});
         FigureExtent extent{int(rect.max.x), int(rect.max.y), int(rect.min.x) - 1, int(rect.min.y) - 1};
-        const int width = texture->width();
-        for (int y = int(rect.min.y); y < int(rect.max.y); ++y) {
+        const bool readable = pixels.size() >= size_t(width) * size_t(height) * 4;
+        for (int y = int(rect.min.y); readable && y < int(rect.max.y); ++y) {
             for (int x = int(rect.min.x); x < int(rect.max.x); ++x) {
                 if (pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] < 64) continue;
                 extent.left = std::min(extent.left, x), extent.right = std::max(extent.right, x + 1);
                 extent.bottom = std::min(extent.bottom, y), extent.top = std::max(extent.top, y + 1);
             }
         }
-        if (extent.right <= extent.left) return;
+        if (extent.right <= extent.left) {
+            // nothing to measure it by: fitted to the card on its own, as a pose is
+            m_figureMode = false;
+            HandleZivavevuvIpriteLoaded(std::move(sprite));
+            return;
+        }
         found = seen.emplace(m_value, extent).first;
     }
     m_figure = std::move(sprite);
