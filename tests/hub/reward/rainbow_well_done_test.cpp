@@ -18,6 +18,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "support/baked_picture.h"
 #include "support/paths.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -273,6 +274,68 @@ TEST_F(RewardStickerPictures, StickersOfFriendsOfEverySizeAreOfferedAtOneCubeSiz
     EXPECT_NEAR(unitsPerCube[1], unitsPerCube[0], 0.01f);
     EXPECT_NEAR(unitsPerCube[2], unitsPerCube[0], 0.01f);
     DestroyNow(*panel);
+    Content::Unmount();
+    StoreFolder::Set({});
+}
+
+/// Picture pixels from the top of the first band of the digit's dark rim to its foot: the numeral over the friend.
+int NumeralRows(const BakedPicture& picture) {
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        int ink = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = picture.At(x, y);
+            ink += p[3] > 200 && std::abs(p[0] - 0x2b) < 28 && std::abs(p[1] - 0x23) < 28 && std::abs(p[2] - 0x50) < 28;
+        }
+        if (ink < 2) {
+            if (first >= 0 && y > last + 2) break;
+            continue;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    StoreFolder::Set(m_folder.path());
+    GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    // the reward's canvas is laid out for 1280x720, where a canvas unit is a pixel
+    constexpr float kReadable = 28;
+    struct Offer {
+        std::vector<std::pair<int, int>> stickers;  // friend and sticker index
+    };
+    // the tallest and widest stickers beside a small friend, who is shown at their cube size; teens side by side
+    for (const auto& offer : {Offer{{{2, 0}, {17, 2}, {100, 1}}}, Offer{{{1, 1}, {100, 2}, {90, 0}}},
+                              Offer{{{11, 0}, {19, 2}, {18, 1}}}, Offer{{{5, 2}, {30, 2}, {64, 1}}}}) {
+        const auto panel = Instantiate(Content::LoadNow<Template>("hub/reward/RainbowWellDone"));
+        ASSERT_TRUE(panel);
+        std::vector<RewardItem> items;
+        for (const auto& [number, index] : offer.stickers) {
+            const auto asset =
+                Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", number));
+            ASSERT_TRUE(asset && asset->rewardAssets().size() > size_t(index));
+            const auto& reward = asset->rewardAssets()[size_t(index)];
+            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), {}});
+        }
+        panel->Get<RainbowWellDone>()->Setup(items);
+        Step(0.5f);
+        for (const auto& sticker : panel->GetAllInChildren<RewardSticker>(true)) {
+            ASSERT_TRUE(sticker->picture());
+            const auto& item = *sticker->reward();
+            SCOPED_TRACE(item.key);
+            const BakedPicture picture = BakedPicture::Read(pack, item.picture.address);
+            ASSERT_GT(picture.height, 0);
+            const float shownPerPixel =
+                sticker->gameObject().Find("Inner/Picture")->rect()->size().y / float(picture.height);
+            EXPECT_GE(float(NumeralRows(picture)) * shownPerPixel, kReadable);
+        }
+        DestroyNow(*panel);
+    }
     Content::Unmount();
     StoreFolder::Set({});
 }

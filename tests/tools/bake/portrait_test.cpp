@@ -10,6 +10,7 @@
 #include "characters/tallycube_globals.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/pack.h"
+#include "support/baked_picture.h"
 #include "support/paths.h"
 
 namespace {
@@ -43,27 +44,9 @@ TEST(PortraitWindow, HoldsTheWholeFaceAndTheWholeDigit) {
     }
 }
 
-/// A baked picture, decoded: straight RGBA, rows from the top.
-struct Decoded {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+using Decoded = BakedPicture;
 
-    const uint8_t* At(int x, int y) const { return &rgba[size_t(y * width + x) * 4]; }
-};
-
-Decoded Decode(const Pack& pack, const std::string& address) {
-    const auto* entry = pack.Find(address);
-    if (!entry) return {};
-    const std::string bytes = pack.Read(*entry);
-    const size_t start = bytes.find('\n') + 1;
-    Decoded out;
-    uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start,
-                                   &out.width, &out.height);
-    if (!rgba) return {};
-    out.rgba.assign(rgba, rgba + size_t(out.width * out.height) * 4);
-    WebPFree(rgba);
-    return out;
-}
+Decoded Decode(const Pack& pack, const std::string& address) { return BakedPicture::Read(pack, address); }
 
 std::string PathwayPicture(const char* kind, int n) {
     return fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, kind, n);
@@ -179,8 +162,8 @@ TEST(PortraitPictures, AFriendWaitingToBeMetIsGreyWithItsNumeralStillLight) {
         const std::string bytes = pack.Read(*entry);
         const size_t start = bytes.find('\n') + 1;
         int width = 0, height = 0;
-        uint8_t* rgba =
-            WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start, &width, &height);
+        uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start,
+                                       &width, &height);
         ASSERT_TRUE(rgba);
         int shown = 0, light = 0, middle = 0, coloured = 0;
         for (size_t i = 0; i < size_t(width) * height * 4; i += 4) {
