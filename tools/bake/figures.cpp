@@ -10,6 +10,7 @@
 #include "bake/portrait.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
+#include "characters/cubes/tallycube_cube.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/tallycube_globals.h"
@@ -28,12 +29,15 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 31\n";
+constexpr std::string_view kVersion = "figures 34\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
 /// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
-constexpr float kIconUnits = 3.0f;
+constexpr float kIconUnits = 2.75f;
+/// The least of the top cube of a column that a portrait shows: less than that over its lower edge, cut again by
+/// the round, is a block of colour that a child cannot read as cubes.
+constexpr float kLeastOfACube = 0.8f;
 /// Cubes from a digit's middle to the foot of its numeral's ink and dark rim, as the figure's digit is set.
 constexpr float kDigitHalf = 0.7f;
 /// How many times its own size a sticker draws its friend's digit: three stickers of the tallest friends share the
@@ -388,9 +392,31 @@ public:
             digit->transform().SetPosition(digitAt + Vec3{0, -drop, -2});
             std::tie(topY, middleX) = Top();
         }
+        const float centre = Portrait::Centre(topY, faceY, units);
         m_camera->SetOrthographicSize(units / 2);
-        m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
+        m_camera->transform().SetPosition({middleX, centre, -40});
+        // the top of a column that would only peek over the window's lower edge (the ones beside a ten) reads as a
+        // dark block, not as cubes: left out; a cube under another goes on out of the window with its column
+        const auto& cubes = m_figure ? m_figure->blocks() : std::vector<Ref<TallycubeCube>>{};
+        const auto topOfItsColumn = [&](const Vec3 at) {
+            return std::ranges::none_of(cubes, [&](const Ref<TallycubeCube>& other) {
+                if (!other) return false;
+                const Vec3 there = other->transform().position();
+                return std::abs(there.x - at.x) < 0.5f && there.y > at.y + 0.5f && there.y < at.y + 1.5f;
+            });
+        };
+        std::vector<Ref<TallycubeCube>> hidden;
+        for (const auto& cube : cubes) {
+            if (!cube || !cube->gameObject().activeSelf()) continue;
+            const Vec3 at = cube->transform().position();
+            const float peeks = at.y + 0.5f - (centre - units / 2);
+            if (peeks > 0 && peeks < kLeastOfACube && topOfItsColumn(at)) {
+                cube->gameObject().SetActive(false);
+                hidden.push_back(cube);
+            }
+        }
         Picture picture = ShootFrame(*m_camera);
+        for (const auto& cube : hidden) cube->gameObject().SetActive(true);
         if (drop > 0) digit->transform().SetPosition(digitAt);
         if (ink) ink->style.color = fill;
         Frame(m_size);
