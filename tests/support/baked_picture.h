@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,27 @@ struct BakedPicture {
     std::vector<uint8_t> rgba;
 
     const uint8_t* At(int x, int y) const { return &rgba[size_t(y * width + x) * 4]; }
+
+    /// Rows from the top of the first band of a digit's dark rim to its foot: the height of the numeral that stands
+    /// over a friend.
+    int NumeralRows() const {
+        int first = -1, last = -1;
+        for (int y = 0; y < height; ++y) {
+            int ink = 0;
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = At(x, y);
+                ink += p[3] > 200 && std::abs(p[0] - 0x2b) < 28 && std::abs(p[1] - 0x23) < 28 &&
+                       std::abs(p[2] - 0x50) < 28;
+            }
+            if (ink < 2) {
+                if (first >= 0 && y > last + 2) break;
+                continue;
+            }
+            if (first < 0) first = y;
+            last = y;
+        }
+        return first < 0 ? 0 : last - first + 1;
+    }
 
     static BakedPicture Read(const Pack& pack, const std::string& address) {
         const auto* entry = pack.Find(address);

@@ -278,25 +278,6 @@ TEST_F(RewardStickerPictures, StickersOfFriendsOfEverySizeAreOfferedAtOneCubeSiz
     StoreFolder::Set({});
 }
 
-/// Picture pixels from the top of the first band of the digit's dark rim to its foot: the numeral over the friend.
-int NumeralRows(const BakedPicture& picture) {
-    int first = -1, last = -1;
-    for (int y = 0; y < picture.height; ++y) {
-        int ink = 0;
-        for (int x = 0; x < picture.width; ++x) {
-            const uint8_t* p = picture.At(x, y);
-            ink += p[3] > 200 && std::abs(p[0] - 0x2b) < 28 && std::abs(p[1] - 0x23) < 28 && std::abs(p[2] - 0x50) < 28;
-        }
-        if (ink < 2) {
-            if (first >= 0 && y > last + 2) break;
-            continue;
-        }
-        if (first < 0) first = y;
-        last = y;
-    }
-    return first < 0 ? 0 : last - first + 1;
-}
-
 TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
     RegisterTypes();
     if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
@@ -332,7 +313,7 @@ TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
             ASSERT_GT(picture.height, 0);
             const float shownPerPixel =
                 sticker->gameObject().Find("Inner/Picture")->rect()->size().y / float(picture.height);
-            EXPECT_GE(float(NumeralRows(picture)) * shownPerPixel, kReadable);
+            EXPECT_GE(float(picture.NumeralRows()) * shownPerPixel, kReadable);
         }
         DestroyNow(*panel);
     }
