@@ -491,8 +491,8 @@ constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 
-/// Holds nothing from here on; the picture itself is kept for the next scene, as making one the size of the window
-/// costs a couple of milliseconds of the frame that first keeps layers again.
+/// Holds nothing from here on; the picture itself is kept, as making one the size of the window costs a couple of
+/// milliseconds of the frame that first keeps layers again.
 void EmptyStillPicture() {
     g_still.held.clear();
     g_still.heldBase.clear();
@@ -851,7 +851,11 @@ void ReadyStillLayers(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
-void SceneComes() { g_still.sceneCame = g_recorder.frame + 1; }
+void SceneComes() {
+    g_still.sceneCame = g_recorder.frame + 1;
+    // Its first frame holds all its pictures at once, decoded and sent up: the memory it takes then counts most.
+    ForgetStillPicture();
+}
 
 size_t PrepareStillLayers(Vec2i size) {
     auto& commands = g_recorder.commands;

@@ -47,7 +47,7 @@ const std::vector<Damage::Piece>& EndRecording();
 /// behind them, into a picture of their own, where what it holds changed, so that `Replay` starts from it. Gives how
 /// many it holds, 0 when there are too few to be worth it. For a target without multisampling.
 size_t PrepareStillLayers(Vec2i size);
-/// The next frame recorded is the first of a scene.
+/// The next frame recorded is the first of a scene; the still layers' picture goes until `ReadyStillLayers`.
 void SceneComes();
 /// Has the still layers' picture made, and the driver ready to copy from it, ahead of the first frame that keeps any.
 void ReadyStillLayers(Vec2i size);

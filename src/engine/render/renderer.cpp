@@ -263,9 +263,9 @@ void Draw() {
         fresh ? std::vector<Damage::Box>{{{0, 0}, size}} : Damage::Changed(LastPieces(), pieces, size);
     LastPieces() = std::move(pieces);
     // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
-    // Ahead of the first frame that keeps layers, but not in the game's very first frame, which should come as soon
-    // as it can. Once it is made, this costs nothing.
-    if (shownBefore >= 0 && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
+    // Ahead of the first frame that keeps layers, but not in a scene's first frame, which holds all its pictures at
+    // once, nor in the game's very first, which should come as soon as it can. Once it is made, this costs nothing.
+    if (!sceneComes && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
     g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;
     Gpu::Replay(changed);
     g_stats.redrawn = 0;

@@ -214,7 +214,7 @@ TEST_F(CanvasDrawing, APictureFileIsDecodedOnceAheadOfDrawingWhateverSizeItGrows
     EXPECT_EQ(texture->GetPixel(3, 3).a, 200 / 255.0f) << "its pixels can still be read, straight";
 }
 
-TEST_F(CanvasDrawing, APictureDrawnSmallShowsTheSmallerLevelsThatTheLoaderMade) {
+TEST_F(CanvasDrawing, APictureDrawnSmallShowsSmallerLevelsMadeWithoutTheGpu) {
     // Stripes a texel wide, white and clear in turn, on a picture of odd size: drawn at an eighth of its size, each
     // pixel is half white.
     const Vec2i size{129, 65};
@@ -227,6 +227,7 @@ TEST_F(CanvasDrawing, APictureDrawnSmallShowsTheSmallerLevelsThatTheLoaderMade) 
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     in.close();
     std::filesystem::remove(file);
+    Draw();  // past the first frame of the scene, which waits for all it shows
     const int madeOnGpu = Texture::levelsMadeOnGpu();
     Image& small = Box(*canvas, {0, 0}, {16, 8}, Color{1, 1, 1, 1});
     small.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(size)});
