@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "activities/play/painting/painting_canvas_renderer.h"
 #include "activities/play/painting/painting_sticker.h"
 #include "core/outline/outline_image.h"
 #include "engine/render/renderer.h"
@@ -30,6 +31,18 @@ protected:
         child.Step(2);
         ASSERT_TRUE(child.Tap("Pictures/Panel/Close", true));
         child.Step(1);
+    }
+    /// Takes the deep blue and shuts its drawer with a touch in the paper's corner; the paper's place in the window.
+    std::optional<Robot::Box> DeepBlueOnThePaper() {
+        const auto paper = child.Find("Area/Paper/Canvas", true);
+        if (!paper || !child.Tap("Toolbar/Colours", true)) return std::nullopt;
+        child.Step(1);
+        if (!child.Tap("SubMenuColours/Content/Swatch13", true)) return std::nullopt;
+        child.Step(1);
+        const auto [left, top, wide, high] = *paper;
+        child.Tap(Vec2(left + wide - 10, top + high - 10));
+        child.Step(1);
+        return paper;
     }
     /// Big enough for a small finger: 80 pixels at 720 high, more on a taller window.
     float FingerSide() const { return 80.0f * float(GetParam().y) / 720.0f; }
@@ -142,6 +155,109 @@ TEST_P(PaintingRobot, AStrokeThatSetsOffAtOnceStartsWhereTheFingerTouched) {
         const Color c = frame.Pixel(int(start.x + along), int(y));
         EXPECT_LT(Lightness(c), 0.9f) << "no paint " << along << " pixels along the stroke";
     }
+}
+
+/// The paper's own bytes, read where the window shows them: how much paint lies there, 0 for white to 255.
+class Paper {
+public:
+    explicit Paper(Robot::Box box) : m_box(box) {
+        const auto canvas = World::Find<PaintingCanvasRenderer>();
+        m_compute = canvas ? dynamic_cast<const PaintingComputeFallback*>(canvas->compute()) : nullptr;
+    }
+    bool ready() const { return m_compute != nullptr; }
+    /// Window pixels from the top left to the paper's texel column and row (rows from the bottom).
+    Vec2 Texel(Vec2 pixel) const {
+        const auto [left, top, wide, high] = m_box;
+        return {(pixel.x - left) / wide * float(m_compute->width()),
+                (1 - (pixel.y - top) / high) * float(m_compute->height())};
+    }
+    /// The red byte's fall from white: the deep blue used here has next to no red.
+    int Paint(Vec2 texel) const {
+        const int x = std::clamp(int(texel.x), 0, m_compute->width() - 1);
+        const int y = std::clamp(int(texel.y), 0, m_compute->height() - 1);
+        return 255 - m_compute->pixels()[(size_t(y) * m_compute->width() + x) * 4];
+    }
+
+private:
+    Robot::Box m_box;
+    const PaintingComputeFallback* m_compute = nullptr;
+};
+
+struct PaintRun {
+    int least = 255, most = 0;
+    float mean = 0;
+};
+/// The paint along one texel row of the paper, from one column to another.
+PaintRun Along(const Paper& paper, float row, float from, float to) {
+    PaintRun run;
+    int count = 0;
+    for (float x = from; x < to; x += 1) {
+        const int paint = paper.Paint({x, row});
+        run.least = std::min(run.least, paint);
+        run.most = std::max(run.most, paint);
+        run.mean += float(paint);
+        ++count;
+    }
+    if (count > 0) run.mean /= float(count);
+    return run;
+}
+
+// A quick swipe, thirty pixels a frame, leaves one even line and not a row of blobs: as strong as a slow stroke, its
+// edges as smooth, and as strong a quarter of a brush in from where the finger landed as along its middle.
+TEST_P(PaintingRobot, AQuickSwipeIsOneEvenLineFromWhereItStarts) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, from = left + wide * 0.15f, to = left + wide * 0.85f;
+    const float quick = top + high * 0.3f, slow = top + high * 0.6f;
+    child.Drag({from, quick}, {to, quick}, int((to - from) / (30 * scale)));
+    child.Drag({from, slow}, {to, slow}, int((to - from) / (3 * scale)));
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+
+    const float a = paper.Texel({from, 0}).x, b = paper.Texel({to, 0}).x, middle = a + (b - a) * 0.3f,
+                end = b - (b - a) * 0.3f;
+    const float quickRow = paper.Texel({0, quick}).y, slowRow = paper.Texel({0, slow}).y;
+    const float brush = 0.07f * 576;  // the first brush's stamp, in texels
+    const PaintRun quickMiddle = Along(paper, quickRow, middle, end), slowMiddle = Along(paper, slowRow, middle, end);
+    EXPECT_GT(quickMiddle.least, 150) << "the line is thin or broken";
+    EXPECT_NEAR(quickMiddle.mean, slowMiddle.mean, 8) << "a quick stroke is paler than a slow one";
+    for (const float side : {-0.3f, 0.3f}) {
+        const PaintRun edge = Along(paper, quickRow + brush * side, middle, end);
+        const PaintRun slowEdge = Along(paper, slowRow + brush * side, middle, end);
+        EXPECT_LE(edge.most - edge.least, 12) << "the quick stroke's edge swells and narrows, side " << side;
+        EXPECT_NEAR(edge.mean, slowEdge.mean, 10) << "side " << side;
+    }
+    EXPECT_NEAR(float(paper.Paint({a + brush / 4, quickRow})), quickMiddle.mean, 10) << "the stroke fades in";
+    EXPECT_NEAR(float(paper.Paint({a + brush / 4, slowRow})), slowMiddle.mean, 10) << "the stroke fades in";
+}
+
+// A stroke made between two frames, the finger down, moved round a corner and lifted before the game looks, still
+// paints the whole way it went.
+TEST_P(PaintingRobot, AStrokeMadeBetweenTwoFramesPaintsAllTheWayRoundItsCorner) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const std::vector<Vec2> way{{left + wide * 0.2f, top + high * 0.3f},
+                                {left + wide * 0.6f, top + high * 0.3f},
+                                {left + wide * 0.6f, top + high * 0.7f}};
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    child.Say("down 1 " + at(way[0]));
+    child.Say("move 1 " + at(way[1]));
+    child.Say("move 1 " + at(way[2]));
+    child.Say("up 1");
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+        for (float t = 0; t <= 1.0f; t += 0.125f) {
+            EXPECT_GT(paper.Paint(paper.Texel(Lerp(way[leg], way[leg + 1], t))), 120)
+                << "no paint " << t << " along leg " << leg;
+        }
+    }
+    // and nothing where a straight cut from the landing to the lift would have gone
+    EXPECT_LT(paper.Paint(paper.Texel(Lerp(way[0], way[2], 0.5f))), 20);
 }
 
 /// Where a UI object lies in the window, as pixels from the top left: its centre and its size.
