@@ -28,7 +28,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 26\n";
+constexpr std::string_view kVersion = "figures 27\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -160,9 +160,10 @@ Picture Greyed(const Picture& picture) {
     return out;
 }
 
-/// Dark lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
-/// brightness jumps (the seams between cubes, the eyes and mouth).
-Picture LineArt(const Picture& picture) {
+/// Lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
+/// brightness jumps (the seams between cubes, the eyes and mouth). Dark ink, or white for a picture that is tinted
+/// where it is shown.
+Picture LineArt(const Picture& picture, Color ink = Color::Hex(0x2b2350)) {
     const auto light = [&](int x, int y) {
         x = std::clamp(x, 0, picture.width - 1), y = std::clamp(y, 0, picture.height - 1);
         const uint8_t* p = picture.At(x, y);
@@ -196,7 +197,8 @@ Picture LineArt(const Picture& picture) {
                 }
             }
             uint8_t* q = out.At(x, y);
-            q[0] = 0x2b, q[1] = 0x23, q[2] = 0x50, q[3] = most;
+            q[0] = uint8_t(std::lround(ink.r * 255)), q[1] = uint8_t(std::lround(ink.g * 255));
+            q[2] = uint8_t(std::lround(ink.b * 255)), q[3] = most;
         }
     }
     return out;
@@ -461,7 +463,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     studio.Stand(false, std::nullopt, 0.4f);
     const Picture standing = studio.Shoot();
     items.push_back(Sprite(folder + "glimmerstance", standing));
-    const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
+    // painting's outline takes its lines' colour from the mode the toolbar is in
+    const Picture lines = LineArt(standing, Color::Hex(0xffffff)), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
     // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
@@ -480,8 +483,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
     items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
-    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
-                           Round(Square(Greyed(top), 256)), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Round(Square(Greyed(top), 256)), 0.5f));
     // and the square tiles and buttons the same, cut to their own shape; painting's drawer masks with the flat shape
     items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));

@@ -133,6 +133,55 @@ TEST_P(PaintingRobot, AnOutlineOverThePaintCoversItWithItsLinesOnly) {
     EXPECT_EQ(lighter, 0) << "pixels of paint turned paler under the outline";
 }
 
+/// Pixels inside the middle of an outline's place on the window, sorted by what they look like.
+struct LineColours {
+    int coral = 0, ink = 0;
+};
+LineColours LinesOf(const PaintingOutline& outline) {
+    LineColours found;
+    const auto canvas = outline.gameObject().GetInParent<Canvas>();
+    if (!canvas || !outline.rect()) return found;
+    Renderer::Draw();
+    const Renderer::Frame frame = Renderer::ReadPixels();
+    const Bounds bounds = outline.rect()->worldBounds();
+    const Vec2 a = canvas->WorldToScreen(bounds.min), b = canvas->WorldToScreen(bounds.max);
+    const Vec2 low = glm::min(a, b), high = glm::max(a, b), inset = (high - low) * 0.1f;  // clear of the frame
+    for (int x = int(low.x + inset.x); x < int(high.x - inset.x); ++x) {
+        for (int y = int(low.y + inset.y); y < int(high.y - inset.y); ++y) {
+            const Color c = frame.Pixel(x, frame.height - 1 - y);
+            found.coral += c.r > 0.8f && c.r - c.g > 0.35f && c.r - c.b > 0.3f;
+            found.ink += Lightness(c) < 0.3f;
+        }
+    }
+    return found;
+}
+
+// While outlines can be moved, a laid outline's lines turn coral with its frame, so that the child sees which can be
+// picked up; back at the brushes they are ink again.
+TEST_P(PaintingRobot, AnOutlineThatCanBeMovedHasCoralLinesAndInkOnesOtherwise) {
+    const auto paper = child.Find("Area/Paper/Canvas", true);
+    ASSERT_TRUE(paper);
+    ASSERT_TRUE(child.Tap("Toolbar/Outlines", true));
+    child.Step(1);
+    const auto button = child.Find("DraggableButton - 3", true);
+    ASSERT_TRUE(button);
+    const auto [left, top, wide, high] = *paper;
+    child.Drag(Robot::Centre(*button), {left + wide * 0.6f, top + high / 2}, 12);
+    child.Step(1);
+    const auto outline = World::Find<PaintingOutline>();
+    ASSERT_TRUE(outline && outline->interactive());
+    const LineColours movable = LinesOf(*outline);
+    child.Shot(fmt::format("painting-outline-movable-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_GT(movable.coral, 150) << "the lines do not take the colour of outlines that can be moved";
+    EXPECT_LT(movable.ink, movable.coral / 4);
+
+    ASSERT_TRUE(child.Tap("Toolbar/Tools", true));
+    child.Step(1);
+    const LineColours laid = LinesOf(*outline);
+    EXPECT_GT(laid.ink, 150);
+    EXPECT_LT(laid.coral, laid.ink / 10);
+}
+
 // A quick finger is already well on its way when the frame after its touch looks at it: the paint still starts
 // under the touch and runs on from there without a gap.
 TEST_P(PaintingRobot, AStrokeThatSetsOffAtOnceStartsWhereTheFingerTouched) {
