@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_space.h"
 
@@ -24,6 +25,7 @@ void PaintingBrushController::OnPointerDown(const PointerEvent& event) {
     }
     m_pointerId = event.pointerId;
     m_mouseIsDown = true;
+    m_stillFor = 0;
 }
 
 void PaintingBrushController::OnPointerUp(const PointerEvent& event) {
@@ -51,9 +53,16 @@ void PaintingBrushController::OnUpdate() {
     }
     for (const Touch& touch : Input::touches()) {
         if (touch.id == m_pointerId) {
-            // A finger held still stamps its place again; one that moved paints through every place it was seen at.
-            if (touch.path.empty()) PaintStill(touch.position);
-            PaintAlong(touch.path);
+            // A finger that moved paints through every place it was seen at. One that rests stamps its place again
+            // each frame; but a screen reports a finger at its own pace, so a frame or two without news of a quick
+            // finger is not a rest, and stamping then would lay a bead along the stroke.
+            if (touch.path.empty()) {
+                m_stillFor += Time::delta();
+                if (m_stillFor >= kRestSeconds) PaintStill(touch.position);
+            } else {
+                m_stillFor = 0;
+                PaintAlong(touch.path);
+            }
             return;
         }
     }

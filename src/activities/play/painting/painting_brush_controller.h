@@ -12,6 +12,9 @@ class PaintingPaint;
 /// last frame with evenly spaced samples and queues a stamp for each on the canvas.
 class PaintingBrushController : public Component, public IPointerDown, public IPointerUp {
 public:
+    /// How long a finger on the paper goes unmoved before it counts as resting, in seconds.
+    static constexpr float kRestSeconds = 0.05f;
+
     void Bind(Fields& fields) override;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -49,6 +52,8 @@ private:
     std::vector<PaintingBlob> m_previousBlobLookup, m_currentBlobLookup, m_interpolatedPaintBlobs;
     /// Where the stroke's last stamp went, from which the next are spaced.
     PaintingBlob m_lastStamp;
+    /// Seconds since the finger last moved.
+    float m_stillFor = 0;
     bool m_mouseIsDown = false;
     int m_pointerId = 0;
     float m_sizeMultiplier = 1;

@@ -282,6 +282,41 @@ TEST_P(PaintingRobot, AQuickSwipeIsOneEvenLineFromWhereItStarts) {
     EXPECT_NEAR(float(paper.Paint({a + brush / 4, slowRow})), slowMiddle.mean, 10) << "the stroke fades in";
 }
 
+// A screen reports a finger at its own pace, so a quick finger goes unreported now and then for a frame: that is no
+// rest, and lays no bead on the line. A finger that does rest on the paper soaks its place darker.
+TEST_P(PaintingRobot, AFrameWithoutNewsOfAQuickFingerLaysNoBeadButARestingFingerSoaksItsPlace) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, from = left + wide * 0.15f, to = left + wide * 0.85f;
+    const float y = top + high * 0.3f, stride = 30 * scale;
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    child.Say("down 1 " + at({from, y}));
+    child.Step(1.0f / 60);
+    int frame = 0;
+    for (float x = from + stride; x < to; x += stride) {
+        if (++frame % 4 == 0) child.Step(1.0f / 60);  // a frame that hears nothing of the finger
+        child.Say("move 1 " + at({x, y}));
+        child.Step(1.0f / 60);
+    }
+    child.Say("up 1");
+    const Vec2 rest{left + wide * 0.5f, top + high * 0.7f};
+    child.Say("down 1 " + at(rest));
+    child.Step(0.5f);
+    child.Say("up 1");
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    const float a = paper.Texel({from, 0}).x, b = paper.Texel({to, 0}).x, row = paper.Texel({0, y}).y;
+    const float brush = 0.07f * 576;
+    const PaintRun middle = Along(paper, row, a + (b - a) * 0.3f, b - (b - a) * 0.3f);
+    for (const float side : {-0.3f, 0.3f}) {
+        const PaintRun edge = Along(paper, row + brush * side, a + (b - a) * 0.3f, b - (b - a) * 0.3f);
+        EXPECT_LE(edge.most - edge.least, 12) << "beads along the stroke's edge, side " << side;
+    }
+    EXPECT_GT(float(paper.Paint(paper.Texel(rest))), middle.mean + 10) << "the resting finger's place is no darker";
+}
+
 // A stroke made between two frames, the finger down, moved round a corner and lifted before the game looks, still
 // paints the whole way it went.
 TEST_P(PaintingRobot, AStrokeMadeBetweenTwoFramesPaintsAllTheWayRoundItsCorner) {
