@@ -23,6 +23,8 @@ void PaintingBrushController::OnPointerDown(const PointerEvent& event) {
             if (m_paintingActivity->state() != PaintingActivityStates::Painting) menu->ResetToPainting();
         }
     }
+    // A second finger on the paper takes the brush over, from where it lands rather than from the first finger.
+    if (m_mouseIsDown && event.pointerId != m_pointerId) EndStroke();
     m_pointerId = event.pointerId;
     m_mouseIsDown = true;
     m_stillFor = 0;

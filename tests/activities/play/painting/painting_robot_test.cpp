@@ -344,6 +344,34 @@ TEST_P(PaintingRobot, AStrokeMadeBetweenTwoFramesPaintsAllTheWayRoundItsCorner) 
     EXPECT_LT(paper.Paint(paper.Texel(Lerp(way[0], way[2], 0.5f))), 20);
 }
 
+// A second finger put on the paper while the first paints starts a stroke of its own: no paint runs between them.
+TEST_P(PaintingRobot, ASecondFingerPaintsFromWhereItLandsWithNoLineFromTheFirst) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const Vec2 first{left + wide * 0.2f, top + high * 0.3f}, second{left + wide * 0.7f, top + high * 0.7f};
+    const float stride = wide * 0.01f;
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    child.Say("down 1 " + at(first));
+    child.Step(1.0f / 60);
+    child.Say("down 2 " + at(second));
+    child.Step(1.0f / 60);
+    for (int i = 1; i <= 10; ++i) {
+        child.Say("move 1 " + at(first + Vec2(stride * float(i), 0)));
+        child.Say("move 2 " + at(second + Vec2(stride * float(i), 0)));
+        child.Step(1.0f / 60);
+    }
+    child.Say("up 2");
+    child.Say("up 1");
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    EXPECT_GT(paper.Paint(paper.Texel(second + Vec2(stride * 5, 0))), 120) << "the second finger paints";
+    for (const float t : {0.3f, 0.5f, 0.7f}) {
+        EXPECT_LT(paper.Paint(paper.Texel(Lerp(first, second, t))), 20) << "paint between the fingers at " << t;
+    }
+}
+
 /// Where a UI object lies in the window, as pixels from the top left: its centre and its size.
 struct OnWindow {
     Vec2 centre, size;
