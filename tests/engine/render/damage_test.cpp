@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -96,6 +97,29 @@ TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxesThatDoNotOverlap) {
             for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].Touches(boxes[j])) << i << ", " << j;
         }
     }
+}
+
+TEST(DamageBoxes, TheWindowIsSentWhatChangedSinceTheFrameItsBufferHolds) {
+    const Vec2i size{1280, 720};
+    const Box whole{{0, 0}, size}, eye{{100, 100}, {140, 120}}, cloud{{600, 500}, {700, 560}},
+        sun{{1000, 600}, {1100, 700}};
+    // The latest first: the frame before this one moved the cloud, the one before that the sun.
+    const std::vector<std::vector<Box>> before{{cloud}, {sun}};
+    struct Case {
+        const char* what;
+        int age;
+        std::vector<Box> changed, sent;
+    };
+    const Case cases[] = {
+        {"it holds the last frame", 1, {eye}, {eye}},
+        {"it holds the one before", 2, {eye}, {eye, cloud}},
+        {"it holds the one before that", 3, {eye}, {eye, cloud, sun}},
+        {"nobody knows what it holds", 0, {eye}, {whole}},
+        {"it is older than what is remembered", 4, {eye}, {whole}},
+        {"most of the window changed", 1, {{{0, 0}, {1280, 500}}}, {whole}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Renderer::ToShow(test.changed, before, test.age, size), test.sent) << test.what;
 }
 
 /// A frame drawn only where it changed must match the same frame drawn whole, whatever changed.
