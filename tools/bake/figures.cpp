@@ -10,6 +10,7 @@
 #include "bake/portrait.h"
 #include "bake/steps.h"
 #include "characters/build/tallycube_builder.h"
+#include "characters/cubes/tallycube_cube.h"
 #include "characters/face/tallycube_face.h"
 #include "characters/figure/tallycube2.h"
 #include "characters/tallycube_globals.h"
@@ -28,12 +29,20 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 26\n";
+constexpr std::string_view kVersion = "figures 35\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
 /// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
-constexpr float kIconUnits = 3.0f;
+constexpr float kIconUnits = 2.75f;
+/// The least of the top cube of a column that a portrait shows: less than that over its lower edge, cut again by
+/// the round, is a block of colour that a child cannot read as cubes.
+constexpr float kLeastOfACube = 0.8f;
+/// Cubes from a digit's middle to the foot of its numeral's ink and dark rim, as the figure's digit is set.
+constexpr float kDigitHalf = 0.7f;
+/// How many times its own size a sticker draws its friend's digit: three stickers of the tallest friends share the
+/// reward's room at about 19 pixels a cube at 1280x720, where the digit's own 1.17 cubes would be hard to read.
+constexpr float kStickerDigitScale = 1.8f;
 /// The characters a child meets on the levels: only they have stickers.
 constexpr int kMet[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                         24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50, 55, 60, 64, 70, 80, 81, 90, 100};
@@ -160,9 +169,10 @@ Picture Greyed(const Picture& picture) {
     return out;
 }
 
-/// Dark lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
-/// brightness jumps (the seams between cubes, the eyes and mouth).
-Picture LineArt(const Picture& picture) {
+/// Lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
+/// brightness jumps (the seams between cubes, the eyes and mouth). Dark ink, or white for a picture that is tinted
+/// where it is shown.
+Picture LineArt(const Picture& picture, Color ink = Color::Hex(0x2b2350)) {
     const auto light = [&](int x, int y) {
         x = std::clamp(x, 0, picture.width - 1), y = std::clamp(y, 0, picture.height - 1);
         const uint8_t* p = picture.At(x, y);
@@ -196,7 +206,8 @@ Picture LineArt(const Picture& picture) {
                 }
             }
             uint8_t* q = out.At(x, y);
-            q[0] = 0x2b, q[1] = 0x23, q[2] = 0x50, q[3] = most;
+            q[0] = uint8_t(std::lround(ink.r * 255)), q[1] = uint8_t(std::lround(ink.g * 255));
+            q[2] = uint8_t(std::lround(ink.b * 255)), q[3] = most;
         }
     }
     return out;
@@ -353,6 +364,15 @@ public:
 
     Picture Shoot() { return ::Shoot(*m_camera); }
 
+    /// The digit of the figure standing now drawn `scale` times its size, its foot where it was: a sticker is shown
+    /// small beside the others of its reward, and the numeral that names its friend must still be read there.
+    void EnlargeDigit(float scale) {
+        const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
+        if (!digit) return;
+        digit->transform().SetLocalScale(digit->transform().localScale() * scale);
+        digit->transform().SetLocalPosition(digit->transform().localPosition() + Vec3{0, kDigitHalf * (scale - 1), 0});
+    }
+
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
     /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face and the digit
     /// are always whole, the face clear of the window's lower edge. The digit is filled with `digitFill` if there is
@@ -374,9 +394,31 @@ public:
             digit->transform().SetPosition(digitAt + Vec3{0, -drop, -2});
             std::tie(topY, middleX) = Top();
         }
+        const float centre = Portrait::Centre(topY, faceY, units);
         m_camera->SetOrthographicSize(units / 2);
-        m_camera->transform().SetPosition({middleX, Portrait::Centre(topY, faceY, units), -40});
+        m_camera->transform().SetPosition({middleX, centre, -40});
+        // the top of a column that would only peek over the window's lower edge (the ones beside a ten) reads as a
+        // dark block, not as cubes: left out; a cube under another goes on out of the window with its column
+        const auto& cubes = m_figure ? m_figure->blocks() : std::vector<Ref<TallycubeCube>>{};
+        const auto topOfItsColumn = [&](const Vec3 at) {
+            return std::ranges::none_of(cubes, [&](const Ref<TallycubeCube>& other) {
+                if (!other) return false;
+                const Vec3 there = other->transform().position();
+                return std::abs(there.x - at.x) < 0.5f && there.y > at.y + 0.5f && there.y < at.y + 1.5f;
+            });
+        };
+        std::vector<Ref<TallycubeCube>> hidden;
+        for (const auto& cube : cubes) {
+            if (!cube || !cube->gameObject().activeSelf()) continue;
+            const Vec3 at = cube->transform().position();
+            const float peeks = at.y + 0.5f - (centre - units / 2);
+            if (peeks > 0 && peeks < kLeastOfACube && topOfItsColumn(at)) {
+                cube->gameObject().SetActive(false);
+                hidden.push_back(cube);
+            }
+        }
         Picture picture = ShootFrame(*m_camera);
+        for (const auto& cube : hidden) cube->gameObject().SetActive(true);
         if (drop > 0) digit->transform().SetPosition(digitAt);
         if (ink) ink->style.color = fill;
         Frame(m_size);
@@ -461,7 +503,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     studio.Stand(false, std::nullopt, 0.4f);
     const Picture standing = studio.Shoot();
     items.push_back(Sprite(folder + "glimmerstance", standing));
-    const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
+    // painting's outline takes its lines' colour from the mode the toolbar is in
+    const Picture lines = LineArt(standing, Color::Hex(0xffffff)), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
     // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
@@ -480,8 +523,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
     items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
-    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n),
-                           Round(Square(Greyed(top), 256)), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Round(Square(Greyed(top), 256)), 0.5f));
     // and the square tiles and buttons the same, cut to their own shape; painting's drawer masks with the flat shape
     items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
@@ -496,13 +538,19 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     if (Met(n)) {
         // the pose: the hero shape, waving
         studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
+        studio.EnlargeDigit(kStickerDigitScale);
         items.push_back(Sprite(folder + "reward_0", studio.Shoot(), 0, studio.PixelsPerCube()));
 
-        // the prop: a present in the character's colour on the ground beside it
+        // the prop: a present in the character's colour on the ground beside it, or in front of its first ten's foot
+        // where beside it would make a wide friend's sticker wider than the tall friends' are, and so smaller beside
+        // theirs; never in front of the ones, which stand on the right
         const Vec3 size = studio.Stand(false, Tallycube2::AnimationTrigger::TriggerCelebration, 0.3f).size();
+        studio.EnlargeDigit(kStickerDigitScale);
         GameObject& present = studio.Prop();
         const float side = std::clamp(size.y * 0.35f, 1.2f, 3.0f);
-        present.transform().SetPosition({size.x * 0.5f + side * 0.75f + 0.4f, 0, 0});
+        const bool beside = size.x + side * 1.5f + 0.4f <= std::max(size.y + 1, 10.0f);
+        present.transform().SetPosition(beside ? Vec3{size.x * 0.5f + side * 0.75f + 0.4f, 0, 0}
+                                               : Vec3{-size.x * 0.5f + side * 0.1f, 0, -side * 0.5f - 1.2f});
         Part(present, Box(), colour, {0, side * 0.5f, 0}, Vec3(side));
         Part(present, Box(), Color::Hex(0xffffff), {0, side * 0.5f, -0.02f},
              {side * 0.18f, side * 1.01f, side * 1.02f});
@@ -512,16 +560,19 @@ std::vector<Pack::Item> DrawCharacter(int n) {
         Part(present, Ball(), Color::Hex(0xff5d73), {side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), -30);
         items.push_back(Sprite(folder + "reward_1", studio.Shoot(), 0, studio.PixelsPerCube()));
 
-        // the backdrop: a round of sky with a green hill, behind the character
+        // the backdrop: a round of sky with a green hill, behind the character, just round enough for all of it,
+        // its digit too
         studio.Stand(false, std::nullopt, 0.3f);
-        const Vec3 stands = studio.size();
-        const float round = std::max(stands.y, stands.x) * 1.15f + 1.5f;
+        studio.EnlargeDigit(kStickerDigitScale);
+        const Picture bare = studio.Shoot();
+        const Vec2 shows = Vec2(float(bare.width), float(bare.height)) / studio.PixelsPerCube();
+        const float round = std::max(shows.x, shows.y) * 1.04f + 0.8f, middle = shows.y * 0.5f - 0.2f;
         GameObject& scenery = studio.Prop();
         // lit from within as well, so that the sky stays bright down to the hill
-        Part(scenery, Disc(), Color::Hex(0x9fd8ff), {0, stands.y * 0.5f, 3}, {round, round, 0.05f}, 0, 0.6f);
-        Part(scenery, Disc(), Color::Hex(0x7bd36a), {0, stands.y * 0.5f - round * 0.32f, 2.5f},
+        Part(scenery, Disc(), Color::Hex(0x9fd8ff), {0, middle, 3}, {round, round, 0.05f}, 0, 0.6f);
+        Part(scenery, Disc(), Color::Hex(0x7bd36a), {0, middle - round * 0.32f, 2.5f},
              {round * 0.62f, round * 0.3f, 0.05f}, 0, 0.5f);
-        Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, stands.y * 0.5f + round * 0.3f, 2.8f},
+        Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, middle + round * 0.3f, 2.8f},
              {round * 0.14f, round * 0.14f, 0.1f}, 0, 0.85f);
         items.push_back(Sprite(folder + "reward_2", studio.Shoot(), 0, studio.PixelsPerCube()));
     }
@@ -577,7 +628,7 @@ std::string PictureFields(int n) {
 }
 
 /// Raise it when the measure that the stickers carry changes: each is drawn at its own pixels a cube.
-constexpr std::string_view kStickerMeasure = "stickers in cubes 1\n";
+constexpr std::string_view kStickerMeasure = "stickers in cubes 2\n";
 
 }  // namespace
 

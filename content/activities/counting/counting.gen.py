@@ -232,9 +232,11 @@ def scene(family):
       position: [0, 0, 2]
       scale: [60, 20, 1]
       components: {{SpriteRenderer: {{sprite: activities/counting/overlay, sortingOrder: 6, color: "#ffffff00"}}}}
+    # The cards stand a little larger than the quiz's own, so that three friends side by side at one cube size
+    # can stand whole on them.
     - name: Panel
       position: [0, -7.8, 0]
-      scale: 1.1
+      scale: 1.2
       children:
         - name: Board
           position: [0, -0.1, 0.5]

@@ -37,14 +37,16 @@ PROPS = [("house_0", -17.2, -2.6, 0.9, False), ("pine", -14.6, -2.9, 1.0, False)
          ("house_1", 14.0, -2.5, 0.9, False), ("snowman", 16.4, -3.1, 0.8, True), ("pine", 18.4, -2.6, 0.9, False),
          ("present_3", -2.6, -3.9, 0.6, False), ("present_0", 2.7, -3.9, 0.6, True)]
 
-# The blobs stand on the snow in three rows, in front of the village: each is drawn whole, about 80 pixels across
-# at 720p, never behind a house or a drift. Where the rows meet the window's edge, in the opening view or at either
-# end of a drag, on a 4:3, a 16:9 or a 20:9 screen, a blob would be cut, so none stands there.
+# The blobs stand about on the snow in front of the village: each is drawn whole, about 80 pixels across at 720p,
+# never behind a house or a drift, and no two so close that their pictures or their touch areas meet, so that every
+# blob is seen and touched on its own. Where the snow meets the window's edge, in the opening view or at either end of
+# a drag, on a 4:3, a 16:9 or a 20:9 screen, a blob would be cut, so none stands there.
 VIEW_SIZE = 5.0                      # the cameras' half height once the hunt begins
 ASPECTS = (4 / 3, 16 / 9, 20 / 9)
 BLOB_WIDTH = 1.12                    # world units across the picture at BLOB_SCALE
-BLOB_SPACING = 1.3
-ROWS = (-3.45, -2.25, -1.05)         # feet; the front row's feet stand just above the drifts
+TOUCH_WIDTH = 2 * 0.45 * BLOB_SCALE  # across the touch area that the blob template gives
+BLOB_GAP = 0.2                       # between two touch areas: about 14 pixels at 720p
+FEET = (-3.45, -0.5)                 # the lowest and the highest feet: from just above the drifts to the far snow
 TREE_CLEAR = 2.7                     # half the width the tree's foot keeps to itself
 EDGE_MARGIN = 0.25
 
@@ -59,25 +61,29 @@ def window_edges():
 
 
 def hiding_places():
+    """Places scattered over the snow, each at least a touch area and a gap from every other."""
     edges = window_edges()
     reach = BLOB_WIDTH / 2 + EDGE_MARGIN
+    apart = TOUCH_WIDTH + BLOB_GAP
 
     def free(x):
         return (abs(x) >= TREE_CLEAR and abs(x) <= WIDTH / 2 - reach
                 and all(abs(x - edge) >= reach for edge in edges))
 
+    steps = int(round((FEET[1] - FEET[0]) / 0.05))
+    candidates = [(round(-WIDTH / 2 + i * 0.05, 2), round(FEET[0] + j * 0.05, 2))
+                  for i in range(int(WIDTH / 0.05) + 1) for j in range(steps + 1)]
+    candidates = [place for place in candidates if free(place[0])]
+    # Front to back, so that the snow nearest the child fills first, and in a shuffled order along each height so
+    # that they do not stand in lines.
     rng = random.Random(7)
-    rows = []
-    for r, y in enumerate(ROWS):
-        row, last = [], -1e9
-        x = -WIDTH / 2 + reach + r * BLOB_SPACING / 3
-        while x <= WIDTH / 2:
-            if free(x) and x - last >= BLOB_SPACING:
-                row.append((round(x, 2), round(y + rng.uniform(-0.08, 0.08), 2)))
-                last = x
-            x += 0.05
-        rows.append(row)
-    return [place for row in rows for place in row]
+    rng.shuffle(candidates)
+    candidates.sort(key=lambda place: round(place[1] * 4))
+    places = []
+    for x, y in candidates:
+        if all((x - px) ** 2 + (y - py) ** 2 >= apart ** 2 for px, py in places):
+            places.append((x, y))
+    return places
 
 
 def tree_slots():

@@ -112,12 +112,17 @@ def panel_items():
     return "\n".join(out)
 
 
-# The welcome panel: a card for each kind of item, the two items of it side by side filling the card, and the tick
-# below, half over the panel's lower edge. In the canvas's pixels.
-INTRO_PANEL = (920, 210)
+# The welcome panel: a card for each kind of item, the two items of it side by side filling the card, the panel
+# round the row of cards with one margin all round, and the tick just under the panel, the two together in the middle
+# of the screen. In the canvas's pixels.
 INTRO_CARD = (172, 128)
+INTRO_GAP = 4  # between two cards
+# from the panel's edge to the cards, its rim included; a little more below, where the panel's lip is
+INTRO_MARGIN, INTRO_MARGIN_BELOW = 22, 26
+INTRO_PANEL = (5 * INTRO_CARD[0] + 4 * INTRO_GAP + 2 * INTRO_MARGIN, INTRO_CARD[1] + INTRO_MARGIN + INTRO_MARGIN_BELOW)
 INTRO_ITEM = 102  # the side of an item's picture; its drawing fills about three quarters of it
-INTRO_CARD_Y = INTRO_PANEL[1] / 2 - 20 - INTRO_CARD[1] / 2
+INTRO_TICK, INTRO_TICK_GAP = 130, 16
+INTRO_PANEL_Y = (INTRO_TICK_GAP + INTRO_TICK) / 2  # the panel's middle above the screen's
 
 
 def intro_groups():
@@ -127,8 +132,10 @@ def intro_groups():
                   rect: {{anchoredPosition: [{(j - 0.5) * 84:.0f}, 0], size: [{INTRO_ITEM}, {INTRO_ITEM}]}}
                   components: {{Image: {{sprite: {ART}/item/{ITEMS[k]}, preserveAspect: true, raycastTarget: false}}}}"""
                          for j, k in enumerate(kinds))
+        # the row of cards in the middle of the panel's inside, which has the larger margin below
+        x, y = (g - 2) * (INTRO_CARD[0] + INTRO_GAP), (INTRO_MARGIN_BELOW - INTRO_MARGIN) / 2
         out.append(f"""            - name: Group{g}
-              rect: {{anchoredPosition: [{(g - 2) * 176:.0f}, {INTRO_CARD_Y:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
+              rect: {{anchoredPosition: [{x:.0f}, {y:.0f}], size: [{INTRO_CARD[0]}, {INTRO_CARD[1]}]}}
               components: {{Image: {{sprite: common/panel/white, type: Sliced, color: "#f3e9ff", raycastTarget: false}}}}
               children:
 {pics}""")
@@ -259,21 +266,30 @@ def friend(n):
 {chr(10).join(fronts)}"""
 
 
-# The picture of a friend standing inside its picker's face (side, height of its middle), and the ring that marks the
-# friend chosen, in the canvas's pixels.
-PICK_FRIEND = (86, 1)
-CHOSEN_RING = 140
+# The column beside the stage, in the canvas's pixels from the screen's middle: the shuffle button on top and a picker
+# for each friend under it. A picker shows the top of its friend, digit and face, at the size every friend shares in
+# the pathway's round stops, through a round window inside the button's face, so that each numeral is as big as the
+# next and big enough to read, on a blue that none of the three shares; a ring round it marks the friend on the stage.
+COLUMN_X = 300
+SHUFFLE = 150
+DICE = SHUFFLE * 140 // 170  # the shuffle button's dice
+PICK, PICK_GAP = 144, 16
+PICK_WINDOW = 108  # the round window onto the friend, inside the face, which is 0.78 of the button
+PICK_FRIEND = 116  # the side of the picture behind it, a little low, where the pathway's rounds stand on it
+CHOSEN_RING = PICK * 140 // 120
+SHUFFLE_GAP = 20
+COLUMN_TOP = (SHUFFLE + SHUFFLE_GAP + 3 * PICK + 2 * PICK_GAP) / 2
+SHUFFLE_Y = COLUMN_TOP - SHUFFLE / 2
+PICKS_Y = COLUMN_TOP - SHUFFLE - SHUFFLE_GAP - PICK / 2  # the first picker's middle
 
 
 def dress_up():
     friends = "\n".join(textwrap.indent(friend(n), "    ") for n in FRIENDS)
-    # each friend stands whole inside the coloured face of its button, clear of the white rim, so that a child sees
-    # all of its cubes; a green ring round the button marks the friend on the stage
     buttons = "\n".join(f"""        - name: Pick{i}
           template: common/round_button
-          rect: {{anchoredPosition: [0, {-140 * i}], size: [120, 120]}}
+          rect: {{anchoredPosition: [0, {-(PICK + PICK_GAP) * i}], size: [{PICK}, {PICK}]}}
           components:
-            Image: {{sprite: common/button/{colour}}}
+            Image: {{sprite: common/button/blue}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_ChangeTallycube, value: {i}}}]}}
           children:
             - name: Chosen
@@ -281,11 +297,17 @@ def dress_up():
               rect: {{size: [{CHOSEN_RING}, {CHOSEN_RING}]}}
               components: {{Image: {{sprite: {ART}/chosen_ring, raycastTarget: false}}}}
             - name: Icon
-              rect: {{anchoredPosition: [0, {PICK_FRIEND[1]}], size: [{PICK_FRIEND[0]}, {PICK_FRIEND[0]}]}}
+              rect: {{size: [{PICK_WINDOW}, {PICK_WINDOW}]}}
               components:
-                Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
-                CharacterPicture: {{m_number: {n}, m_pose: glimmerstance}}"""
-                        for i, (n, colour) in enumerate(zip(FRIENDS, ["coral", "orange", "sun"])))
+                Image: {{sprite: common/shape/circle, raycastTarget: false}}
+                Mask: {{showMaskGraphic: false}}
+              children:
+                - name: Portrait
+                  rect: {{anchoredPosition: [0, {-PICK_FRIEND * 0.025:.0f}], size: [{PICK_FRIEND}, {PICK_FRIEND}]}}
+                  components:
+                    Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
+                    CharacterPicture: {{m_number: {n}, m_pose: portrait}}"""
+                        for i, n in enumerate(FRIENDS))
     return f"""- name: DressUp
   active: false
   children:
@@ -317,18 +339,24 @@ def dress_up():
       components:
         Canvas: {{referenceSize: [1280, 720], match: 1}}
       children:
+        # takes every tap that misses the buttons, so that nothing of the garden beneath answers it
+        - name: Cover
+          rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          components: {{Image: {{color: "#00000000"}}}}
         - name: Buttons
-          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 30], size: [10, 10]}}
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {PICKS_Y:.0f}],
+                 size: [10, 10]}}
           children:
 {textwrap.indent(buttons, "    ")}
         - name: Shuffle
           template: common/round_button
-          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [300, 190], size: [170, 170]}}
+          rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{COLUMN_X}, {SHUFFLE_Y:.0f}],
+                 size: [{SHUFFLE}, {SHUFFLE}]}}
           components:
             Image: {{sprite: common/button/violet}}
             Button: {{onClick: [{{target: /Steps/DressUp, action: UE_Randomise}}]}}
           children:
-            - {{name: Icon, rect: {{size: [140, 140]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
+            - {{name: Icon, rect: {{size: [{DICE}, {DICE}]}}, components: {{Image: {{sprite: common/icon/dice}}}}}}"""
 
 
 def scene():
@@ -461,6 +489,8 @@ def scene():
     - name: Reveal
       active: false
       rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+      # clear, but it takes the taps meant for the garden under the sticker
+      components: {{Image: {{color: "#00000000"}}}}
       children:
         - name: Swirl
           rect: {{size: [900, 900]}}
@@ -506,13 +536,14 @@ def scene():
           rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           components: {{Image: {{sprite: {ART}/veil}}}}
         - name: Panel
-          rect: {{anchoredPosition: [0, 0], size: [{INTRO_PANEL[0]}, {INTRO_PANEL[1]}]}}
+          rect: {{anchoredPosition: [0, {INTRO_PANEL_Y:.0f}], size: [{INTRO_PANEL[0]}, {INTRO_PANEL[1]}]}}
           components: {{Image: {{sprite: common/panel/cream, type: Sliced, raycastTarget: false}}}}
           children:
 {intro_groups()}
             - name: Tick
               template: common/round_button
-              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, -8], size: [130, 130]}}
+              rect: {{anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, {-INTRO_TICK_GAP - INTRO_TICK / 2:.0f}],
+                     size: [{INTRO_TICK}, {INTRO_TICK}]}}
               components:
                 Image: {{sprite: common/button/green}}
                 Button: {{onClick: [{{target: /Steps/Intro, action: UE_OnTick}}]}}

@@ -141,7 +141,10 @@ def scene(name, ride):
               position: [{x}, 0.1, -0.1]
               components: {{SpriteRenderer: {{sprite: activities/rides/vehicles/flame, sortingOrder: -1}}}}
 """ for i, x in enumerate((-1.0, 0, 1.0)))
-        jet_list = "\n      m_jets: [Body/Inner/Jet0, Body/Inner/Jet1, Body/Inner/Jet2]"
+        # The dome's glass reaches 2.35 above the saucer's foot and 1.2 either side of its middle at the floor; it
+        # grows to hold a tall rider.
+        jet_list = ("\n      m_jets: [Body/Inner/Jet0, Body/Inner/Jet1, Body/Inner/Jet2]"
+                    "\n      m_dome: Body/Inner/Back\n      m_domeTop: 2.3\n      m_domeHalfWidth: 1.15\n      m_domeMostGrowth: 2")
     # The rider's feet on the seat, the deck or the saucer's floor. The boat's front half stands nearer the camera
     # than the rider, and so shows its deck lower on the screen than the deck's own height.
     rider_y = dict(road=1.0, sea=0.5, space=0.75)[place]

@@ -82,14 +82,14 @@ children:
 
 
 STICKER_SLOT = """  - name: Sticker{index}
-    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{x}, {y}], size: [210, 210]}}
+    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{x}, {y}], size: [272, 272]}}
     rotation: {tilt}
     components:
       Image: {{sprite: activities/stickerbook/album/slot}}
       StickerbookStickerButton: {{m_outlineImage: Picture, m_newStar: NewStar, m_sfxClick: audio/pop}}
     children:
       - name: Picture
-        rect: {{size: [180, 180]}}
+        rect: {{size: [262, 262]}}
         components:
           Image: {{preserveAspect: true, raycastTarget: false}}
           OutlineImage: {{}}
@@ -113,7 +113,7 @@ components:
                             m_buttons: [{names}]}}
 children:
   - name: Balloon
-    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-250, 10], size: [250, 370]}}
+    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-318, 10], size: [220, 326]}}
     components:
       StickerbookBalloonButton: {{m_container: Balloon/Body, m_balloonImages: [Balloon/Body/Shadow, Balloon/Body/Numeral]}}
     children:
@@ -124,11 +124,11 @@ children:
           Sway: {{m_bob: [0, 6], m_rock: 3, m_period: 3.2}}
         children:
           - name: Shadow
-            rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [4, 62], size: [170, 150]}}
+            rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [4, 55], size: [150, 132]}}
             components:
               Image: {{preserveAspect: true, raycastTarget: false, color: "#2b235040"}}
           - name: Numeral
-            rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, 68], size: [170, 150]}}
+            rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, 60], size: [150, 132]}}
             components:
               Image: {{preserveAspect: true, raycastTarget: false}}
 {slots}"""
@@ -137,8 +137,9 @@ children:
 
 for level in range(1, 6):
     main_page(level)
-# the stickers stand around the balloon: two above, one below between them
-layout([(-10, 130, 4), (215, 120, -5), (100, -150, 3)])
+# the stickers stand around the balloon: two above, one below between them, each as large as the page allows, so
+# that a tall friend's numeral can still be read at the cube size its three stickers share
+layout([(-58, 130, 4), (226, 122, -5), (84, -146, 3)])
 aliases = [f'"{PAGES}Pages/StickerbookPage - Level{level}.prefab": {HERE}page_level{level}' for level in range(1, 6)]
 aliases.append(f'"{PAGES}Layouts/StickerbookPage - layout - 3.prefab": {HERE}layout_3')
 write("pages.aliases.yaml", "# The names the album asks for its pages by.\n" + "\n".join(aliases) + "\n")

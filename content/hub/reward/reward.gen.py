@@ -34,14 +34,14 @@ def present(colour=CORAL, ribbon=SUN):
 
 
 def badge():
-    return [blur(6, circle(0, 8, 104, INK), opacity=0.2),
-            circle(0, 0, 104, WHITE),
-            circle(0, 0, 92, "none", stroke="#ffe9a8", stroke_width=6, stroke_dasharray="14 10")]
+    return [blur(8, circle(0, 10, 138, INK), opacity=0.2),
+            circle(0, 0, 138, WHITE),
+            circle(0, 0, 122, "none", stroke="#ffe9a8", stroke_width=8, stroke_dasharray="18 13")]
 
 
 save_centred("rainbow", 1000, 1000, at(-500, -500, rainbow()), detail=1)
 save_centred("present", 300, 300, at(0, 10, present()), detail=2)
-save_centred("badge", 230, 230, badge())
+save_centred("badge", 300, 300, badge())
 
 
 def collected():

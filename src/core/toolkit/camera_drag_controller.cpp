@@ -1,6 +1,7 @@
 #include "core/toolkit/camera_drag_controller.h"
 
 #include "engine/content/fields.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -65,10 +66,13 @@ void CameraDragController::OnUpdate() {
     if (Screen::size() != m_screenSeen) MeasureView();
     if (Input::GetPointerDown()) {
         const Vec2 pointer = Input::pointerPosition();
+        // a press on a button, or on a screen laid over the scene, is not a drag of the scene beneath it
+        m_dragging = !EventSystem::Raycast(pointer).ui;
         m_mouseOriginPos = {pointer.x, pointer.y, m_cameraZ};
         m_cameraOriginPos = m_cameraTransform->position();
     }
-    if (Input::GetPointer()) {
+    if (!Input::GetPointer()) m_dragging = false;
+    if (m_dragging) {
         const Vec2 pointer = Input::pointerPosition();
         const Vec3 from = m_camera->ScreenToWorldPoint(m_mouseOriginPos);
         const Vec3 to = m_camera->ScreenToWorldPoint({pointer.x, pointer.y, m_cameraZ});

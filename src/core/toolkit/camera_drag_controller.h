@@ -8,7 +8,7 @@ class Camera;
 namespace Fernwick {
 
 /// Lets a finger or the mouse drag an orthographic camera about, so that the scene follows the finger, and keeps the
-/// camera's view inside a box.
+/// camera's view inside a box. A press on the UI drags nothing.
 class CameraDragController : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -37,6 +37,8 @@ private:
     float m_camExtentVert = 0, m_camExtentHoriz = 0;
     float m_cameraZ = 0;
     Vec2 m_screenSeen{0};
+    /// The pointer went down on the scene itself and is still held.
+    bool m_dragging = false;
 };
 
 }  // namespace Fernwick

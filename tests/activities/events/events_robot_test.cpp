@@ -20,6 +20,7 @@
 #include "engine/content/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/state_machine.h"
@@ -440,6 +441,108 @@ TEST_P(ChristmasLooks, TheOpeningShowsTheWholeTreeAndTheHuntEveryBlobWholeAndLar
     look("the village's left end");
     dragToEnd(-1);
     look("the village's right end");
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+/// How much a picture stands out from what is behind it along its outer edge: the mean difference in lightness,
+/// 0 to 1, over the band of window pixels within `band` pixels of its rim, between the frame with it and without it.
+float EdgeContrast(const Renderer::Frame& with, const Renderer::Frame& without, Rect box, int band) {
+    const auto lightness = [](const Renderer::Frame& frame, int x, int y) {
+        const size_t at = (size_t(y) * size_t(frame.width) + size_t(x)) * 4;
+        return (0.2126f * frame.rgba[at] + 0.7152f * frame.rgba[at + 1] + 0.0722f * frame.rgba[at + 2]) / 255;
+    };
+    const auto changed = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= with.width || y >= with.height) return false;
+        const size_t at = (size_t(y) * size_t(with.width) + size_t(x)) * 4;
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(int(with.rgba[at + c]) - int(without.rgba[at + c])) >= 24) return true;
+        }
+        return false;
+    };
+    float sum = 0;
+    int count = 0;
+    for (int y = int(box.min.y) - 2; y <= int(box.max.y) + 2; ++y) {
+        for (int x = int(box.min.x) - 2; x <= int(box.max.x) + 2; ++x) {
+            if (!changed(x, y)) continue;
+            const bool rim =
+                !changed(x - band, y) || !changed(x + band, y) || !changed(x, y - band) || !changed(x, y + band);
+            if (!rim) continue;
+            sum += std::abs(lightness(with, x, y) - lightness(without, x, y));
+            ++count;
+        }
+    }
+    return count ? sum / float(count) : 0;
+}
+
+TEST_P(ChristmasLooks, EveryBlobStandsApartFromTheOthersAndStandsOutOnTheSnowWhateverItsColour) {
+    const Vec2i window = GetParam();
+    EventRobot child(window, 9);
+    child.Open("Christmas");
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
+    child.Step(2.5f);  // every blob has popped in
+    const auto manager = World::Find<Xmas::XmasDotlingManager>();
+    ASSERT_TRUE(manager);
+    const auto mid = CameraNamed("MidCamera");
+    const float unit = float(window.y) / 720;
+    int pale = 0;
+    const auto look = [&](const char* view) {
+        // No two touch areas meet, nor two pictures: each blob is seen and touched on its own.
+        std::vector<std::pair<std::string, Rect>> touches;
+        const auto state = child.Say("state");
+        for (const auto& target : state["targets"]) {
+            const auto path = target["path"].get<std::string>();
+            if (!path.starts_with("Blobs/")) continue;
+            const auto& r = target["rect"];
+            const Vec2 at(r[0].get<float>(), r[1].get<float>()), size(r[2].get<float>(), r[3].get<float>());
+            touches.emplace_back(path, Rect{at, at + size});
+        }
+        EXPECT_GT(touches.size(), 5u) << view;
+        for (size_t i = 0; i < touches.size(); ++i) {
+            for (size_t j = i + 1; j < touches.size(); ++j) {
+                const Vec2 a = touches[i].second.center(), b = touches[j].second.center();
+                const float reach = (touches[i].second.size().x + touches[j].second.size().x) / 2;
+                EXPECT_GE(glm::distance(a, b), reach)
+                    << touches[i].first << " and " << touches[j].first << " are on top of each other in " << view;
+            }
+        }
+        // The white and grey blobs keep a rim that shows against the snow as well as the coloured ones do.
+        Renderer::Draw();
+        const Renderer::Frame with = Renderer::ReadPixels();
+        for (const auto& blob : manager->Dotlings()) {
+            ASSERT_TRUE(blob);
+            if (blob->NumberId() != 9 && blob->NumberId() != 10) continue;
+            const auto look = blob->gameObject().Find("Default");
+            const auto body = blob->gameObject().Find("Default/BodyPlain");
+            ASSERT_TRUE(look && body);
+            const Camera* camera = DrawnBy(*body);
+            ASSERT_TRUE(camera);
+            const Drawn drawn{body->Get<SpriteRenderer>().get(), camera, window};
+            const Rect box = drawn.OnScreen(drawn.Painted());
+            if (box.min.x < 0 || box.max.x > float(window.x)) continue;
+            look->SetActive(false);
+            Renderer::Draw();
+            const Renderer::Frame without = Renderer::ReadPixels();
+            look->SetActive(true);
+            const float contrast = EdgeContrast(with, without, box, int(3 * unit));
+            EXPECT_GE(contrast, 0.2f) << blob->gameObject().name << ", a " << blob->NumberId()
+                                      << ", is hard to tell from the snow in " << view << " (" << contrast << ")";
+            ++pale;
+        }
+    };
+    look("the opening view");
+    const auto dragToEnd = [&](float direction) {
+        float before = 1e9f;
+        for (int i = 0; i < 20 && std::abs(mid->transform().position().x - before) > 1e-3f; ++i) {
+            before = mid->transform().position().x;
+            child.Drag(float(window.x) * (0.5f - 0.4f * direction), float(window.x) * (0.5f + 0.4f * direction));
+            child.Step(1);
+        }
+    };
+    dragToEnd(1);
+    look("the village's left end");
+    dragToEnd(-1);
+    look("the village's right end");
+    EXPECT_GT(pale, 3);
     for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
 }
 

@@ -193,7 +193,7 @@ TEST_P(DressUpLook, EveryPieceSitsOnItsOwnPartOfEveryFriendAndNoHatHidesTheNumbe
     }
 }
 
-TEST_P(DressUpLook, EachPickerShowsItsFriendWholeInsideItsFaceAndRingsOnlyTheChosenOne) {
+TEST_P(DressUpLook, EachPickerShowsItsFriendInsideItsFaceAndRingsOnlyTheChosenOne) {
     Step(1);
     Settle();
     const float unit = float(GetParam().y) / 720;
@@ -234,6 +234,50 @@ TEST_P(DressUpLook, EachPickerShowsItsFriendWholeInsideItsFaceAndRingsOnlyTheCho
             EXPECT_EQ(ring->activeSelf(), i == chosen) << "picker " << i << " with friend " << chosen + 1 << " chosen";
         }
     }
+}
+
+TEST_P(DressUpLook, EveryPickerNamesItsFriendWithANumeralAsLargeAsTheOthersAndLargeEnoughToRead) {
+    Step(1);
+    Settle();
+    const float unit = float(GetParam().y) / 720;
+    std::vector<float> heights;
+    for (int i = 0; i < 3; ++i) {
+        const auto button = World::sceneRoot().Find("DressUp/Controls/Buttons/Pick" + std::to_string(i));
+        const auto portrait = button ? button->Find("Icon") : Ref<GameObject>();
+        ASSERT_TRUE(portrait) << i;
+        const Renderer::Frame with = Look();
+        portrait->SetActive(false);
+        const Renderer::Frame without = Look();
+        portrait->SetActive(true);
+        // the numeral is the top of the picture: the rows from its first line of dark ink, the digit's edge, down to
+        // the first line without any, above the face
+        int first = -1, last = -1;
+        for (int y = 0; y < with.height; ++y) {
+            int ink = 0;
+            for (int x = 0; x < with.width; ++x) {
+                const size_t at = (size_t(y) * with.width + x) * 4;
+                int most = 0;
+                for (int c = 0; c < 3; ++c)
+                    most = std::max(most, std::abs(int(with.rgba[at + c]) - int(without.rgba[at + c])));
+                const uint8_t* p = &with.rgba[at];
+                ink += most >= 24 && std::abs(p[0] - 0x2b) < 40 && std::abs(p[1] - 0x23) < 40 &&
+                       std::abs(p[2] - 0x50) < 40;
+            }
+            if (ink >= 2) {
+                if (first < 0) first = y;
+                last = y;
+            } else if (first >= 0) {
+                break;
+            }
+        }
+        const std::string who = "friend " + std::to_string(i + 1);
+        ASSERT_GE(first, 0) << who << " shows no numeral";
+        heights.push_back(float(last - first + 1));
+        EXPECT_GE(heights.back(), 28 * unit) << who << "'s numeral is too small to read";
+    }
+    // one cube size for all three, so that one numeral is as high as another
+    const auto [low, high] = std::ranges::minmax(heights);
+    EXPECT_LE(high - low, 3 * unit) << "the numerals are " << heights[0] << ", " << heights[1] << " and " << heights[2];
 }
 
 /// The same screen at one size, for what does not depend on it.

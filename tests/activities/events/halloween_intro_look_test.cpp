@@ -84,6 +84,39 @@ TEST_P(HalloweenIntroLook, EachCardIsFilledAcrossByItsTwoItemsInItsMiddle) {
     }
 }
 
+TEST_P(HalloweenIntroLook, ThePanelFitsRoundItsCardsAndTheTickStandsClearUnderThemOnTheScreen) {
+    const float unit = float(GetParam().y) / 720;
+    const auto bounds = [](const Ref<GameObject>& object) {
+        return static_cast<RectTransform&>(object->transform()).worldBounds();
+    };
+    const auto panel = World::sceneRoot().Find("Screen/Intro/Panel");
+    const auto tick = World::sceneRoot().Find("Screen/Intro/Panel/Tick");
+    ASSERT_TRUE(panel && tick);
+    Bounds cards{Vec3(1e9f), Vec3(-1e9f)};
+    for (int g = 0; g < 5; ++g) {
+        const Bounds card = bounds(panel->Find("Group" + std::to_string(g)));
+        cards.min = glm::min(cards.min, card.min);
+        cards.max = glm::max(cards.max, card.max);
+    }
+    // one margin all round, the panel's rim and a little more: no empty strip beside or under the cards
+    const Bounds around = bounds(panel);
+    const std::pair<const char*, float> margins[] = {{"left", cards.min.x - around.min.x},
+                                                     {"right", around.max.x - cards.max.x},
+                                                     {"above", around.max.y - cards.max.y},
+                                                     {"below", cards.min.y - around.min.y}};
+    for (const auto& [side, margin] : margins) {
+        EXPECT_GE(margin, 14 * unit) << "the cards touch the panel's rim " << side;
+        EXPECT_LE(margin, 32 * unit) << "an empty strip " << side << " the cards";
+    }
+    // the tick under the panel, covering no card, all of it on the screen, and the two in the middle together
+    const Bounds button = bounds(tick);
+    EXPECT_LE(button.max.y, around.min.y + 2 * unit) << "the tick covers the cards";
+    EXPECT_GE(button.min.y, 0);
+    EXPECT_NEAR((around.max.y + button.min.y) / 2, float(GetParam().y) / 2, 8 * unit);
+    EXPECT_GE(around.min.x, 0);
+    EXPECT_LE(around.max.x, float(GetParam().x));
+}
+
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, HalloweenIntroLook,
                          ::testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2400, 1080}));
 

@@ -82,6 +82,20 @@ TEST_F(CameraDragControllerTest, TheViewStaysInsideTheBounds) {
     EXPECT_NEAR(camera->transform().position().x, -6, 1e-3f);
 }
 
+TEST_F(CameraDragControllerTest, APressOnTheUIDragsNothingWhileOneOnTheSceneDragsOnOverIt) {
+    Make(true, true);
+    const float unit = PixelsPerUnit(*camera);
+    // a button on the left half of the window, as a screen over the scene or its home button would be
+    const Vec2 window = Screen::size();
+    GameObject& button = Panel("Button", Vec2(window.x * 0.25f, window.y * 0.5f), Vec2(window.x * 0.5f, window.y));
+    const Vec2 onButton = PixelOf(button), onScene(window.x * 0.75f, window.y * 0.5f);
+    Swipe(onButton, onButton + Vec2(2 * unit, 0), 3);
+    EXPECT_EQ(camera->transform().position().x, 0) << "a press on the button moved the scene";
+    // the next press, on the scene, drags it, and on over the button
+    Swipe(onScene, onScene - Vec2(3 * unit, 0), 3);
+    EXPECT_NEAR(camera->transform().position().x, 3, 1e-3f);
+}
+
 TEST_F(CameraDragControllerTest, TheBoundsFollowTheWindowWhenItIsResized) {
     const Vec2i before = Vec2i(Screen::size());
     Screen::SetSize({1280, 720});

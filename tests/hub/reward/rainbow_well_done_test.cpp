@@ -18,6 +18,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "support/baked_picture.h"
 #include "support/paths.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -273,6 +274,49 @@ TEST_F(RewardStickerPictures, StickersOfFriendsOfEverySizeAreOfferedAtOneCubeSiz
     EXPECT_NEAR(unitsPerCube[1], unitsPerCube[0], 0.01f);
     EXPECT_NEAR(unitsPerCube[2], unitsPerCube[0], 0.01f);
     DestroyNow(*panel);
+    Content::Unmount();
+    StoreFolder::Set({});
+}
+
+TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    Content::Mount(std::make_shared<Pack>(PackFile()), true);
+    StoreFolder::Set(m_folder.path());
+    GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    // the reward's canvas is laid out for 1280x720, where a canvas unit is a pixel
+    constexpr float kReadable = 28;
+    struct Offer {
+        std::vector<std::pair<int, int>> stickers;  // friend and sticker index
+    };
+    // the tallest and widest stickers beside a small friend, who is shown at their cube size; teens side by side
+    for (const auto& offer : {Offer{{{2, 0}, {17, 2}, {100, 1}}}, Offer{{{1, 1}, {100, 2}, {90, 0}}},
+                              Offer{{{11, 0}, {19, 2}, {18, 1}}}, Offer{{{5, 2}, {30, 2}, {64, 1}}}}) {
+        const auto panel = Instantiate(Content::LoadNow<Template>("hub/reward/RainbowWellDone"));
+        ASSERT_TRUE(panel);
+        std::vector<RewardItem> items;
+        for (const auto& [number, index] : offer.stickers) {
+            const auto asset =
+                Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", number));
+            ASSERT_TRUE(asset && asset->rewardAssets().size() > size_t(index));
+            const auto& reward = asset->rewardAssets()[size_t(index)];
+            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), {}});
+        }
+        panel->Get<RainbowWellDone>()->Setup(items);
+        Step(0.5f);
+        for (const auto& sticker : panel->GetAllInChildren<RewardSticker>(true)) {
+            ASSERT_TRUE(sticker->picture());
+            const auto& item = *sticker->reward();
+            SCOPED_TRACE(item.key);
+            const BakedPicture picture = BakedPicture::Read(pack, item.picture.address);
+            ASSERT_GT(picture.height, 0);
+            const float shownPerPixel =
+                sticker->gameObject().Find("Inner/Picture")->rect()->size().y / float(picture.height);
+            EXPECT_GE(float(picture.NumeralRows()) * shownPerPixel, kReadable);
+        }
+        DestroyNow(*panel);
+    }
     Content::Unmount();
     StoreFolder::Set({});
 }

@@ -206,4 +206,29 @@ TEST_F(AnswerCardTest, EveryCharacterStandsInsideItsCardAboveItsNumber) {
     }
 }
 
+TEST_F(AnswerCardTest, AWholeFigureStandsInsideItsCardAboveItsNumberAtAnyCubeSizeTheCardsAllow) {
+    for (const int number : {1, 3, 5, 12, 49}) {
+        const auto card = Instantiate(Content::LoadNow<Template>("activities/quiz/answer_button"));
+        ASSERT_TRUE(card);
+        auto& button = *card->Get<QuizAnswerButton>();
+        const auto asset = Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", number));
+        ASSERT_TRUE(asset) << number;
+        button.SetupFigure(asset);
+        Step(0.2f);
+        ASSERT_GT(button.figureCubes(), 1) << number << "'s figure did not come";
+        for (const float cube : {button.m_figureLeastCube, button.m_figureMostCube}) {
+            button.ShowFigure(cube);
+            const auto& pose = *button.m_tallycubeImage;
+            ASSERT_TRUE(pose.sprite) << number << " has no picture";
+            const Rect pictured = InCard(pose), board = InCard(*card->Find("Podium")->Get<SpriteRenderer>());
+            EXPECT_GE(pictured.min.x, board.min.x) << number << " at " << cube;
+            EXPECT_LE(pictured.max.x, board.max.x) << number << " at " << cube;
+            EXPECT_LE(pictured.max.y, board.max.y) << number << " sticks out above its card at " << cube;
+            const Vec2 medal(button.m_valueBackground->transform().localPosition());
+            EXPECT_GT(pictured.min.y, medal.y) << number << " stands over its number at " << cube;
+            EXPECT_EQ(button.m_tallyncubeValueText->text, std::to_string(number));
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "characters/tallycube_globals.h"
 #include "core/hub_globals/hub_globals.h"
 #include "engine/content/pack.h"
+#include "support/baked_picture.h"
 #include "support/paths.h"
 
 namespace {
@@ -43,27 +44,9 @@ TEST(PortraitWindow, HoldsTheWholeFaceAndTheWholeDigit) {
     }
 }
 
-/// A baked picture, decoded: straight RGBA, rows from the top.
-struct Decoded {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+using Decoded = BakedPicture;
 
-    const uint8_t* At(int x, int y) const { return &rgba[size_t(y * width + x) * 4]; }
-};
-
-Decoded Decode(const Pack& pack, const std::string& address) {
-    const auto* entry = pack.Find(address);
-    if (!entry) return {};
-    const std::string bytes = pack.Read(*entry);
-    const size_t start = bytes.find('\n') + 1;
-    Decoded out;
-    uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start,
-                                   &out.width, &out.height);
-    if (!rgba) return {};
-    out.rgba.assign(rgba, rgba + size_t(out.width * out.height) * 4);
-    WebPFree(rgba);
-    return out;
-}
+Decoded Decode(const Pack& pack, const std::string& address) { return BakedPicture::Read(pack, address); }
 
 std::string PathwayPicture(const char* kind, int n) {
     return fmt::format("{}/{}/{:03}.png", Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY, kind, n);
@@ -167,6 +150,50 @@ TEST(PortraitPictures, FillTheNumeralWithTheOnesColourThatTheWindowLeavesOut) {
     }
 }
 
+/// The first and last opaque columns of a row of a picture; {-1, -1} on a clear row.
+std::pair<int, int> Span(const Decoded& picture, int y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y)[3] < 128) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    return {first, last};
+}
+
+TEST(PortraitPictures, ShowTheFaceLargeAndNoSliverOfTheOnesUnderIt) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // the top row of a friend two cubes wide, where its face is, spans most of the round: cubes as large as the
+    // digit over them allows
+    const Decoded twentyTwo = Decode(pack, PathwayPicture("Default", 22));
+    ASSERT_GT(twentyTwo.width, 0);
+    const auto [left, right] = Span(twentyTwo, twentyTwo.height * 11 / 20);
+    EXPECT_GT(right - left + 1, twentyTwo.width * 7 / 10) << "the face's row of two cubes";
+
+    // the top of a column of ones that would only peek over the window's lower edge, cut again by the round, is left
+    // out; the column under the face goes on out of the window
+    struct Case {
+        int n;
+        float clearFrom;  // part of the width right of which the lower third is clear; 1 where the ones may show
+    };
+    for (const auto& [n, clearFrom] : {Case{19, 0.72f}, Case{29, 0.89f}, Case{3, 1}, Case{13, 1}}) {
+        SCOPED_TRACE(n);
+        for (const char* kind : {"Default", "Silhouette"}) {
+            const Decoded picture = Decode(pack, PathwayPicture(kind, n));
+            ASSERT_GT(picture.width, 0);
+            EXPECT_GT(picture.At(picture.width / 2, picture.height * 22 / 25)[3], 128)
+                << kind << ": the column goes on";
+            int beside = 0;
+            for (int y = picture.height * 2 / 3; y < picture.height; ++y) {
+                for (int x = int(float(picture.width) * clearFrom); x < picture.width; ++x)
+                    beside += picture.At(x, y)[3] > 64;
+            }
+            EXPECT_EQ(beside, 0) << kind << ": a block of the ones beside the ten";
+        }
+    }
+}
+
 // A friend still waiting on its locked stop is drawn in grey, and its numeral stays light enough to be read there.
 TEST(PortraitPictures, AFriendWaitingToBeMetIsGreyWithItsNumeralStillLight) {
     if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
@@ -179,8 +206,8 @@ TEST(PortraitPictures, AFriendWaitingToBeMetIsGreyWithItsNumeralStillLight) {
         const std::string bytes = pack.Read(*entry);
         const size_t start = bytes.find('\n') + 1;
         int width = 0, height = 0;
-        uint8_t* rgba =
-            WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start, &width, &height);
+        uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data() + start), bytes.size() - start,
+                                       &width, &height);
         ASSERT_TRUE(rgba);
         int shown = 0, light = 0, middle = 0, coloured = 0;
         for (size_t i = 0; i < size_t(width) * height * 4; i += 4) {

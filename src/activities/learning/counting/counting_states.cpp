@@ -41,7 +41,9 @@ void CountingStateQuiz::OnEnable() {
         m_questionButton->EVENT_CLICK.Add(this, &CountingStateQuiz::QuestionButtonClicked);
     }
     for (const auto& button : m_answerButtons) {
-        if (button) button->EVENT_CLICK.Add(this, &CountingStateQuiz::AnswerClicked);
+        if (!button) continue;
+        button->EVENT_CLICK.Add(this, &CountingStateQuiz::AnswerClicked);
+        button->EVENT_FIGURE_ARRIVED.Add(this, &CountingStateQuiz::FigureArrived);
     }
     std::vector<int> answers = m_activity ? m_activity->currentQuestion().quizAnswers() : std::vector<int>{};
     std::ranges::sort(answers);
@@ -53,8 +55,9 @@ void CountingStateQuiz::OnEnable() {
             continue;
         }
         // A character that is not loaded still shows its numeral, so every answer can be picked.
+        // Whole friends side by side, at one cube size, so that the bigger number looks bigger.
         if (const auto asset = m_activity->GetTallycube(answers[i])) {
-            button->SetupTallycube(asset, "");
+            button->SetupFigure(asset);
         } else {
             button->SetupPipling(answers[i]);
         }
@@ -65,6 +68,8 @@ void CountingStateQuiz::OnEnable() {
         if (m_answerButtons[i]) m_answerButtons[i]->Show(0.1f * float(i));
     }
 }
+
+void CountingStateQuiz::FigureArrived(QuizAnswerButton*) { QuizAnswerButton::FitFigures(m_answerButtons); }
 
 void CountingStateQuiz::PlayQuestionVO() {
     if (m_answered) return;
@@ -167,6 +172,7 @@ void CountingStateQuiz::OnDisable() {
     for (const auto& button : m_answerButtons) {
         if (!button) continue;
         button->EVENT_CLICK.RemoveAll(this);
+        button->EVENT_FIGURE_ARRIVED.RemoveAll(this);
         button->Hide();
     }
 }

@@ -44,6 +44,7 @@ private:
     void HelpEnded();
     void QuestionButtonClicked();
     void AnswerClicked(QuizAnswerButton* button, int value);
+    void FigureArrived(QuizAnswerButton* button);
     void AllowAnotherPick();
     void Correct();
     void GoToCount();

@@ -1,11 +1,15 @@
 #include "activities/play/rides/side_scrolling_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "activities/play/rides/side_scrolling_controls.h"
 #include "activities/play/rides/side_scrolling_spawn_object.h"
 #include "characters/figure/tallycube2.h"
 #include "core/audio/audio_channel.h"
 #include "core/audio/audio_manager.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text_renderer.h"
 
@@ -147,6 +151,7 @@ void SideScrollingPlayer::HandleRiderReady(Tallycube2& rider) {
         }
     }
     if (!m_tallycubeContainer) return;
+    SeatRider(rider);
     m_tallycubeContainer->transform().SetLocalScale(GetZivavevuvIcale());
     m_riderSeated = true;
     ResizeNumbers();
@@ -344,7 +349,74 @@ void SideScrollingPlayerSailing::Stopped() {
 void SideScrollingPlayerSpace::Bind(Fields& fields) {
     SideScrollingPlayer::Bind(fields);
     m_engine.Bind(fields);
-    FIELDS(m_jets);
+    FIELDS(m_jets, m_dome, m_domeTop, m_domeHalfWidth, m_domeMostGrowth);
+}
+
+namespace {
+constexpr float kDomeHeadroom =
+    0.45f;  // inner container units over the rider: its hop as it cheers, and the glass curving in
+constexpr float kDomeSideUse = 0.9f;  // of the dome's half width: it narrows as it rises
+}  // namespace
+
+void SideScrollingPlayerSpace::SeatRider(Tallycube2& rider) {
+    m_riderBody.reset();
+    if (!m_tallycubeContainer) return;
+    // Measured with the seat at scale 1 and unturned, as the rider has just been built in it.
+    const Vec3 scale = m_tallycubeContainer->transform().localScale();
+    const Vec3 turn = m_tallycubeContainer->transform().localEuler();
+    m_tallycubeContainer->transform().SetLocalScale(1);
+    m_tallycubeContainer->transform().SetLocalEuler(Vec3(0));
+    const Transform& seat = m_tallycubeContainer->transform();
+    for (const auto& part : rider.gameObject().GetAllInChildren<MeshRenderer>()) {
+        if (!part->mesh || !part->gameObject().activeInHierarchy()) continue;
+        const Bounds local = part->mesh->bounds();
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 at = seat.InverseTransformPoint(part->transform().TransformPoint(local.Corner(i)));
+            if (!m_riderBody) m_riderBody = Bounds{at, at};
+            m_riderBody->Include({at, at});
+        }
+    }
+    m_tallycubeContainer->transform().SetLocalScale(scale);
+    m_tallycubeContainer->transform().SetLocalEuler(turn);
+    if (m_dome) {
+        const Vec2 growth = domeGrowth();
+        CancelTweens(m_dome);
+        TweenScale(m_dome, Vec3(growth, 1), 0.5f).Ease(Ease::OutSine);
+    }
+}
+
+float SideScrollingPlayerSpace::RiderHalfWidth() const {
+    if (!m_riderBody) return 0;
+    float widest = 0;
+    for (const float degrees : {m_driveRotation.y, m_cameraDirection.y, 0.0f}) {
+        const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner = m_riderBody->Corner(i);
+            widest = std::max(widest, std::abs(c * corner.x + s * corner.z));
+        }
+    }
+    return widest;
+}
+
+float SideScrollingPlayerSpace::GetZivavevuvIcale() const {
+    const float byHeight = ScaleForHeight(RiderHeight());
+    if (!m_riderBody || !m_dome || !m_tallycubeContainer || m_domeTop <= 0 || m_domeHalfWidth <= 0) return byHeight;
+    const float floor = m_tallycubeContainer->transform().localPosition().y;
+    const float room = m_domeTop * std::max(m_domeMostGrowth, 1.0f) - kDomeHeadroom - floor;
+    const float sideRoom = m_domeHalfWidth * std::max(m_domeMostGrowth, 1.0f) * kDomeSideUse;
+    float scale = byHeight;
+    if (m_riderBody->max.y > 0 && room > 0) scale = std::min(scale, room / m_riderBody->max.y);
+    if (const float half = RiderHalfWidth(); half > 0) scale = std::min(scale, sideRoom / half);
+    return scale;
+}
+
+Vec2 SideScrollingPlayerSpace::domeGrowth() const {
+    if (!m_riderBody || !m_tallycubeContainer || m_domeTop <= 0 || m_domeHalfWidth <= 0) return Vec2(1);
+    const float scale = GetZivavevuvIcale();
+    const float floor = m_tallycubeContainer->transform().localPosition().y;
+    const float up = (floor + scale * m_riderBody->max.y + kDomeHeadroom) / m_domeTop;
+    const float across = scale * RiderHalfWidth() / (m_domeHalfWidth * kDomeSideUse);
+    return {std::max(1.0f, across), std::max(1.0f, up)};
 }
 
 void SideScrollingPlayerSpace::OnEnable() {

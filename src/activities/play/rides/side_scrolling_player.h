@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/physics/body.h"
 
@@ -92,6 +94,8 @@ protected:
     virtual void UpdateVelocity(float speed);
     virtual void Stopped();
     float RiderHeight() const;
+    /// Called when a new rider is built, before it grows in: a vehicle may make room for it here.
+    virtual void SeatRider(Tallycube2& /*rider*/) {}
     void SpeedTo(float to, float seconds, Ease ease, void (SideScrollingPlayer::*then)() = nullptr);
 
     bool m_active = false, m_zivavevuvIet = false, m_tallycubeIsCelebrating = false;
@@ -166,11 +170,19 @@ public:
     void Show() override;
     void Begin() override;
     void Finish() override;
-    float GetZivavevuvIcale() const override { return ScaleForHeight(RiderHeight()); }
+    /// By its height, and no larger than the dome can hold once grown as far as it may.
+    float GetZivavevuvIcale() const override;
     UFOState currentState() const { return m_currentState; }
     void ChangeState(UFOState state);
+    /// How far the dome is stretched for the rider it holds now, across and up.
+    Vec2 domeGrowth() const;
 
     std::vector<Ref<GameObject>> m_jets;
+    /// The glass dome that the rider sits under. It grows to hold a tall rider, up to `m_domeMostGrowth` times its
+    /// height; a rider taller still sits smaller. The inside of its top and its half width at the floor are in the
+    /// inner container's units, as the dome's picture has them.
+    Ref<GameObject> m_dome;
+    float m_domeTop = 0, m_domeHalfWidth = 0, m_domeMostGrowth = 1;
 
 protected:
     void OnEnable() override;
@@ -178,9 +190,14 @@ protected:
     void OnUpdate() override;
     void UpdateVelocity(float speed) override;
     void Stopped() override;
+    void SeatRider(Tallycube2& rider) override;
 
 private:
     void LoopEngine() { m_engine.LoopEngine(*this, false); }
+    /// The rider's cubes and limbs in its seat's space at scale 1: its feet at the seat, its middle over it.
+    std::optional<Bounds> m_riderBody;
+    /// The widest the rider shows, either way it turns, from the middle of its seat.
+    float RiderHalfWidth() const;
     SideScrollingEngineSounds m_engine;
     UFOState m_currentState = UFOState::None;
 };

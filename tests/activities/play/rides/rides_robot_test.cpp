@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -16,6 +17,7 @@
 #include "characters/figure/tallycube2.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/text_renderer.h"
@@ -275,6 +277,92 @@ TEST_P(RidesRobot, RidesToTheRewardByTouchCatchingMissingAndBumpingOnTheWay) {
     for (const auto& line : errors) ADD_FAILURE() << "error logged: " << line;
     // Continue ends the ride and returns to the menu.
     m_game->Handle("step 6");
+}
+
+/// The saucer with each rider it may carry, built as a question builds it.
+class SaucerRiders : public ::testing::Test, protected PlaytestGame {
+protected:
+    void SetUp() override { StartGame("saucer-riders", 5); }
+    void TearDown() override { EndGame(); }
+};
+
+TEST_F(SaucerRiders, EveryRiderSitsUnderTheGlassOfTheDomeAndIsLargeEnoughToKnow) {
+    ASSERT_NE(m_game->Handle("launch ride_saucer_fingers_1").find("\"ok\":true"), std::string::npos);
+    for (int i = 0; i < 40 && !World::Find<SideScrollingSpawner>(); ++i) m_game->Handle("step 0.25");
+    m_game->Handle("step 4");
+    const auto player = World::Find<SideScrollingPlayerSpace>();
+    ASSERT_TRUE(player && player->Tallycube());
+    // the glass picture behind the rider
+    const auto back = player->m_playerInnerContainer ? player->m_playerInnerContainer->Find("Back") : nullptr;
+    ASSERT_TRUE(back);
+    const auto glass = back->Get<SpriteRenderer>();
+    ASSERT_TRUE(glass && glass->sprite);
+    const Sprite& dome = *glass->sprite;
+    // Whether the dome's glass, not just the glow round it, is painted at a point in the dome's own units.
+    const auto underGlass = [&](Vec3 local) {
+        const Vec2 texel = dome.rect().min + (Vec2(local) + dome.size() * dome.pivot()) * dome.pixelsPerUnit();
+        if (!dome.rect().Contains(texel)) return false;
+        return dome.texture()->GetPixel(int(texel.x), int(texel.y)).a > 0.45f;
+    };
+    const auto settled = [&] {
+        return glm::length(player->Tallycube()->transform().localPosition()) < 1e-3f &&
+               std::abs(player->m_tallycubeContainer->transform().localScale().x - player->GetZivavevuvIcale()) < 1e-3f;
+    };
+    // Every number the rides carry.
+    for (int rider = 1; rider <= 20; ++rider) {
+        player->SetCharacter(rider);
+        for (int i = 0; i < 20 && !(player->tallycubeID() == rider && settled()); ++i) m_game->Handle("step 0.25");
+        m_game->Handle("step 1");
+        ASSERT_TRUE(settled()) << rider;
+        // The rider's cubes in the dome's picture, as the camera sees it from in front, sitting and cheering; a
+        // waving arm may touch the glass.
+        const auto look = [&](const char* doing) {
+            Bounds body{Vec3(1e9f), Vec3(-1e9f)};
+            const Transform& picture = back->transform();
+            for (const auto& part : player->Tallycube()->gameObject().GetAllInChildren<MeshRenderer>()) {
+                if (!part->mesh || part->gameObject().name != "Cube") continue;
+                const Bounds local = part->mesh->bounds();
+                for (int i = 0; i < 8; ++i) {
+                    Vec3 at = picture.InverseTransformPoint(part->transform().TransformPoint(local.Corner(i)));
+                    at.z = 0;
+                    body.Include({at, at});
+                }
+            }
+            ASSERT_LT(body.min.y, body.max.y) << rider << " has no cubes";
+            const float middle = (body.min.x + body.max.x) / 2;
+            const float waist = glm::mix(body.min.y, body.max.y, 0.6f);
+            for (const Vec3 point :
+                 {Vec3(middle, body.max.y, 0), Vec3(body.min.x, waist, 0), Vec3(body.max.x, waist, 0),
+                  Vec3(glm::mix(body.min.x, middle, 0.5f), body.max.y, 0),
+                  Vec3(glm::mix(body.max.x, middle, 0.5f), body.max.y, 0)}) {
+                EXPECT_TRUE(underGlass(point))
+                    << rider << " stands out of the dome " << doing << " at " << point.x << ", " << point.y;
+            }
+        };
+        look("sitting");
+        player->Celebrate();
+        for (int i = 0; i < 10; ++i) {
+            m_game->Handle("step 0.1");
+            // unless the ride itself has moved on to its next rider meanwhile
+            if (player->tallycubeID() == rider && settled()) look("cheering");
+        }
+        m_game->Handle("step 2");
+        const float cube = player->Tallycube()->transform().worldScale().y;  // a cube is a unit of the rider's own
+        for (const Vec2i window : kWindows) {
+            m_game->Handle(fmt::format("size {} {}", window.x, window.y));
+            m_game->Handle("step 0.05");
+            if (const char* folder = std::getenv("TALLYCUBES_SHOTS")) {
+                m_game->Handle(fmt::format("shot {}/saucer-{}-{}x{}.png", folder, rider, window.x, window.y));
+            }
+            // A cube of the rider, across on the screen in a window 720 high.
+            const Vec3 at = player->Tallycube()->transform().position();
+            const float across = std::abs(Camera::main()->WorldToScreenPoint(at + Vec3(cube, 0, 0)).x -
+                                          Camera::main()->WorldToScreenPoint(at).x) *
+                                 720 / float(window.y);
+            EXPECT_GE(across, 9.0f) << rider << " is too small to know at " << window.x << "x" << window.y;
+        }
+        m_game->Handle("size 1280 720");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLand, RidesRobot,

@@ -7,12 +7,14 @@
 #include "activities/play/stickerbook/stickerbook_pages.h"
 #include "app/types.h"
 #include "core/assets/asset_manager.h"
+#include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
 #include "engine/platform/store.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "support/baked_picture.h"
 #include "support/paths.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -241,6 +243,28 @@ TEST_F(StickerbookPages, TheChristmasStickerShowsOnlyOnceItsEventIsDone) {
     EXPECT_TRUE(shown("Christmas/Sticker"));
     EXPECT_TRUE(shown("Christmas/Shine"));
     EXPECT_FALSE(shown("Halloween/Sticker"));
+}
+
+TEST_F(StickerbookPages, AFriendsOwnStickersShowItsNumeralLargeEnoughToRead) {
+    const Pack pack(PackFile());
+    // the tallest and the widest friends, whose stickers are shown smallest; the page is laid out for 1280x720
+    for (const char* number : {"17", "30", "100"}) {
+        SCOPED_TRACE(number);
+        const auto page = Open<StickerbookPageStickers>("activities/stickerbook/layout_3");
+        ASSERT_TRUE(page);
+        page->Init(number);
+        for (int i = 0; i < 600 && page->hidden(); ++i) Step();
+        ASSERT_FALSE(page->hidden());
+        for (const auto& slot : page->m_buttons) {
+            ASSERT_TRUE(slot && slot->initialised() && slot->m_outlineImage);
+            const auto image = slot->m_outlineImage->image();
+            const BakedPicture picture = BakedPicture::Read(pack, image->sprite->address());
+            ASSERT_GT(picture.height, 0) << image->sprite->address();
+            EXPECT_GE(float(picture.NumeralRows()) * image->rect()->size().y / float(picture.height), 28)
+                << image->sprite->address();
+        }
+        DestroyNow(page->gameObject());
+    }
 }
 
 }  // namespace
