@@ -19,6 +19,9 @@ class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
 
+    Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     ~Texture() override;
 
     static Shared<Texture> Create(int width, int height);
@@ -87,6 +90,8 @@ public:
     /// How many times in this run the GPU made a picture's smaller levels; those of picture files are made as they go
     /// up, without it.
     static int levelsMadeOnGpu();
+    /// How many textures are in memory now.
+    static int alive();
 
     struct Decoding;
 
