@@ -267,15 +267,16 @@ def friend(n):
 
 
 # The column beside the stage, in the canvas's pixels from the screen's middle: the shuffle button on top and a picker
-# for each friend under it. A picker shows the top of its friend, digit and face, at the size every friend shares in
+# for each friend under it. A picker shows the top of its friend, digit and face, all three at one size a little over
 # the pathway's round stops, through a round window inside the button's face, so that each numeral is as big as the
-# next and big enough to read, on a blue that none of the three shares; a ring round it marks the friend on the stage.
+# next and its white figure some 29 pixels high at 720, on a blue that none of the three shares; a ring round it marks
+# the friend on the stage.
 COLUMN_X = 300
 SHUFFLE = 150
 DICE = SHUFFLE * 140 // 170  # the shuffle button's dice
 PICK, PICK_GAP = 144, 16
 PICK_WINDOW = 108  # the round window onto the friend, inside the face, which is 0.78 of the button
-PICK_FRIEND = 116  # the side of the picture behind it, a little low, where the pathway's rounds stand on it
+PICK_FRIEND = 122  # the side of the picture behind it, a little low, so that the numeral's rim clears the window
 CHOSEN_RING = PICK * 140 // 120
 SHUFFLE_GAP = 20
 COLUMN_TOP = (SHUFFLE + SHUFFLE_GAP + 3 * PICK + 2 * PICK_GAP) / 2
@@ -303,7 +304,7 @@ def dress_up():
                 Mask: {{showMaskGraphic: false}}
               children:
                 - name: Portrait
-                  rect: {{anchoredPosition: [0, {-PICK_FRIEND * 0.025:.0f}], size: [{PICK_FRIEND}, {PICK_FRIEND}]}}
+                  rect: {{anchoredPosition: [0, {-PICK_FRIEND * 0.045:.0f}], size: [{PICK_FRIEND}, {PICK_FRIEND}]}}
                   components:
                     Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
                     CharacterPicture: {{m_number: {n}, m_pose: portrait}}"""
