@@ -41,7 +41,8 @@ def sprite(name, x, y, picture, order, scale=1.0, flip=False, indent=4):
 def garden():
     out = ["- name: Garden\n  children:",
            f"    - name: Sky\n      scale: [{WIDTH * 1.6 / 0.64:.0f}, 1, 1]\n      components: {{SpriteRenderer: {{sprite: {ART}/sky, sortingOrder: -100}}}}",
-           sprite("Moon", 6.0, 1.6, "moon", -95)]
+           # low enough to pass under the found-items panel, and beside the welcome panel at the start, not behind it
+           sprite("Moon", 7.8, 2.1, "moon", -95)]
     for i, x in enumerate((-24, -8, 8, 24)):
         out.append(sprite(f"Hills{i}", x, -2.4, "hills", -90))
     for i, x in enumerate((-24, -8, 8, 24)):
