@@ -29,7 +29,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 34\n";
+constexpr std::string_view kVersion = "figures 35\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -169,9 +169,10 @@ Picture Greyed(const Picture& picture) {
     return out;
 }
 
-/// Dark lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
-/// brightness jumps (the seams between cubes, the eyes and mouth).
-Picture LineArt(const Picture& picture) {
+/// Lines round the figure and between its parts, to colour in: where the cover starts or ends, and where the
+/// brightness jumps (the seams between cubes, the eyes and mouth). Dark ink, or white for a picture that is tinted
+/// where it is shown.
+Picture LineArt(const Picture& picture, Color ink = Color::Hex(0x2b2350)) {
     const auto light = [&](int x, int y) {
         x = std::clamp(x, 0, picture.width - 1), y = std::clamp(y, 0, picture.height - 1);
         const uint8_t* p = picture.At(x, y);
@@ -205,7 +206,8 @@ Picture LineArt(const Picture& picture) {
                 }
             }
             uint8_t* q = out.At(x, y);
-            q[0] = 0x2b, q[1] = 0x23, q[2] = 0x50, q[3] = most;
+            q[0] = uint8_t(std::lround(ink.r * 255)), q[1] = uint8_t(std::lround(ink.g * 255));
+            q[2] = uint8_t(std::lround(ink.b * 255)), q[3] = most;
         }
     }
     return out;
@@ -501,7 +503,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     studio.Stand(false, std::nullopt, 0.4f);
     const Picture standing = studio.Shoot();
     items.push_back(Sprite(folder + "glimmerstance", standing));
-    const Picture lines = LineArt(standing), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
+    // painting's outline takes its lines' colour from the mode the toolbar is in
+    const Picture lines = LineArt(standing, Color::Hex(0xffffff)), shadow = Silhouette(standing, Color::Hex(0x4a4f6e));
     items.push_back(Sprite(folder + "line_art", lines));
     items.push_back(Sprite(folder + "silhouette", shadow));
     // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller

@@ -37,6 +37,8 @@ public:
     void Bind(Fields& fields) override;
     /// A voice-over entry must name a line that every language says; the others, a clip.
     void Validate(std::vector<std::string>& problems) const override;
+    /// Read anew for every request, and small.
+    bool KeptForScene() const override { return true; }
 
     /// The entry for one request: the only one, a random one, or the next in turn; none when there are none.
     std::optional<AudioConfigAudioReference> GetAudioReference() const;

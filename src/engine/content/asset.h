@@ -26,6 +26,9 @@ public:
 
     /// Whether, once in memory, a load of it is delivered within the frame. Only sounds say yes.
     virtual bool Urgent() const { return false; }
+    /// Whether, once loaded, it stays in memory until the scene changes, even while nothing holds it: for small things
+    /// asked for again and again, such as a tap's sound, that would otherwise be decoded anew each time, and come late.
+    virtual bool KeptForScene() const { return false; }
 
 private:
     std::string m_address;

@@ -8,8 +8,10 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/content/fields.h"
 #include "engine/content/pack.h"
@@ -47,6 +49,11 @@ struct Loader {
 
     std::mutex cacheMutex;
     std::unordered_map<std::string, std::weak_ptr<Asset>> cache;
+    /// What the scene asked for that stays until the next one, by address; under `cacheMutex` too.
+    std::unordered_map<std::string, Shared<Asset>> sceneKeeps;
+    /// Entries being decoded now that need nothing else, under `cacheMutex`; `decoded` tells when one is done.
+    std::unordered_set<std::string> decoding;
+    std::condition_variable decoded;
 
     /// Main thread only.
     std::vector<std::shared_ptr<Order>> orders;
@@ -60,12 +67,43 @@ Loader& loader() {
     return one;
 }
 
-Shared<Asset> Cached(const std::string& address) {
-    Loader& all = loader();
-    const std::lock_guard lock(all.cacheMutex);
-    const auto found = all.cache.find(address);
-    return found == all.cache.end() ? nullptr : found->second.lock();
+/// Call with `cacheMutex` held. Kept again when asked for again after a scene change that it outlived in use.
+void KeepForScene(const Shared<Asset>& asset) {
+    if (asset && asset->KeptForScene()) loader().sceneKeeps.try_emplace(asset->address(), asset);
 }
+
+/// Call with `cacheMutex` held.
+Shared<Asset> CachedLocked(const std::string& address) {
+    Loader& all = loader();
+    const auto found = all.cache.find(address);
+    auto asset = found == all.cache.end() ? nullptr : found->second.lock();
+    KeepForScene(asset);
+    return asset;
+}
+
+Shared<Asset> Cached(const std::string& address) {
+    const std::lock_guard lock(loader().cacheMutex);
+    return CachedLocked(address);
+}
+
+/// Marks an entry as being decoded by this thread until it goes.
+class DecodingClaim {
+public:
+    explicit DecodingClaim(std::string address) : m_address(std::move(address)) {}
+    DecodingClaim(const DecodingClaim&) = delete;
+    DecodingClaim& operator=(const DecodingClaim&) = delete;
+    ~DecodingClaim() {
+        Loader& all = loader();
+        {
+            const std::lock_guard lock(all.cacheMutex);
+            all.decoding.erase(m_address);
+        }
+        all.decoded.notify_all();
+    }
+
+private:
+    std::string m_address;
+};
 
 /// Decodes on the calling thread, loading what it needs first and keeping it with a template.
 Shared<Asset> LoadEntry(const Pack& pack, const std::string& address, int depth) {
@@ -74,7 +112,20 @@ Shared<Asset> LoadEntry(const Pack& pack, const std::string& address, int depth)
         Log::Error("[Content] there is no content at '{}'", address);
         return nullptr;
     }
-    if (auto cached = Cached(entry->address)) return cached;
+    std::optional<DecodingClaim> claim;
+    if (entry->needs.empty()) {
+        // Several things that pop in together ask for one sound at once: it is decoded once, and the others wait for
+        // it. Only what needs nothing else waits, so that no two decodes ever wait for each other.
+        Loader& all = loader();
+        std::unique_lock lock(all.cacheMutex);
+        all.decoded.wait(lock, [&] { return !all.decoding.contains(entry->address); });
+        if (auto cached = CachedLocked(entry->address)) return cached;
+        all.decoding.insert(entry->address);
+        lock.unlock();
+        claim.emplace(entry->address);
+    } else if (auto cached = Cached(entry->address)) {
+        return cached;
+    }
     if (depth > kDeepestNeed) {
         Log::Error("[Content] '{}' needs itself", address);
         return nullptr;
@@ -104,6 +155,7 @@ Shared<Asset> LoadEntry(const Pack& pack, const std::string& address, int depth)
     if (const auto source = std::dynamic_pointer_cast<Template>(asset)) source->needs = std::move(needs);
     const std::lock_guard lock(loader().cacheMutex);
     loader().cache[entry->address] = asset;
+    KeepForScene(asset);
     return asset;
 }
 
@@ -188,6 +240,7 @@ void Unmount() {
     {
         const std::lock_guard lock(all.cacheMutex);
         all.cache.clear();
+        all.sceneKeeps.clear();
     }
     all.pack.reset();
 }
@@ -295,6 +348,16 @@ size_t UnloadUnused() {
 }
 
 void UnloadUnusedNextFrame() { loader().unloadAtNextFrame = true; }
+
+void ReleaseSceneKeeps() {
+    Loader& all = loader();
+    std::unordered_map<std::string, Shared<Asset>> going;
+    {
+        const std::lock_guard lock(all.cacheMutex);
+        going.swap(all.sceneKeeps);
+    }
+    // Freed here, outside the lock, as the last holder of many of them.
+}
 
 InstanceHandle Instantiate(const AssetReference& reference, Node parent) {
     const auto handle = InstanceHandle::Begin(reference.address);

@@ -85,6 +85,8 @@ Shared<T> LoadNow(const std::string& address) {
 size_t UnloadUnused();
 /// The same at the start of the next frame, once what this frame destroys is gone.
 void UnloadUnusedNextFrame();
+/// Lets go of what was kept for the scene that is going (`Asset::KeptForScene`); the scenes call it as one takes over.
+void ReleaseSceneKeeps();
 
 /// Loads a template and instantiates it. If the parent, or the scene when there is none, is gone by then, the load
 /// fails quietly.

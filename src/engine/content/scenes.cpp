@@ -108,6 +108,7 @@ void Update() {
     if (!state->loaded || !state->allow) return;
     stage->coming.reset();
     World::ClearScene();
+    Content::ReleaseSceneKeeps();
     stage->active = state->scene;
     stage->activeName = state->scene->name();
     ++stage->generation;

@@ -176,6 +176,7 @@ void BeginFrame() {
     for (Touch& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = Vec2(0);
+        touch.path.clear();
     }
     state.mouseDown = {};
     state.mouseUp = {};
@@ -219,7 +220,7 @@ bool MustWait(const Happening& happening) {
 void Press(int id, Vec2 at) {
     if (Touch* touch = FindTouch(id); touch && !Finished(*touch)) return;
     std::erase_if(s_state->touches, [&](const Touch& touch) { return touch.id == id; });
-    s_state->touches.push_back({id, TouchPhase::Began, at, Vec2(0)});
+    s_state->touches.push_back({id, TouchPhase::Began, at, Vec2(0), {at}});
 }
 
 void Move(int id, Vec2 at) {
@@ -227,6 +228,7 @@ void Move(int id, Vec2 at) {
     if (!touch || Finished(*touch)) return;
     touch->delta += at - touch->position;
     touch->position = at;
+    if (touch->path.empty() || touch->path.back() != at) touch->path.push_back(at);
     if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
 }
 

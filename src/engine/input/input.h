@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/maths.h"
 
@@ -17,6 +18,9 @@ struct Touch {
     Vec2 position{0};
     /// Moved since the last frame.
     Vec2 delta{0};
+    /// Every place the finger was reported at this frame, in order, ending at `position`: where it landed, then each
+    /// move. Empty when it has not moved since the last frame.
+    std::vector<Vec2> path;
 };
 
 enum class Key { Left, Right, Up, Down, Backspace, Delete, Home, End, Return, Escape };

@@ -10,7 +10,7 @@
 /// as they play.
 class AudioClip : public Asset {
 public:
-    static constexpr int kRate = 48000;  // frames a second, of every clip and of the mix
+    static constexpr int kRate = 48000;                 // frames a second, of every clip and of the mix
     static constexpr int kLongestInMemory = kRate / 4;  // frames; a longer sound is streamed
 
     /// Decodes the whole of a short opus file, and streams a longer one. Throws `std::runtime_error` when the bytes
@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<AudioClip> FromSamples(std::vector<float> samples, int channels);
 
     bool Urgent() const override { return true; }
+    /// A short sound is played again and again, and costs little to keep.
+    bool KeptForScene() const override { return !streamed(); }
 
     bool streamed() const { return m_encoded != nullptr; }
     int channels() const { return m_channels; }

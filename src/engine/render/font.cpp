@@ -13,6 +13,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/world.h"
 
 namespace {
 constexpr int kAtlasSize = 1024;
@@ -33,6 +34,15 @@ FT_Library Library() {
 
 std::mutex g_libraryMutex;
 PerRun<std::vector<Shared<Font>>> g_fallbacks;
+
+/// Atlases that fonts grew out of in this frame, which its draw may still name.
+PerRun<std::vector<Shared<Texture>>> g_outgrown;
+
+void Outgrow(Shared<Texture> atlas) {
+    static PerRun<bool> installed;
+    if (!std::exchange(*installed, true)) World::AddSystem(World::Phase::Begin, [] { g_outgrown->clear(); });
+    g_outgrown->push_back(std::move(atlas));
+}
 }  // namespace
 
 struct Font::Face {
@@ -160,7 +170,7 @@ bool Font::Grow() {
     m_rowHeight = 0;
     m_shelfTop = m_atlasSize;
     m_atlasSize = size;
-    m_retired.push_back(std::move(m_atlas));
+    Outgrow(std::move(m_atlas));
     m_atlas = std::move(grown);
     m_atlas->Apply();
     return true;

@@ -61,7 +61,8 @@ public:
 private:
     struct Face;
     bool Place(int width, int height, Vec2i& at);
-    /// Doubles the atlas, keeping what is drawn on it; false once it is as large as it may be.
+    /// Doubles the atlas, keeping what is drawn on it; false once it is as large as it may be. The atlas it outgrows
+    /// stays only until the next frame begins, as what was drawn this frame may still name it.
     bool Grow();
     const Glyph* FindIndex(unsigned index);
 
@@ -69,8 +70,6 @@ private:
     std::unique_ptr<Face> m_face;
     std::unordered_map<unsigned, Glyph> m_glyphs;  // by glyph index
     Shared<Texture> m_atlas;
-    /// Atlases that it has grown out of, kept while what was drawn this frame may still name them.
-    std::vector<Shared<Texture>> m_retired;
     int m_atlasSize = 0;
     /// Rows below it, on the left, belong to the atlas before it last grew.
     int m_shelfTop = 0;

@@ -242,7 +242,16 @@ void Texture::HoldDecoding(bool hold) { PictureLoader::Get().Hold(hold); }
 
 int Texture::decodes() { return g_decodes.load(); }
 
+namespace {
+std::atomic<int> g_alive{0};
+}  // namespace
+
+int Texture::alive() { return g_alive.load(); }
+
+Texture::Texture() { ++g_alive; }
+
 Texture::~Texture() {
+    --g_alive;
     if (m_name && m_generation == Gpu::Generation()) glDeleteTextures(1, &m_name);
 }
 

@@ -19,6 +19,9 @@ class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
 
+    Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     ~Texture() override;
 
     static Shared<Texture> Create(int width, int height);
@@ -84,6 +87,8 @@ public:
     static void HoldDecoding(bool hold);
     /// How many times a picture file has been decoded in this run, by the loader or for its pixels.
     static int decodes();
+    /// How many textures are in memory now.
+    static int alive();
 
     struct Decoding;
 

@@ -57,16 +57,18 @@ void PathwayMiniMap::UE_OnMapClick() {
     PlayTap();
     _isOpen = true;
     TakeTaps(false);
+    StopFades();
     if (_mapBig) {
+        // From nothing when it was away; from where it stands when tapped open again while still closing.
+        if (!_mapBig->activeSelf()) m_fades.push_back(TweenAlpha(*_mapBig, 0, 0));
         _mapBig->SetActive(true);
-        TweenScale(*_mapBig, Vec3(bigMapFinalScale, bigMapFinalScale, 1), 0.3f).Ease(Ease::OutBack);
-        TweenAlpha(*_mapBig, 0, 0);
-        TweenAlpha(*_mapBig, 1, 0.1f);
+        m_fades.push_back(TweenScale(*_mapBig, Vec3(bigMapFinalScale, bigMapFinalScale, 1), 0.3f).Ease(Ease::OutBack));
+        m_fades.push_back(TweenAlpha(*_mapBig, 1, 0.1f));
     }
-    if (_mapSmall) TweenAlpha(*_mapSmall, 0, 0.1f).Delay(0.1f);
+    if (_mapSmall) m_fades.push_back(TweenAlpha(*_mapSmall, 0, 0.1f).Delay(0.1f));
     if (_modal) {
         _modal->SetActive(true);
-        TweenAlpha(*_modal, _modalAlpha, 0.3f);
+        m_fades.push_back(TweenAlpha(*_modal, _modalAlpha, 0.3f));
     }
 }
 
@@ -96,23 +98,33 @@ void PathwayMiniMap::UE_OnModalClick() {
     Close();
 }
 
+void PathwayMiniMap::StopFades() {
+    // A tap back mid-way starts from where the last change had got to; left running, its tweens would fight the new
+    // ones and finish after them, and its completions would switch off a map that is open again.
+    for (const Tween& tween : m_fades) tween.Cancel();
+    m_fades.clear();
+}
+
 void PathwayMiniMap::Close() {
     _isOpen = false;
     TakeTaps(!_clicked);
+    StopFades();
+    constexpr float kShrink = 0.2f, kFade = 0.1f;
     if (_mapBig) {
         Ref<GameObject> big = _mapBig;
-        TweenScale(*_mapBig, Vec3(bigMapStartingScale, bigMapStartingScale, 1), 0.2f).OnComplete(this, [big] {
-            if (big) big->SetActive(false);
-        });
-        TweenAlpha(*_mapBig, 0, 0.1f).Delay(0.1f);
+        m_fades.push_back(
+            TweenScale(*_mapBig, Vec3(bigMapStartingScale, bigMapStartingScale, 1), kShrink).OnComplete(this, [big] {
+                if (big) big->SetActive(false);
+            }));
+        m_fades.push_back(TweenAlpha(*_mapBig, 0, kFade).Delay(kShrink - kFade));
     }
-    // The small map comes back as the big one fades out, not over it while it is still there.
-    if (_mapSmall) TweenAlpha(*_mapSmall, 1, 0.1f).Delay(0.1f);
+    // The small map comes back as the big one goes, never over it while it is still shrinking.
+    if (_mapSmall) m_fades.push_back(TweenAlpha(*_mapSmall, 1, kFade).Delay(_mapBig ? kShrink : 0));
     if (_modal) {
         Ref<GameObject> modal = _modal;
-        TweenAlpha(*_modal, 0, 0.1f).OnComplete(this, [modal] {
+        m_fades.push_back(TweenAlpha(*_modal, 0, kFade).OnComplete(this, [modal] {
             if (modal) modal->SetActive(false);
-        });
+        }));
     }
 }
 

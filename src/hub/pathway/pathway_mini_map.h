@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -30,6 +31,7 @@ private:
     void OnWake() override;
     void ShowIndicators(int level);
     void Close();
+    void StopFades();
     void LineEnded();
     void PlayTap();
     /// Whether the small map's button answers a finger, or lets it through.
@@ -45,6 +47,8 @@ private:
     bool _isOpen = false, _clicked = false, m_interactive = false;
     int _level = 0, m_chosen = 0;
     Ref<Button> _button;
+    /// The tweens of the last opening or closing.
+    std::vector<Tween> m_fades;
 };
 
 }  // namespace Hub

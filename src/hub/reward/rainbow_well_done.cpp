@@ -93,11 +93,31 @@ void RainbowWellDone::ResetDefaults() {
 
 void RainbowWellDone::Setup(const std::vector<RewardItem>& items) {
     const auto* players = Players();
+    const auto among = [](const std::vector<RewardItem>& list, const RewardItem& item) {
+        return std::ranges::any_of(
+            list, [&item](const RewardItem& each) { return each.character == item.character && each.key == item.key; });
+    };
+    // A friend that a game lists twice, or a second call, must not put one sticker in the pool twice.
     for (const auto& item : items) {
-        if (!players || !players->IsStickerUnlocked(item.character, item.key)) m_rewardPool.push_back(item);
+        if (players && players->IsStickerUnlocked(item.character, item.key)) continue;
+        if (!among(m_rewardPool, item)) m_rewardPool.push_back(item);
     }
     ListExtensions::Shuffle(m_rewardPool);
-    for (size_t i = 0; i < std::min<size_t>(3, m_rewardPool.size()); ++i) _rewards.push_back(m_rewardPool[i]);
+    // Up to three, and each of another friend while other friends have stickers left to give: two of one friend side
+    // by side read as one choice offered twice. A game of one friend offers that friend's own.
+    const size_t wanted = std::min<size_t>(3, m_rewardPool.size());
+    size_t drawn = 0;
+    for (const bool otherFriendsOnly : {true, false}) {
+        for (const auto& item : m_rewardPool) {
+            if (drawn == wanted) break;
+            if (among(_rewards, item)) continue;
+            const bool friendOffered = std::ranges::any_of(
+                _rewards, [&item](const RewardItem& each) { return each.character == item.character; });
+            if (otherFriendsOnly && friendOffered) continue;
+            _rewards.push_back(item);
+            ++drawn;
+        }
+    }
     GiveStickers();
 }
 

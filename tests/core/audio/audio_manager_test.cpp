@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 
 #include "core/audio/audio_fixture.h"
+#include "engine/content/scenes.h"
 
 using AudioManagerTest = AudioFixture;
 
@@ -157,4 +158,53 @@ TEST_F(AudioManagerTest, AVoiceLineFollowsTheSelectedLocale) {
     Step(0.1f);
     ASSERT_TRUE(hello.channel);
     EXPECT_NEAR(hello.channel->length(), 1.5, 0.001);
+}
+
+TEST_F(AudioManagerTest, AShortSoundIsDecodedOnceAndKeptWhileItsSceneLasts) {
+    static std::atomic<int> shortDecoded, longDecoded;
+    shortDecoded = longDecoded = 0;
+    Registry::AddKind("counted short sound", [](std::string bytes) -> Shared<Asset> {
+        ++shortDecoded;
+        return AudioClip::Decode(std::move(bytes));
+    });
+    Registry::AddKind("counted long sound", [](std::string bytes) -> Shared<Asset> {
+        ++longDecoded;
+        return AudioClip::Decode(std::move(bytes));
+    });
+    Mount({{"sound/pop", "counted short sound", Tone(0.1f), {}},
+           {"sound/song", "counted long sound", Tone(0.6f), {}},
+           Config("audio/pop", "_group: SFX\n_audioReferences: [{key: pop, assetReference: sound/pop}]"),
+           Config("audio/song", "_group: SFX\n_audioReferences: [{key: song, assetReference: sound/song}]"),
+           {"scene/next", "scene", Data::ParseYaml("[{name: Next}]", "test.yaml").Encode(), {}}});
+    for (int tap = 0; tap < 3; ++tap) {
+        Request pop;
+        Play("audio/pop", pop);
+        Step();
+        ASSERT_TRUE(pop.channel) << "tap " << tap;
+        // The first tap waits for its sound to be decoded; those after it are heard in the frame the record comes.
+        if (tap > 0) {
+            EXPECT_GT(pop.channel->time(), 0.0) << "tap " << tap;
+        }
+        Step(0.5f);
+        EXPECT_EQ(pop.completed, 1);
+    }
+    EXPECT_EQ(shortDecoded, 1);
+    // A longer sound plays as it is read, and is not kept in memory once it has played.
+    for (int time = 0; time < 2; ++time) {
+        Request song;
+        Play("audio/song", song);
+        Step(1);
+        EXPECT_EQ(song.completed, 1);
+    }
+    EXPECT_EQ(longDecoded, 2);
+
+    // A new scene lets go of what the last one used.
+    m_manager->gameObject().KeepAcrossScenes();
+    Scenes::Load("next");
+    Step();
+    Request pop;
+    Play("audio/pop", pop);
+    Step(0.5f);
+    EXPECT_EQ(pop.completed, 1);
+    EXPECT_EQ(shortDecoded, 2);
 }

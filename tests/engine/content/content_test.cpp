@@ -242,3 +242,67 @@ TEST_F(ContentLoading, RecordsArriveBoundAndBringWhatTheyName) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Stands for a tap's sound: small and asked for again and again.
+class Chirp : public Asset {
+public:
+    bool Urgent() const override { return true; }
+    bool KeptForScene() const override { return true; }
+};
+
+/// Asks for the chirp in its first update, and notes the frames of asking and of hearing.
+class ChirpTapper : public Component {
+public:
+    uint64_t asked = 0, heard = 0;
+
+private:
+    void OnUpdate() override {
+        if (asked) return;
+        asked = Time::frame();
+        Content::Load<Chirp>("sfx/chirp").Then(this, [this] { heard = Time::frame(); });
+    }
+};
+
+TEST_F(ContentLoading, WhatIsKeptForTheSceneIsDecodedOnceTillTheSceneChangesAndAskedAtOnceOnlyOnce) {
+    static std::atomic<int> decoded;
+    decoded = 0;
+    // Slow enough that loads asked for together are on several loader threads at once.
+    Registry::AddKind("chirp", [](std::string) -> Shared<Asset> {
+        ++decoded;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return std::make_shared<Chirp>();
+    });
+    Mount({{"sfx/chirp", "chirp", "", {}},
+           Text("words/hello", "hello"),
+           TemplateItem("hub/Next", "- name: NextThing\n", "scene"),
+           {"scene/next", "alias", "hub/Next", {}}});
+    std::vector<Handle<Chirp>> together;
+    for (int i = 0; i < 4; ++i) together.push_back(Content::Load<Chirp>("sfx/chirp"));
+    Step();
+    for (const auto& handle : together) ASSERT_TRUE(handle.succeeded());
+    EXPECT_EQ(decoded, 1) << "asked for by four at once";
+    const Asset* first = together.front().result().get();
+    for (const auto& handle : together) handle.Release();
+    together.clear();
+
+    // Nothing holds it now, and it is still there, and comes within the frame.
+    auto& tapper = GameObject::Create("Tapper").Add<ChirpTapper>();
+    Step();
+    Step();
+    ASSERT_NE(tapper.asked, 0u);
+    EXPECT_EQ(tapper.heard, tapper.asked);
+    EXPECT_EQ(Content::LoadNow<Chirp>("sfx/chirp").get(), first);
+    EXPECT_EQ(decoded, 1);
+    // What is not kept goes as before once nothing holds it.
+    std::weak_ptr<TextAsset> words = Content::LoadNow<TextAsset>("words/hello");
+    EXPECT_TRUE(words.expired());
+
+    Scenes::Load("next");
+    Step();
+    Content::LoadNow<Chirp>("sfx/chirp");
+    EXPECT_EQ(decoded, 2) << "let go of when the scene changed";
+}
+
+}  // namespace

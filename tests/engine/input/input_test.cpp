@@ -78,6 +78,25 @@ TEST_F(InputTest, MovesAddUpWithinAFrameAndRestAfter) {
     EXPECT_EQ(touch.delta, Vec2(0));
 }
 
+// A quick finger is reported at several places between two frames; the frame keeps them all, in order, so that a
+// stroke can go through each rather than cut straight to the last.
+TEST_F(InputTest, AFrameKeepsEveryPlaceAFingerWasReportedAt) {
+    Input::InjectDown(1, {10, 10});
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).path, std::vector<Vec2>{Vec2(10, 10)});
+    Input::InjectMove(1, {40, 10});
+    Input::InjectMove(1, {40, 10});
+    Input::InjectMove(1, {40, 50});
+    Input::InjectUp(1);
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).path, (std::vector<Vec2>{Vec2(40, 10), Vec2(40, 50)}));
+    Input::InjectDown(2, {5, 5});
+    Step();
+    Step();
+    EXPECT_TRUE(Input::GetTouch(0).path.empty()) << "a finger at rest went nowhere this frame";
+}
+
 TEST_F(InputTest, LosingFocusCancelsEveryTouchAndKey) {
     Input::InjectDown(1, {10, 10});
     Input::InjectDown(2, {50, 50});

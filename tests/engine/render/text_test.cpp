@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -121,6 +122,28 @@ TEST_F(TextLayoutTest, APageOfHangulGrowsTheAtlasAndKeepsTheGlyphsDrawnBefore) {
     EXPECT_EQ(korean->Find(U'가'), first) << "glyphs stay where they were found";
     EXPECT_EQ(coverage(korean->atlas(), first->uv), drawn) << "moved with the atlas, pixels and all";
     EXPECT_FLOAT_EQ(first->uv.max.x, firstUv.max.x * 1024 / float(korean->atlas().width()));
+}
+
+TEST_F(TextLayoutTest, AnAtlasThatAFontHasOutgrownIsLetGoOfOnceTheFrameIsOver) {
+    const auto korean = Font::FromFile("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf");
+    ASSERT_TRUE(korean);
+    korean->Find(U'가');
+    const int before = Texture::alive();
+    // Enough syllables to grow the atlas, as a page of Korean does.
+    int found = 0;
+    for (char32_t syllable = U'각'; syllable <= U'힣' && found < 1200; ++syllable) {
+        const Font::Glyph* glyph = korean->Find(syllable);
+        if (glyph && !glyph->empty) ++found;
+    }
+    // It doubles each time it grows.
+    int grown = 0;
+    for (int width = korean->atlas().width(); width > 1024; width /= 2) ++grown;
+    ASSERT_GE(grown, 1);
+    // What this frame drew may still name the old ones.
+    EXPECT_EQ(Texture::alive(), before + grown);
+    Step();
+    EXPECT_EQ(Texture::alive(), before) << "only the atlas it draws into now is left";
+    EXPECT_EQ(korean->Find(U'가')->empty, false);
 }
 
 TEST_F(TextLayoutTest, BadUtf8BecomesReplacementCharacters) {

@@ -351,4 +351,76 @@ children:
     EXPECT_TRUE(ui->Find("Big/H4")->activeSelf());
 }
 
+TEST_F(MiniMapTest, ClosingBringsTheButtonBackOnlyOnceTheBigMapHasGoneAndATapBackMidWayFadesFromWhereItWas) {
+    RegisterTypes();
+    auto source = std::make_shared<Template>();
+    source->data = Data::ParseYaml(R"(
+name: UI
+rect: {}
+children:
+  - {name: Dimmer, rect: {}, active: false, components: {CanvasGroup: {}}}
+  - {name: Big, rect: {}, active: false, components: {CanvasGroup: {}}}
+  - name: Map
+    rect: {}
+    components:
+      Button: {}
+      CanvasGroup: {}
+      PathwayMiniMap: {_modal: Dimmer, _modalAlpha: 0.5, _mapSmall: ., _mapBig: Big, bigMapStartingScale: 0.3}
+)",
+                                   "test.template.yaml");
+    const auto ui = Instantiate(source);
+    auto map = ui->Find("Map")->Get<PathwayMiniMap>();
+    map->Init();
+    map->SetInteractive(true);
+    GameObject& big = *ui->Find("Big");
+    GameObject& dimmer = *ui->Find("Dimmer");
+    const auto small = ui->Find("Map")->Get<CanvasGroup>();
+    const auto shade = dimmer.Get<CanvasGroup>();
+
+    map->UE_OnMapClick();
+    Step(1);
+    map->UE_OnModalClick();
+    // Frame by frame: never the small map over the big one, and the dimmer only ever lighter.
+    float lastShade = shade->alpha;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        if (big.activeSelf()) {
+            EXPECT_FLOAT_EQ(small->alpha, 0) << "frame " << frame;
+        }
+        EXPECT_LE(shade->alpha, lastShade + 1e-6f) << "frame " << frame;
+        lastShade = shade->alpha;
+    }
+    EXPECT_FALSE(big.activeSelf());
+    EXPECT_FALSE(dimmer.activeSelf());
+    EXPECT_FLOAT_EQ(small->alpha, 1);
+
+    // Tapped shut while still opening, and opened again: what the first opening left running must not carry on.
+    map->UE_OnMapClick();
+    Step(0.1f);
+    map->UE_OnModalClick();
+    Step(1);
+    EXPECT_FLOAT_EQ(shade->alpha, 0);
+    EXPECT_FLOAT_EQ(small->alpha, 1);
+    EXPECT_NEAR(big.transform().localScale().x, 0.3f, 1e-4f);
+    map->UE_OnMapClick();
+    Step();
+    EXPECT_LT(shade->alpha, 0.1f) << "the dimmer jumps in at once";
+    Step(1);
+    EXPECT_FLOAT_EQ(shade->alpha, 0.5f);
+    EXPECT_FLOAT_EQ(small->alpha, 0);
+    EXPECT_NEAR(big.transform().localScale().x, 1, 1e-4f);
+
+    // Opened again while still closing: it opens from where it was and stays open.
+    map->UE_OnModalClick();
+    Step(0.05f);
+    map->UE_OnMapClick();
+    Step(1);
+    EXPECT_TRUE(big.activeSelf());
+    EXPECT_TRUE(dimmer.activeSelf());
+    EXPECT_FLOAT_EQ(shade->alpha, 0.5f);
+    EXPECT_FLOAT_EQ(small->alpha, 0);
+    EXPECT_FLOAT_EQ(big.Get<CanvasGroup>()->alpha, 1);
+    EXPECT_NEAR(big.transform().localScale().x, 1, 1e-4f);
+}
+
 }  // namespace

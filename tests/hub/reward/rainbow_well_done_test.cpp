@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -174,6 +175,53 @@ TEST_F(RainbowWellDoneTest, StickersAlreadyCollectedAreNotOfferedAgain) {
     EXPECT_TRUE(m_panel->stickerSelected());
     Step(3);
     EXPECT_FLOAT_EQ(Scale("Continue"), 1);
+}
+
+/// Each friend's stickers, in friend order, the way a game hands its friends' stickers to the panel.
+std::vector<RewardItem> StickersOf(const std::vector<std::pair<std::string, int>>& friends) {
+    std::vector<RewardItem> items;
+    for (const auto& [character, count] : friends) {
+        for (int i = 0; i < count; ++i) items.push_back({character, fmt::format("reward_{}_{}", character, i), {}, {}});
+    }
+    return items;
+}
+
+TEST_F(RainbowWellDoneTest, TheStickersOfferedTogetherAreOfDifferentFriendsWheneverThereAreEnough) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> friends;
+        std::vector<std::string> unlocked;
+        size_t offered, friendsOffered;
+    };
+    const std::vector<Case> cases = {
+        {"three friends", {{"1", 3}, {"2", 3}, {"3", 3}}, {}, 3, 3},
+        {"four friends", {{"1", 3}, {"2", 3}, {"3", 3}, {"4", 3}}, {}, 3, 3},
+        {"one friend with few left", {{"1", 3}, {"2", 1}, {"3", 3}}, {}, 3, 3},
+        {"a friend all collected", {{"1", 3}, {"2", 3}, {"3", 3}}, {"reward_2_0", "reward_2_1", "reward_2_2"}, 3, 2},
+        {"one friend: all its own", {{"7", 3}}, {}, 3, 1},
+        {"a friend listed twice", {{"5", 3}, {"5", 3}}, {}, 3, 1},
+    };
+    for (const auto& test : cases) {
+        // Many draws, since one lucky draw proves nothing.
+        for (int draw = 0; draw < 40; ++draw) {
+            SetUp();
+            Random::Seed(uint32_t(100 + draw));
+            for (const auto& key : test.unlocked) m_players->UnlockSticker(key.substr(7, 1), key);
+            m_panel->Setup(StickersOf(test.friends));
+            std::set<std::string> friends, stickers;
+            for (const auto& item : m_panel->candidates()) {
+                friends.insert(item.character);
+                stickers.insert(item.character + "/" + item.key);
+            }
+            ASSERT_EQ(m_panel->candidates().size(), test.offered) << test.what;
+            ASSERT_EQ(stickers.size(), test.offered) << test.what << ": one sticker offered twice";
+            ASSERT_EQ(friends.size(), test.friendsOffered) << test.what << ", draw " << draw;
+            for (size_t i = 0; i < m_stickers.size(); ++i) {
+                ASSERT_TRUE(m_stickers[i]->reward());
+                EXPECT_EQ(m_stickers[i]->reward()->key, m_panel->candidates()[i].key);
+            }
+        }
+    }
 }
 
 TEST_F(RainbowWellDoneTest, ContinueIsHeardOnceBeforeThePanelHidesEvenWhenHammered) {

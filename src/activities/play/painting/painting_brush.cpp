@@ -32,8 +32,34 @@ namespace PaintingStroke {
 
 namespace {
 float Spacing(float size) { return std::max(UV_SAMPLE_MIN_THRESHOLD_MUL * size, UV_SAMPLE_MIN_THRESHOLD); }
-float Distance(Vec2 a, Vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+float Distance(Vec2 a, Vec2 b, float aspect = 1) {
+    const float across = (a.x - b.x) * aspect, up = a.y - b.y;
+    return std::sqrt(across * across + up * up);
+}
 }  // namespace
+
+PaintingBlob Walk(const PaintingBlob& from, const PaintingBlob& to, std::vector<PaintingBlob>& output,
+                  const std::function<float(const PaintingBlob&)>& sizeAt, float aspect) {
+    const float distance = Distance(from.UV, to.UV, aspect);
+    PaintingBlob at = from;
+    float walked = 0;
+    for (int count = MAX_LOOP_COUNT; --count != 0;) {
+        const float spacing = Spacing(sizeAt(at));
+        if (walked + spacing > distance) return at;
+        walked += spacing;
+        at = PaintingBlob::Lerp(from, to, walked / distance);
+        output.push_back(at);
+    }
+    return to;  // a fling longer than the cap's worth of steps goes on from where the finger is
+}
+
+int EndStamps(float size) {
+    // The missing stamps, laid on the one place, would reach its rim at their full weight and ring the end with a
+    // darker disc; two fifths of them fill the end in as far as the brush's soft edge.
+    constexpr float kShare = 0.4f;
+    const float behind = 0.5f * size / Spacing(size);
+    return std::max(1, int(std::lround(kShare * behind)));
+}
 
 void GetInterpolatedBlobs(const std::vector<PaintingBlob>& previous, const std::vector<PaintingBlob>& current,
                           std::vector<PaintingBlob>& output, const std::function<float(const PaintingBlob&)>& sizeAt) {

@@ -70,8 +70,24 @@ inline constexpr float UV_SAMPLE_MIN_THRESHOLD = 0.001f;
 inline constexpr int MAX_LOOP_COUNT = 1024;
 
 /// Fills the gap from the last blob of `previous` to each blob of `current` with evenly spaced samples. `sizeAt`
-/// gives the brush size at a point, and is asked once per spacing step.
+/// gives the brush size at a point, and is asked once per spacing step. Each frame's gap is filled afresh from where
+/// the finger was and ends on where it is now, so a stroke built of these gaps has a knot of stamps at every frame's
+/// end; the brush controller lays its strokes with `Walk` instead.
 void GetInterpolatedBlobs(const std::vector<PaintingBlob>& previous, const std::vector<PaintingBlob>& current,
                           std::vector<PaintingBlob>& output, const std::function<float(const PaintingBlob&)>& sizeAt);
+
+/// Lays samples one spacing after another from `from`, the stroke's last sample, towards the finger at `to`, and
+/// appends them to `output`; returns the last sample laid, or `from` when the finger is less than a spacing from it.
+/// The rest of the way is walked on from there when the finger moves on, so the samples of a whole stroke are evenly
+/// spaced however the frames cut it up. Brush sizes are fractions of the canvas's height and distances are measured
+/// in heights too: `aspect` is the canvas's width over its height, so that a step across is as long as a step up of
+/// as many texels. `sizeAt` gives the brush size at a point and is asked once per step.
+PaintingBlob Walk(const PaintingBlob& from, const PaintingBlob& to, std::vector<PaintingBlob>& output,
+                  const std::function<float(const PaintingBlob&)>& sizeAt, float aspect);
+
+/// How many stamps the place where a stroke starts, and the place where it is let go, each take so that the stroke's
+/// ends are not paler than its middle: a place along a stroke lies under the stamps of half a brush's length on either
+/// side of it, and an end lacks one of those halves.
+int EndStamps(float size);
 
 }  // namespace PaintingStroke

@@ -12,6 +12,9 @@ class PaintingPaint;
 /// last frame with evenly spaced samples and queues a stamp for each on the canvas.
 class PaintingBrushController : public Component, public IPointerDown, public IPointerUp {
 public:
+    /// How long a finger on the paper goes unmoved before it counts as resting, in seconds.
+    static constexpr float kRestSeconds = 0.05f;
+
     void Bind(Fields& fields) override;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -26,18 +29,31 @@ public:
     Ref<PaintingPaint> paint() const { return m_paint; }
     IPaintingBrushConfigProvider* configurationProvider() const { return m_brushConfigurationProvider; }
 
-    /// One frame of a stroke with the finger at these window pixels: what `OnUpdate` does with the finger's place.
+    /// The stroke goes on to the finger at these window pixels (one for each canvas under it): stamps a spacing apart
+    /// up to it, or the stroke's first stamps when it starts here.
     void PaintAt(const std::vector<Vec2>& pixels);
+    /// The stroke goes through these window pixels in turn: the places the finger was seen at in one frame.
+    void PaintAlong(const std::vector<Vec2>& path);
+    /// A frame with the finger resting at this window pixel: it stamps there again.
+    void PaintStill(Vec2 pixel);
+    /// The finger is let go: the place where the stroke ends takes its share of stamps.
+    void EndStroke();
 
 private:
     void OnUpdate() override;
     PaintingBrushConfigurationInfo ConfigurationFor(const PaintingBlob& blob);
+    /// Queues the stamps of one sample: one along the stroke, more at either of its ends.
+    void Stamp(const PaintingBlob& blob, bool strokeEnd);
 
     Ref<PaintingActivity> m_paintingActivity;
     Ref<PaintingCanvasRenderer> m_paintingCanvas;
     Ref<PaintingPaint> m_paint;
     IPaintingBrushConfigProvider* m_brushConfigurationProvider = nullptr;
     std::vector<PaintingBlob> m_previousBlobLookup, m_currentBlobLookup, m_interpolatedPaintBlobs;
+    /// Where the stroke's last stamp went, from which the next are spaced.
+    PaintingBlob m_lastStamp;
+    /// Seconds since the finger last moved.
+    float m_stillFor = 0;
     bool m_mouseIsDown = false;
     int m_pointerId = 0;
     float m_sizeMultiplier = 1;

@@ -26,6 +26,10 @@ void PaintingCanvasRenderer::Clear() {
 
 Shared<Texture> PaintingCanvasRenderer::texture() const { return m_compute ? m_compute->canvasTexture() : nullptr; }
 
+float PaintingCanvasRenderer::aspect() const {
+    return androidCanvasSize.x > 0 && androidCanvasSize.y > 0 ? androidCanvasSize.x / androidCanvasSize.y : 1.0f;
+}
+
 void PaintingCanvasRenderer::ApplyPaint(const PaintingBlob& blob, const PaintingBrushConfigurationInfo& configuration,
                                         Color paint) {
     const float h = configuration.size;

@@ -22,6 +22,8 @@ public:
     void Flush();
 
     Shared<Texture> texture() const;
+    /// The canvas's width over its height, in texels: how much longer a step of one across is than one up.
+    float aspect() const;
     IPaintingCompute* compute() const { return m_compute.get(); }
     const std::vector<PaintingOperation>& queue() const { return m_paintOperations; }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "activities/play/painting/painting_canvas_renderer.h"
 #include "activities/play/painting/painting_sticker.h"
 #include "core/outline/outline_image.h"
 #include "engine/render/renderer.h"
@@ -30,6 +31,18 @@ protected:
         child.Step(2);
         ASSERT_TRUE(child.Tap("Pictures/Panel/Close", true));
         child.Step(1);
+    }
+    /// Takes the deep blue and shuts its drawer with a touch in the paper's corner; the paper's place in the window.
+    std::optional<Robot::Box> DeepBlueOnThePaper() {
+        const auto paper = child.Find("Area/Paper/Canvas", true);
+        if (!paper || !child.Tap("Toolbar/Colours", true)) return std::nullopt;
+        child.Step(1);
+        if (!child.Tap("SubMenuColours/Content/Swatch13", true)) return std::nullopt;
+        child.Step(1);
+        const auto [left, top, wide, high] = *paper;
+        child.Tap(Vec2(left + wide - 10, top + high - 10));
+        child.Step(1);
+        return paper;
     }
     /// Big enough for a small finger: 80 pixels at 720 high, more on a taller window.
     float FingerSide() const { return 80.0f * float(GetParam().y) / 720.0f; }
@@ -120,6 +133,55 @@ TEST_P(PaintingRobot, AnOutlineOverThePaintCoversItWithItsLinesOnly) {
     EXPECT_EQ(lighter, 0) << "pixels of paint turned paler under the outline";
 }
 
+/// Pixels inside the middle of an outline's place on the window, sorted by what they look like.
+struct LineColours {
+    int coral = 0, ink = 0;
+};
+LineColours LinesOf(const PaintingOutline& outline) {
+    LineColours found;
+    const auto canvas = outline.gameObject().GetInParent<Canvas>();
+    if (!canvas || !outline.rect()) return found;
+    Renderer::Draw();
+    const Renderer::Frame frame = Renderer::ReadPixels();
+    const Bounds bounds = outline.rect()->worldBounds();
+    const Vec2 a = canvas->WorldToScreen(bounds.min), b = canvas->WorldToScreen(bounds.max);
+    const Vec2 low = glm::min(a, b), high = glm::max(a, b), inset = (high - low) * 0.1f;  // clear of the frame
+    for (int x = int(low.x + inset.x); x < int(high.x - inset.x); ++x) {
+        for (int y = int(low.y + inset.y); y < int(high.y - inset.y); ++y) {
+            const Color c = frame.Pixel(x, frame.height - 1 - y);
+            found.coral += c.r > 0.8f && c.r - c.g > 0.35f && c.r - c.b > 0.3f;
+            found.ink += Lightness(c) < 0.3f;
+        }
+    }
+    return found;
+}
+
+// While outlines can be moved, a laid outline's lines turn coral with its frame, so that the child sees which can be
+// picked up; back at the brushes they are ink again.
+TEST_P(PaintingRobot, AnOutlineThatCanBeMovedHasCoralLinesAndInkOnesOtherwise) {
+    const auto paper = child.Find("Area/Paper/Canvas", true);
+    ASSERT_TRUE(paper);
+    ASSERT_TRUE(child.Tap("Toolbar/Outlines", true));
+    child.Step(1);
+    const auto button = child.Find("DraggableButton - 3", true);
+    ASSERT_TRUE(button);
+    const auto [left, top, wide, high] = *paper;
+    child.Drag(Robot::Centre(*button), {left + wide * 0.6f, top + high / 2}, 12);
+    child.Step(1);
+    const auto outline = World::Find<PaintingOutline>();
+    ASSERT_TRUE(outline && outline->interactive());
+    const LineColours movable = LinesOf(*outline);
+    child.Shot(fmt::format("painting-outline-movable-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_GT(movable.coral, 150) << "the lines do not take the colour of outlines that can be moved";
+    EXPECT_LT(movable.ink, movable.coral / 4);
+
+    ASSERT_TRUE(child.Tap("Toolbar/Tools", true));
+    child.Step(1);
+    const LineColours laid = LinesOf(*outline);
+    EXPECT_GT(laid.ink, 150);
+    EXPECT_LT(laid.coral, laid.ink / 10);
+}
+
 // A quick finger is already well on its way when the frame after its touch looks at it: the paint still starts
 // under the touch and runs on from there without a gap.
 TEST_P(PaintingRobot, AStrokeThatSetsOffAtOnceStartsWhereTheFingerTouched) {
@@ -141,6 +203,172 @@ TEST_P(PaintingRobot, AStrokeThatSetsOffAtOnceStartsWhereTheFingerTouched) {
     for (float along = 0; along <= stride * 3; along += stride / 4) {
         const Color c = frame.Pixel(int(start.x + along), int(y));
         EXPECT_LT(Lightness(c), 0.9f) << "no paint " << along << " pixels along the stroke";
+    }
+}
+
+/// The paper's own bytes, read where the window shows them: how much paint lies there, 0 for white to 255.
+class Paper {
+public:
+    explicit Paper(Robot::Box box) : m_box(box) {
+        const auto canvas = World::Find<PaintingCanvasRenderer>();
+        m_compute = canvas ? dynamic_cast<const PaintingComputeFallback*>(canvas->compute()) : nullptr;
+    }
+    bool ready() const { return m_compute != nullptr; }
+    /// Window pixels from the top left to the paper's texel column and row (rows from the bottom).
+    Vec2 Texel(Vec2 pixel) const {
+        const auto [left, top, wide, high] = m_box;
+        return {(pixel.x - left) / wide * float(m_compute->width()),
+                (1 - (pixel.y - top) / high) * float(m_compute->height())};
+    }
+    /// The red byte's fall from white: the deep blue used here has next to no red.
+    int Paint(Vec2 texel) const {
+        const int x = std::clamp(int(texel.x), 0, m_compute->width() - 1);
+        const int y = std::clamp(int(texel.y), 0, m_compute->height() - 1);
+        return 255 - m_compute->pixels()[(size_t(y) * m_compute->width() + x) * 4];
+    }
+
+private:
+    Robot::Box m_box;
+    const PaintingComputeFallback* m_compute = nullptr;
+};
+
+struct PaintRun {
+    int least = 255, most = 0;
+    float mean = 0;
+};
+/// The paint along one texel row of the paper, from one column to another.
+PaintRun Along(const Paper& paper, float row, float from, float to) {
+    PaintRun run;
+    int count = 0;
+    for (float x = from; x < to; x += 1) {
+        const int paint = paper.Paint({x, row});
+        run.least = std::min(run.least, paint);
+        run.most = std::max(run.most, paint);
+        run.mean += float(paint);
+        ++count;
+    }
+    if (count > 0) run.mean /= float(count);
+    return run;
+}
+
+// A quick swipe, thirty pixels a frame, leaves one even line and not a row of blobs: as strong as a slow stroke, its
+// edges as smooth, and as strong a quarter of a brush in from where the finger landed as along its middle.
+TEST_P(PaintingRobot, AQuickSwipeIsOneEvenLineFromWhereItStarts) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, from = left + wide * 0.15f, to = left + wide * 0.85f;
+    const float quick = top + high * 0.3f, slow = top + high * 0.6f;
+    child.Drag({from, quick}, {to, quick}, int((to - from) / (30 * scale)));
+    child.Drag({from, slow}, {to, slow}, int((to - from) / (3 * scale)));
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+
+    const float a = paper.Texel({from, 0}).x, b = paper.Texel({to, 0}).x, middle = a + (b - a) * 0.3f,
+                end = b - (b - a) * 0.3f;
+    const float quickRow = paper.Texel({0, quick}).y, slowRow = paper.Texel({0, slow}).y;
+    const float brush = 0.07f * 576;  // the first brush's stamp, in texels
+    const PaintRun quickMiddle = Along(paper, quickRow, middle, end), slowMiddle = Along(paper, slowRow, middle, end);
+    EXPECT_GT(quickMiddle.least, 150) << "the line is thin or broken";
+    EXPECT_NEAR(quickMiddle.mean, slowMiddle.mean, 8) << "a quick stroke is paler than a slow one";
+    for (const float side : {-0.3f, 0.3f}) {
+        const PaintRun edge = Along(paper, quickRow + brush * side, middle, end);
+        const PaintRun slowEdge = Along(paper, slowRow + brush * side, middle, end);
+        EXPECT_LE(edge.most - edge.least, 12) << "the quick stroke's edge swells and narrows, side " << side;
+        EXPECT_NEAR(edge.mean, slowEdge.mean, 10) << "side " << side;
+    }
+    EXPECT_NEAR(float(paper.Paint({a + brush / 4, quickRow})), quickMiddle.mean, 10) << "the stroke fades in";
+    EXPECT_NEAR(float(paper.Paint({a + brush / 4, slowRow})), slowMiddle.mean, 10) << "the stroke fades in";
+}
+
+// A screen reports a finger at its own pace, so a quick finger goes unreported now and then for a frame: that is no
+// rest, and lays no bead on the line. A finger that does rest on the paper soaks its place darker.
+TEST_P(PaintingRobot, AFrameWithoutNewsOfAQuickFingerLaysNoBeadButARestingFingerSoaksItsPlace) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, from = left + wide * 0.15f, to = left + wide * 0.85f;
+    const float y = top + high * 0.3f, stride = 30 * scale;
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    child.Say("down 1 " + at({from, y}));
+    child.Step(1.0f / 60);
+    int frame = 0;
+    for (float x = from + stride; x < to; x += stride) {
+        if (++frame % 4 == 0) child.Step(1.0f / 60);  // a frame that hears nothing of the finger
+        child.Say("move 1 " + at({x, y}));
+        child.Step(1.0f / 60);
+    }
+    child.Say("up 1");
+    const Vec2 rest{left + wide * 0.5f, top + high * 0.7f};
+    child.Say("down 1 " + at(rest));
+    child.Step(0.5f);
+    child.Say("up 1");
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    const float a = paper.Texel({from, 0}).x, b = paper.Texel({to, 0}).x, row = paper.Texel({0, y}).y;
+    const float brush = 0.07f * 576;
+    const PaintRun middle = Along(paper, row, a + (b - a) * 0.3f, b - (b - a) * 0.3f);
+    for (const float side : {-0.3f, 0.3f}) {
+        const PaintRun edge = Along(paper, row + brush * side, a + (b - a) * 0.3f, b - (b - a) * 0.3f);
+        EXPECT_LE(edge.most - edge.least, 12) << "beads along the stroke's edge, side " << side;
+    }
+    EXPECT_GT(float(paper.Paint(paper.Texel(rest))), middle.mean + 10) << "the resting finger's place is no darker";
+}
+
+// A stroke made between two frames, the finger down, moved round a corner and lifted before the game looks, still
+// paints the whole way it went.
+TEST_P(PaintingRobot, AStrokeMadeBetweenTwoFramesPaintsAllTheWayRoundItsCorner) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const std::vector<Vec2> way{{left + wide * 0.2f, top + high * 0.3f},
+                                {left + wide * 0.6f, top + high * 0.3f},
+                                {left + wide * 0.6f, top + high * 0.7f}};
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    child.Say("down 1 " + at(way[0]));
+    child.Say("move 1 " + at(way[1]));
+    child.Say("move 1 " + at(way[2]));
+    child.Say("up 1");
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+        for (float t = 0; t <= 1.0f; t += 0.125f) {
+            EXPECT_GT(paper.Paint(paper.Texel(Lerp(way[leg], way[leg + 1], t))), 120)
+                << "no paint " << t << " along leg " << leg;
+        }
+    }
+    // and nothing where a straight cut from the landing to the lift would have gone
+    EXPECT_LT(paper.Paint(paper.Texel(Lerp(way[0], way[2], 0.5f))), 20);
+}
+
+// A second finger put on the paper while the first paints starts a stroke of its own: no paint runs between them.
+TEST_P(PaintingRobot, ASecondFingerPaintsFromWhereItLandsWithNoLineFromTheFirst) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const Vec2 first{left + wide * 0.2f, top + high * 0.3f}, second{left + wide * 0.7f, top + high * 0.7f};
+    const float stride = wide * 0.01f;
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    child.Say("down 1 " + at(first));
+    child.Step(1.0f / 60);
+    child.Say("down 2 " + at(second));
+    child.Step(1.0f / 60);
+    for (int i = 1; i <= 10; ++i) {
+        child.Say("move 1 " + at(first + Vec2(stride * float(i), 0)));
+        child.Say("move 2 " + at(second + Vec2(stride * float(i), 0)));
+        child.Step(1.0f / 60);
+    }
+    child.Say("up 2");
+    child.Say("up 1");
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    EXPECT_GT(paper.Paint(paper.Texel(second + Vec2(stride * 5, 0))), 120) << "the second finger paints";
+    for (const float t : {0.3f, 0.5f, 0.7f}) {
+        EXPECT_LT(paper.Paint(paper.Texel(Lerp(first, second, t))), 20) << "paint between the fingers at " << t;
     }
 }
 

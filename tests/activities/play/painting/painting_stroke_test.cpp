@@ -43,6 +43,54 @@ TEST(PaintingStroke, ATinyBrushIsSpacedNoCloserThanAThousandthAndAFlingIsCapped)
     EXPECT_EQ(output.size(), size_t(PaintingStroke::MAX_LOOP_COUNT));  // 1023 points and the new one
 }
 
+// A quick stroke is cut into frames wherever the finger happens to be; its samples run on at one spacing through
+// every cut, with no knot of samples where a frame ended.
+TEST(PaintingStroke, AWalkedStrokeIsEvenlySpacedWhereverTheFramesCutIt) {
+    const auto size = [](const PaintingBlob&) { return 0.1f; };
+    std::vector<PaintingBlob> samples;
+    PaintingBlob last{Vec2(0.2f, 0.5f)};
+    for (const float finger : {0.213f, 0.2305f, 0.2306f, 0.2649f}) {
+        last = PaintingStroke::Walk(last, {Vec2(finger, 0.5f)}, samples, size, 1);
+        EXPECT_LE(last.UV.x, finger);
+        EXPECT_GT(last.UV.x, finger - 0.01f) << "less than a spacing is left for the next frame";
+    }
+    const std::vector<float> xs = Across(samples);
+    ASSERT_EQ(xs.size(), 6u);
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 0.21f + 0.01f * float(i), 1e-5f) << i;
+    EXPECT_EQ(last.UV, samples.back().UV);
+}
+
+// On paper wider than it is high, a step across covers as many texels as a step up.
+TEST(PaintingStroke, AWalkSpacesItsSamplesByTheCanvasTexelsNotItsShape) {
+    const float aspect = 16.0f / 9.0f;
+    const auto size = [](const PaintingBlob&) { return 0.09f; };
+    struct Case {
+        Vec2 to, step;
+    };
+    for (const Case& each : {Case{Vec2(0.8f, 0.5f), Vec2(0.009f / aspect, 0)}, Case{Vec2(0.5f, 0.9f), Vec2(0, 0.009f)},
+                             Case{Vec2(0.5f, 0.1f), Vec2(0, -0.009f)}}) {
+        std::vector<PaintingBlob> samples;
+        PaintingStroke::Walk({Vec2(0.5f)}, {each.to}, samples, size, aspect);
+        ASSERT_GE(samples.size(), 2u);
+        EXPECT_NEAR(samples[1].UV.x - samples[0].UV.x, each.step.x, 1e-5f);
+        EXPECT_NEAR(samples[1].UV.y - samples[0].UV.y, each.step.y, 1e-5f);
+    }
+    std::vector<PaintingBlob> samples;
+    const PaintingBlob from{Vec2(0.5f)};
+    EXPECT_EQ(PaintingStroke::Walk(from, {Vec2(0.504f, 0.5f)}, samples, size, aspect).UV, from.UV);
+    EXPECT_TRUE(samples.empty()) << "a finger less than a spacing on lays nothing yet";
+    EXPECT_EQ(PaintingStroke::Walk(from, {Vec2(0.5f)}, samples, size, aspect).UV, from.UV);
+    EXPECT_TRUE(samples.empty());
+}
+
+TEST(PaintingStroke, AWalkLongerThanTheCapGoesOnFromTheFinger) {
+    std::vector<PaintingBlob> samples;
+    const PaintingBlob end = PaintingStroke::Walk(
+        {Vec2(0.001f)}, {Vec2(1)}, samples, [](const PaintingBlob&) { return 0.0f; }, 1);
+    EXPECT_EQ(samples.size(), size_t(PaintingStroke::MAX_LOOP_COUNT - 1));
+    EXPECT_EQ(end.UV, Vec2(1));
+}
+
 TEST(PaintingStroke, OnlyTheOriginIsNoSample) {
     EXPECT_FALSE(PaintingBlob{Vec2(0)}.Valid());
     EXPECT_TRUE(PaintingBlob{Vec2(0.001f, 0)}.Valid());
