@@ -9,11 +9,8 @@
 #include "core/extensions/list_extensions.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
-#include "engine/scene/transform.h"
 
 namespace Halloween {
 
@@ -56,7 +53,8 @@ Routine HalloweenHunt::ShowItem(bool first) {
         if (FoundAll()) co_return;
         const bool hasKind = !_itemIndexs.empty();
         const int kind = hasKind ? ListExtensions::RemoveRandom(_itemIndexs) : -1;
-        const Ref<ClothingItem> place = TakeFreePlace();
+        const Ref<ClothingItem> place =
+            _tempItemLocations.empty() ? Ref<ClothingItem>() : ListExtensions::RemoveRandom(_tempItemLocations);
         if (hasKind && place) {
             place->Show(kind, Random::Range(_showDuration.x, _showDuration.y));
             co_return;
@@ -64,33 +62,6 @@ Routine HalloweenHunt::ShowItem(bool first) {
         if (place) _tempItemLocations.push_back(place);
         if (hasKind) _itemIndexs.push_back(kind);
     }
-}
-
-// A bubble that popped up across the view's left or right edge would show only as a sliver there, which the child
-// can neither make out nor tap well; so the draw passes over such places, and takes none when no other is free (the
-// routine tries again a moment later). One in full view or out of it is drawn as before.
-Ref<ClothingItem> HalloweenHunt::TakeFreePlace() {
-    std::vector<size_t> clear;
-    for (size_t i = 0; i < _tempItemLocations.size(); ++i)
-        if (!CutByTheView(_tempItemLocations[i])) clear.push_back(i);
-    if (clear.empty()) return {};
-    const size_t at = clear[size_t(Random::Range(0, int(clear.size())))];
-    Ref<ClothingItem> place = _tempItemLocations[at];
-    _tempItemLocations.erase(_tempItemLocations.begin() + std::ptrdiff_t(at));
-    return place;
-}
-
-bool HalloweenHunt::CutByTheView(const Ref<ClothingItem>& place) {
-    const Ref<Camera> camera = Camera::main();
-
-    if (!place || !camera || !camera->orthographic()) return false;
-    const Ref<Collider> touch = place->Get<Collider>();
-    if (!touch) return false;
-    const Bounds bubble = touch->bounds();
-    const float middle = camera->transform().position().x;
-    const float half = camera->orthographicSize() * camera->aspect();
-    const auto across = [&](float edge) { return bubble.min.x < edge && bubble.max.x > edge; };
-    return across(middle - half) || across(middle + half);
 }
 
 void HalloweenHunt::OnItemHidden(ClothingItem& place, int index) {

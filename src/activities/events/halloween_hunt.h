@@ -27,8 +27,6 @@ private:
     void OnDisable() override;
     void StartShowing(bool first);
     Routine ShowItem(bool first);
-    Ref<ClothingItem> TakeFreePlace();
-    static bool CutByTheView(const Ref<ClothingItem>& place);
     void OnItemHidden(ClothingItem& place, int index);
     void OnItemSelected(ClothingItem& place, int index);
     void CheckPool();

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "activities/events/clothing_item.h"
+#include "app/types.h"
 #include "activities/events/halloween_dress_up.h"
 #include "activities/events/halloween_hunt.h"
-#include "app/types.h"
 #include "engine/content/content_fixture.h"
 #include "engine/input/pointer.h"
-#include "engine/scene/screen.h"
 #include "engine/scene/state_machine.h"
-#include "engine/scene/transform.h"
 
 namespace {
 
@@ -71,73 +67,6 @@ TEST_F(EventPieces, TheHuntGoesOnUntilEveryKindIsFoundWhenThePoolHoldsEmptyEntri
         EXPECT_EQ(Current(), "After") << "seed " << seed << ": stalled with " << hunt->itemsFound().size() << " found";
         EXPECT_TRUE(hunt->reduced()) << "seed " << seed;
     }
-}
-
-// Three hiding places on a wide screen: one in the middle of the view, one across its right edge and one beyond it.
-constexpr const char* kEdgeGarden = R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: {Camera: {orthographic: true, orthographicSize: 5}}
-- name: Middle
-  components: {CircleCollider2D: {radius: 0.75}, ClothingItem: {_holder: Holder, _clothingItems: [Holder/A, Holder/B]}}
-  children:
-    - {name: Holder, children: [{name: A}, {name: B}]}
-- name: Edge
-  components: {CircleCollider2D: {radius: 0.75}, ClothingItem: {_holder: Holder, _clothingItems: [Holder/A, Holder/B]}}
-  children:
-    - {name: Holder, children: [{name: A}, {name: B}]}
-- name: Beyond
-  components: {CircleCollider2D: {radius: 0.75}, ClothingItem: {_holder: Holder, _clothingItems: [Holder/A, Holder/B]}}
-  children:
-    - {name: Holder, children: [{name: A}, {name: B}]}
-- name: Steps
-  components: {StateMachine: {m_defaultState: Hunt}}
-  children:
-    - name: Hunt
-      components:
-        HalloweenHunt: {_numItems: 2, _itemLocations: [/Middle, /Edge, /Beyond], _activeThreads: 2,
-                        _showDuration: [0.5, 1], _hideDuration: [0.2, 0.5], _spawnResizeThreshold: -10}
-)";
-
-TEST_F(EventPieces, NoItemPopsUpAcrossTheEdgeOfTheViewButOnlyInItOrBeyondIt) {
-    const Vec2 screen = Screen::size();
-    const float edge = 5.0f * 2400 / 1080;
-    // the edge place overlapping the edge by a little, as a sliver at the screen's side, and by much
-    for (const float overlap : {0.07f, 0.75f, 1.4f}) {
-        std::map<std::string, int> shown;
-        for (uint32_t seed = 1; seed <= 10; ++seed) {
-            World::Shutdown();
-            Random::Seed(seed);
-            Build(Yaml(kEdgeGarden));
-            Screen::SetSize({2400, 1080});
-            World::sceneRoot().Find("Edge")->transform().SetPosition({edge + 0.75f - overlap, 0, 0});
-            World::sceneRoot().Find("Beyond")->transform().SetPosition({edge + 3, 0, 0});
-            Step();
-            for (float seconds = 0; seconds < 20; seconds += 0.1f) {
-                for (const char* name : {"Middle", "Edge", "Beyond"})
-                    shown[name] += World::sceneRoot().Find(name)->Get<ClothingItem>()->active();
-                Step(0.1f);
-            }
-        }
-        EXPECT_EQ(shown["Edge"], 0) << "overlap " << overlap;
-        EXPECT_GT(shown["Middle"], 0) << "overlap " << overlap;
-        EXPECT_GT(shown["Beyond"], 0) << "overlap " << overlap;
-    }
-    // once the garden is dragged so that the place is in full view, it is drawn again
-    World::Shutdown();
-    Build(Yaml(kEdgeGarden));
-    Screen::SetSize({2400, 1080});
-    World::sceneRoot().Find("Edge")->transform().SetPosition({edge, 0, 0});
-    World::sceneRoot().Find("Camera")->transform().SetPosition({2, 0, -10});
-    Step();
-    int edgeShown = 0;
-    for (float seconds = 0; seconds < 20; seconds += 0.1f) {
-        edgeShown += World::sceneRoot().Find("Edge")->Get<ClothingItem>()->active();
-        Step(0.1f);
-    }
-    EXPECT_GT(edgeShown, 0);
-    Screen::SetSize(Vec2i(screen));
 }
 
 TEST_F(EventPieces, AnItemLeftUntouchedHidesAndComesBackAtARandomPlace) {
