@@ -440,6 +440,44 @@ TEST_P(PaintingRobot, AQuickStrokeRunsToThePapersEdgeAndBackButOneFromOffThePape
     }
 }
 
+// The eraser is a soft one: each rub takes paint a quarter of the way back to white, and a pass takes most of a line
+// away while a second finishes it off. Its rubs leave no rings where a pass begins and ends.
+TEST_P(PaintingRobot, AnEraserPassLeavesAnEvenGhostThatASecondPassRubsOut) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, from = left + wide * 0.15f, to = left + wide * 0.85f;
+    const float once = top + high * 0.3f, twice = top + high * 0.6f;
+    const int slow = int((to - from) / (3 * scale));
+    child.Drag({from, once}, {to, once}, slow);
+    child.Drag({from, twice}, {to, twice}, slow);
+    ASSERT_TRUE(child.Tap("Toolbar/Eraser", true));
+    child.Step(1);
+    const float a = from + (to - from) * 0.2f, b = to - (to - from) * 0.2f;
+    child.Drag({a, once}, {b, once}, slow);
+    child.Drag({a, twice}, {b, twice}, slow);
+    child.Drag({b, twice}, {a, twice}, slow);
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+
+    const float ta = paper.Texel({a, 0}).x, tb = paper.Texel({b, 0}).x, span = tb - ta;
+    const float onceRow = paper.Texel({0, once}).y, twiceRow = paper.Texel({0, twice}).y;
+    const PaintRun painted = Along(paper, onceRow, paper.Texel({from, 0}).x + 4, ta - 40);
+    const PaintRun ghost = Along(paper, onceRow, ta + span * 0.2f, tb - span * 0.2f);
+    EXPECT_LT(ghost.mean, painted.mean * 0.15f) << "a pass leaves too much of the line";
+    EXPECT_LT(Along(paper, twiceRow, ta + span * 0.2f, tb - span * 0.2f).most, 6) << "two passes leave a ghost";
+    // Where the pass begins and ends the paint comes back gradually, with no step at the rim of each rub.
+    const float eraser = 0.1f * 576;
+    for (const float end : {ta, tb}) {
+        int step = 0;
+        for (float x = end - eraser; x < end + eraser; x += 1) {
+            step = std::max(step, std::abs(paper.Paint({x + 1, onceRow}) - paper.Paint({x, onceRow})));
+        }
+        EXPECT_LT(step, 30) << "a ring where the pass " << (end == ta ? "begins" : "ends");
+    }
+}
+
 /// Where a UI object lies in the window, as pixels from the top left: its centre and its size.
 struct OnWindow {
     Vec2 centre, size;
