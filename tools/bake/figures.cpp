@@ -29,7 +29,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 38\n";
+constexpr std::string_view kVersion = "figures 40\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -42,10 +42,10 @@ constexpr float kLeastOfACube = 0.8f;
 constexpr float kDigitHalf = 0.7f;
 /// How many times its own size a sticker draws its friend's digit: three stickers of the tallest friends share the
 /// reward's room at about 19 pixels a cube at 1280x720, where the digit's own 1.17 cubes would be hard to read.
-constexpr float kStickerDigitScale = 2.1f;
+constexpr float kStickerDigitScale = 2.5f;
 /// The part of its dark rim that the enlarged digit keeps: grown with the digit, the rim would eat the room that the
 /// light strokes need, and the numeral would grow taller without growing easier to read.
-constexpr float kStickerRim = 0.55f;
+constexpr float kStickerRim = 0.45f;
 /// The characters a child meets on the levels: only they have stickers.
 constexpr int kMet[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                         24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50, 55, 60, 64, 70, 80, 81, 90, 100};
@@ -180,10 +180,14 @@ Picture Greyed(const Picture& picture) {
     constexpr float kBody = 0.72f;  // the lightness every locked body is brought to
     for (size_t i = 0; i < out.rgba.size(); i += 4) {
         const float light = lightAt(i);
-        // the shading kept, about the one body lightness; so that a dark body never reads as a dark hole, and the
-        // numeral's dark edge still shows
-        // the numeral's strokes, unlit white, stay as light as they can be over a white body too
-        const float value = light > 0.985f ? 0.97f : std::clamp(kBody + 0.66f * (light - middle), 0.25f, 0.9f);
+        // the body's shading kept about the one body lightness, so that a dark body never reads as a dark hole; the
+        // numeral's strokes, unlit white, as light as they can be over a white body too
+        const float body = light > 0.985f ? 0.97f : std::clamp(kBody + 0.66f * (light - middle), 0.25f, 0.9f);
+        // what is nearly black whatever the friend's colours (the numeral's rim, the eyes) keeps one darkness of its
+        // own, so that every numeral's rim is as dark as every other's
+        const int most = std::max({out.rgba[i], out.rgba[i + 1], out.rgba[i + 2]});
+        const float dark = std::clamp(float(130 - most) / 40, 0.0f, 1.0f);
+        const float value = body + (0.3f + 0.66f * light - body) * dark;
         out.rgba[i] = uint8_t(std::lround(255 * value * 0.93f));
         out.rgba[i + 1] = uint8_t(std::lround(255 * value * 0.94f));
         out.rgba[i + 2] = uint8_t(std::lround(255 * std::min(1.0f, value * 1.0f)));
