@@ -170,7 +170,7 @@ int Bare(const Options& options) {
     Window window(Window::Options{"bare", options.runtime.size, false, true});
     glClearColor(0.3f, 0.6f, 0.9f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    window.Present();
+    window.Present({{{0, 0}, options.runtime.size}});
     SayFirstPicture();
     const double peak = StatusMegabytes("VmHWM:");
     const double layer = LayerMilliseconds(options.runtime.size, 40);

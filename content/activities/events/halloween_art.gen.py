@@ -173,9 +173,10 @@ def reveal():
                     WHITE, 3, opacity=0.5) for r in (90, 170, 250, 330)]
     save_centred("halloween/web", 860, 860, web, rings, detail=0.5)
     badge = group(blur(4, circle(0, 6, 150, INK), opacity=0.25), circle(0, 0, 150, WHITE),
+                  # the bats fly in the sticker's own sky, well inside its rim, so that none reads as flying in front
                   clip(circle(0, 0, 138, None), at(-150, -150, sky(300, 300, PLUM, DUSK, PEACH)),
-                       fade([GRASS, "#2c6a50"], ellipse(0, 150, 210, 50, None))),
-                  at(0, 70, pumpkin(78)), at(0, -18, hat_witch(), scale=0.7), at(-95, -70, bat(0.45)), at(95, -90, bat(0.4)))
+                       fade([GRASS, "#2c6a50"], ellipse(0, 150, 210, 50, None)), at(-84, -56, bat(0.36)), at(80, -78, bat(0.32))),
+                  at(0, 70, pumpkin(78)), at(0, -18, hat_witch(), scale=0.7))
     save_centred("halloween/sticker", 320, 320, badge)
 
 

@@ -41,7 +41,8 @@ def sprite(name, x, y, picture, order, scale=1.0, flip=False, indent=4):
 def garden():
     out = ["- name: Garden\n  children:",
            f"    - name: Sky\n      scale: [{WIDTH * 1.6 / 0.64:.0f}, 1, 1]\n      components: {{SpriteRenderer: {{sprite: {ART}/sky, sortingOrder: -100}}}}",
-           sprite("Moon", 6.0, 1.6, "moon", -95)]
+           # low enough to pass under the found-items panel, and beside the welcome panel at the start, not behind it
+           sprite("Moon", 7.8, 2.1, "moon", -95)]
     for i, x in enumerate((-24, -8, 8, 24)):
         out.append(sprite(f"Hills{i}", x, -2.4, "hills", -90))
     for i, x in enumerate((-24, -8, 8, 24)):
@@ -267,15 +268,16 @@ def friend(n):
 
 
 # The column beside the stage, in the canvas's pixels from the screen's middle: the shuffle button on top and a picker
-# for each friend under it. A picker shows the top of its friend, digit and face, at the size every friend shares in
+# for each friend under it. A picker shows the top of its friend, digit and face, all three at one size a little over
 # the pathway's round stops, through a round window inside the button's face, so that each numeral is as big as the
-# next and big enough to read, on a blue that none of the three shares; a ring round it marks the friend on the stage.
+# next and its white figure some 29 pixels high at 720, on a blue that none of the three shares; a ring round it marks
+# the friend on the stage.
 COLUMN_X = 300
 SHUFFLE = 150
 DICE = SHUFFLE * 140 // 170  # the shuffle button's dice
 PICK, PICK_GAP = 144, 16
 PICK_WINDOW = 108  # the round window onto the friend, inside the face, which is 0.78 of the button
-PICK_FRIEND = 116  # the side of the picture behind it, a little low, where the pathway's rounds stand on it
+PICK_FRIEND = 122  # the side of the picture behind it, a little low, so that the numeral's rim clears the window
 CHOSEN_RING = PICK * 140 // 120
 SHUFFLE_GAP = 20
 COLUMN_TOP = (SHUFFLE + SHUFFLE_GAP + 3 * PICK + 2 * PICK_GAP) / 2
@@ -303,7 +305,7 @@ def dress_up():
                 Mask: {{showMaskGraphic: false}}
               children:
                 - name: Portrait
-                  rect: {{anchoredPosition: [0, {-PICK_FRIEND * 0.025:.0f}], size: [{PICK_FRIEND}, {PICK_FRIEND}]}}
+                  rect: {{anchoredPosition: [0, {-PICK_FRIEND * 0.045:.0f}], size: [{PICK_FRIEND}, {PICK_FRIEND}]}}
                   components:
                     Image: {{preserveAspect: true, color: "#ffffff00", raycastTarget: false}}
                     CharacterPicture: {{m_number: {n}, m_pose: portrait}}"""

@@ -81,23 +81,23 @@ children:
     write(f"page_level{level}.template.yaml", text)
 
 
-STICKER_SLOT = """  - name: Sticker{index}
-    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{x}, {y}], size: [272, 272]}}
-    rotation: {tilt}
-    components:
-      Image: {{sprite: activities/stickerbook/album/slot}}
-      StickerbookStickerButton: {{m_outlineImage: Picture, m_newStar: NewStar, m_sfxClick: audio/pop}}
-    children:
-      - name: Picture
-        rect: {{size: [262, 262]}}
+STICKER_SLOT = """      - name: Sticker{index}
+        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [{x}, {y}], size: [272, 272]}}
+        rotation: {tilt}
         components:
-          Image: {{preserveAspect: true, raycastTarget: false}}
-          OutlineImage: {{}}
-      - name: NewStar
-        active: false
-        rect: {{anchorMin: [1, 1], anchorMax: [1, 1], anchoredPosition: [-16, -16], size: [80, 80]}}
-        components:
-          Image: {{sprite: common/shape/gold_star, raycastTarget: false}}
+          Image: {{sprite: activities/stickerbook/album/slot}}
+          StickerbookStickerButton: {{m_outlineImage: Picture, m_newStar: NewStar, m_sfxClick: audio/pop}}
+        children:
+          - name: Picture
+            rect: {{size: [262, 262]}}
+            components:
+              Image: {{preserveAspect: true, raycastTarget: false}}
+              OutlineImage: {{}}
+          - name: NewStar
+            active: false
+            rect: {{anchorMin: [1, 1], anchorMax: [1, 1], anchoredPosition: [-16, -16], size: [80, 80]}}
+            components:
+              Image: {{sprite: common/shape/gold_star, raycastTarget: false}}
 """
 
 
@@ -110,27 +110,32 @@ rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
 components:
   StickerbookPageStickers: {{m_sfxNewAssetReference: audio/sparkle, m_sfxClickAssetReference: audio/pop,
                             m_voThisIsTallycubeAssetReference: vo/stickerbook_this_is, m_balloonButton: Balloon,
-                            m_buttons: [{names}]}}
+                            m_buttons: [{names}], m_spread: Spread}}
 children:
-  - name: Balloon
-    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-318, 10], size: [220, 326]}}
-    components:
-      StickerbookBalloonButton: {{m_container: Balloon/Body, m_balloonImages: [Balloon/Body/Shadow, Balloon/Body/Numeral]}}
+  # drawn for a page of 1280x720 and shrunk as a whole where the page is narrower, so that the balloon keeps clear of
+  # the rings and the stickers of the page's edge
+  - name: Spread
+    rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], size: [{SPREAD[0]}, {SPREAD[1]}]}}
     children:
-      - name: Body
-        rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+      - name: Balloon
+        rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [-290, 18], size: [220, 326]}}
         components:
-          Image: {{sprite: activities/stickerbook/album/balloon, preserveAspect: true, raycastTarget: false}}
-          Sway: {{m_bob: [0, 6], m_rock: 3, m_period: 3.2}}
+          StickerbookBalloonButton: {{m_container: Balloon/Body, m_balloonImages: [Balloon/Body/Shadow, Balloon/Body/Numeral]}}
         children:
-          - name: Shadow
-            rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [4, 55], size: [150, 132]}}
+          - name: Body
+            rect: {{anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
             components:
-              Image: {{preserveAspect: true, raycastTarget: false, color: "#2b235040"}}
-          - name: Numeral
-            rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, 60], size: [150, 132]}}
-            components:
-              Image: {{preserveAspect: true, raycastTarget: false}}
+              Image: {{sprite: activities/stickerbook/album/balloon, preserveAspect: true, raycastTarget: false}}
+              Sway: {{m_bob: [0, 6], m_rock: 3, m_period: 3.2}}
+            children:
+              - name: Shadow
+                rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [4, 55], size: [150, 132]}}
+                components:
+                  Image: {{preserveAspect: true, raycastTarget: false, color: "#2b235040"}}
+              - name: Numeral
+                rect: {{anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, 60], size: [150, 132]}}
+                components:
+                  Image: {{preserveAspect: true, raycastTarget: false}}
 {slots}"""
     write(f"layout_{len(places)}.template.yaml", text)
 
@@ -139,7 +144,9 @@ for level in range(1, 6):
     main_page(level)
 # the stickers stand around the balloon: two above, one below between them, each as large as the page allows, so
 # that a tall friend's numeral can still be read at the cube size its three stickers share
-layout([(-58, 130, 4), (226, 122, -5), (84, -146, 3)])
+# the box that holds them all, tilted corners too, with the balloon as far left as the stickers reach right
+SPREAD = (830, 590)
+layout([(-30, 138, 4), (254, 130, -5), (112, -138, 3)])
 aliases = [f'"{PAGES}Pages/StickerbookPage - Level{level}.prefab": {HERE}page_level{level}' for level in range(1, 6)]
 aliases.append(f'"{PAGES}Layouts/StickerbookPage - layout - 3.prefab": {HERE}layout_3')
 write("pages.aliases.yaml", "# The names the album asks for its pages by.\n" + "\n".join(aliases) + "\n")

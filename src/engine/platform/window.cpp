@@ -5,7 +5,9 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/display_watch.h"
 #include "engine/render/gpu.h"
@@ -17,6 +19,20 @@
 struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    /// What says how old the back buffer is: GLX's or EGL's query of a drawable, whichever the context is made with,
+    /// when its driver can tell.
+    using GlxQueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+    using EglQuerySurface = unsigned (*)(void* display, void* surface, int attribute, int* value);
+    GlxQueryDrawable glxQuery = nullptr;
+    void* (*glxDisplay)() = nullptr;
+    unsigned long (*glxDrawable)() = nullptr;
+    using GlxCopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    GlxCopySubBuffer glxCopy = nullptr;
+    EglQuerySurface eglQuery = nullptr;
+    void* (*eglDisplay)() = nullptr;
+    void* (*eglSurface)(int) = nullptr;
+
+    void FindBufferAge();
 };
 
 namespace {
@@ -41,7 +57,41 @@ const bool g_driversKept = [] {
 }();
 #endif
 
+template <class F>
+F Find(const char* name) {
+    return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+bool Lists(const char* extensions, const std::string& name) {
+    return extensions && (" " + std::string(extensions) + " ").find(" " + name + " ") != std::string::npos;
+}
+
 }  // namespace
+
+void Window::Native::FindBufferAge() {
+    constexpr int kEglExtensions = 0x3055;
+    // Each only where the context is its own: the other library may not be loaded at all.
+    const auto glxContext = Find<void* (*)()>("glXGetCurrentContext");
+    if (glxContext && glxContext()) {
+        glxDisplay = Find<void* (*)()>("glXGetCurrentDisplay");
+        glxDrawable = Find<unsigned long (*)()>("glXGetCurrentDrawable");
+        const auto extensions = Find<const char* (*)(void*, int)>("glXQueryExtensionsString");
+        // A query the server does not know is an error that ends the program, so the extension is asked for first.
+        const char* listed = glxDisplay && glxDrawable && extensions ? extensions(glxDisplay(), 0) : nullptr;
+        if (Lists(listed, "GLX_EXT_buffer_age")) glxQuery = Find<GlxQueryDrawable>("glXQueryDrawable");
+        if (Lists(listed, "GLX_MESA_copy_sub_buffer")) glxCopy = Find<GlxCopySubBuffer>("glXCopySubBufferMESA");
+        return;
+    }
+    const auto eglContext = Find<void* (*)()>("eglGetCurrentContext");
+    if (!eglContext || !eglContext()) return;
+    eglDisplay = Find<void* (*)()>("eglGetCurrentDisplay");
+    eglSurface = Find<void* (*)(int)>("eglGetCurrentSurface");
+    const auto extensions = Find<const char* (*)(void*, int)>("eglQueryString");
+    if (eglDisplay && eglSurface && extensions &&
+        Lists(extensions(eglDisplay(), kEglExtensions), "EGL_EXT_buffer_age")) {
+        eglQuery = Find<EglQuerySurface>("eglQuerySurface");
+    }
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 // What the system's GL, sound and font libraries keep until the process ends, left out of every program's leak report
@@ -99,7 +149,10 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()), m
                                  "); update the graphics driver, or install Mesa (libgl1-mesa-dri, libegl-mesa0).");
     }
     SDL_GL_MakeCurrent(m_native->window, m_native->context);
-    if (!options.headless) DisplayWatch::Watch(m_native->window);
+    if (!options.headless) {
+        DisplayWatch::Watch(m_native->window);
+        m_native->FindBufferAge();
+    }
     Gpu::NewContext();
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("[Window] no vsync: {}", SDL_GetError());
     m_headlessSize = size;
@@ -170,11 +223,52 @@ void Window::SetSize(Vec2i size) {
     ReportSize();
 }
 
-void Window::Present() {
-    if (!m_headless) SDL_GL_SwapWindow(m_native->window);
+void Window::Present(const std::vector<Damage::Box>& changed) {
+    if (m_headless) return;
+    if (!showsParts()) {
+        SDL_GL_SwapWindow(m_native->window);
+        m_swapped = true;
+        return;
+    }
+    for (const Damage::Box& box : changed) {
+        m_native->glxCopy(m_native->glxDisplay(), m_native->glxDrawable(), box.min.x, box.min.y, box.max.x - box.min.x,
+                          box.max.y - box.min.y);
+    }
+}
+
+bool Window::showsParts() const { return !m_headless && m_partsOnly; }
+
+int Window::backBufferAge() {
+    constexpr int kGlxBackBufferAge = 0x20F4, kEglBufferAge = 0x313D, kEglDraw = 0x3059;
+    const Native& native = *m_native;
+    if (m_headless) return 0;
+    // Never swapped again, the back buffer holds all that was drawn into it since it was first sent whole.
+    if (m_partsOnly) return 1;
+    int age = 0;
+    if (native.glxQuery) {
+        unsigned value = 0;
+        native.glxQuery(native.glxDisplay(), native.glxDrawable(), kGlxBackBufferAge, &value);
+        age = int(std::min(value, 64u));
+    } else if (native.eglQuery) {
+        if (!native.eglQuery(native.eglDisplay(), native.eglSurface(kEglDraw), kEglBufferAge, &age)) age = 0;
+        age = std::clamp(age, 0, 64);
+    }
+    // A buffer is new until its first swap; after that, a driver that still cannot say how old it is, such as a
+    // software one, has the window shown in parts instead, starting from a whole one.
+    if (age == 0 && m_swapped && native.glxCopy) {
+        m_partsOnly = true;
+        Log::Info("[Window] shown in parts, copied from a back buffer that is kept");
+    }
+    return age;
 }
 
 void Window::ReportSize() {
+    // A buffer that is never swapped would keep its old size: a swap has the driver make it again at the new one,
+    // and the next frame, which is drawn whole at that size, fills it.
+    if (m_partsOnly) {
+        SDL_GL_SwapWindow(m_native->window);
+        Renderer::Invalidate();
+    }
     Screen::SetSize(drawableSize());
     // At once, so that taps in the frame of a resize meet the rectangles they see.
     UiDrawing::FitCanvases();

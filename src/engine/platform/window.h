@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/damage.h"
 #include "engine/scene/maths.h"
 
 union SDL_Event;
@@ -40,7 +41,15 @@ public:
     Vec2i drawableSize() const;
     /// Changes the window's size; an offscreen window changes what it draws into.
     void SetSize(Vec2i size);
-    void Present();
+    /// Shows what was drawn into the window's back buffer: the rectangles `changed`, in drawable pixels from the
+    /// bottom left, when the window is shown in parts, and otherwise all of it.
+    void Present(const std::vector<Damage::Box>& changed);
+    /// How many presents ago the picture now in the back buffer was shown, as the driver tells it: 1 when it holds
+    /// the last one shown, 0 when nobody knows what it holds.
+    int backBufferAge();
+    /// Shown by copying rectangles of a back buffer that is never swapped and so keeps all that was drawn into it:
+    /// where the driver can tell nothing of a swapped one's age but can copy parts of it.
+    bool showsParts() const;
 
 private:
     void ReportSize();
@@ -48,5 +57,6 @@ private:
     struct Native;
     std::unique_ptr<Native> m_native;
     bool m_closeRequested = false, m_focused = true, m_minimised = false, m_headless = false;
+    bool m_swapped = false, m_partsOnly = false;
     Vec2i m_headlessSize{0};
 };

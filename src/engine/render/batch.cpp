@@ -77,18 +77,27 @@ void Batcher::NotePiece(const SpriteVertex* vertices, size_t count, size_t indic
                    uint32_t(indices));
 }
 
+void Batcher::Settle(size_t first, size_t count) {
+    if (!Gpu::recording() || count == 0) return;
+    Gpu::Settle(m_viewProjection,
+                Gpu::PieceSeed(m_viewProjection, m_texture ? m_texture : White(), m_stencil, m_variant),
+                &m_vertices[first], count);
+}
+
 void Batcher::Push(const SpriteVertex (&corners)[4]) {
-    NotePiece(corners, 4, 6);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
+    Settle(base, 4);
+    NotePiece(&m_vertices[base], 4, 6);
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
 }
 
 void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
     if (m_texture) m_texture->NoteDrawnScale(Texture::kKeepWhole);
-    NotePiece(vertices, count, count);
     const auto base = uint32_t(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
+    Settle(base, count);
+    NotePiece(&m_vertices[base], count, count);
     for (uint32_t i = 0; i < count; ++i) m_indices.push_back(base + i);
 }
 

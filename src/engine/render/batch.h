@@ -67,6 +67,8 @@ private:
     void Push(const SpriteVertex (&corners)[4]);
     /// Tells a frame that is being kept what these vertices draw and where, and how many indices draw them.
     void NotePiece(const SpriteVertex* vertices, size_t count, size_t indices);
+    /// Leaves the `count` vertices from `first` where they were last frame when they have hardly moved since.
+    void Settle(size_t first, size_t count);
     /// Tells the texture how large this quad shows it.
     void NoteScale(const SpriteVertex (&quad)[4], Rect uv);
 

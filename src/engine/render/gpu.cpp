@@ -1,5 +1,7 @@
 #include "engine/render/gpu.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -483,6 +485,8 @@ StillLayers g_still;
 constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
+/// Pixels a piece may move and still be drawn where it was.
+constexpr float kLeastMotion = 0.5f;
 
 void ForgetStillPicture() {
     if (g_still.framebuffer && g_still.generation == Generation()) {
@@ -527,6 +531,65 @@ Damage::Box BoxOfMesh(const Mat4& viewProjection, const Mat4& model, const Bound
     Vec4 clip[8];
     for (int i = 0; i < 8; ++i) clip[i] = viewProjection * model * Vec4(bounds.Corner(i), 1);
     return Damage::AroundClipPoints(clip, 8, g_recorder.window);
+}
+
+/// Where each piece was drawn last frame, so that a piece that has moved less than `kLeastMotion` pixels since is
+/// drawn where it was. A slow drift or a breath then moves in steps of that size, as it would on the pixel grid, and
+/// the frames between cost nothing; anything faster is drawn where it is. Pieces are told apart by all they draw but
+/// their place, and by their turn among the pieces that look alike.
+template <class Place>
+class Held {
+public:
+    /// The place to draw a piece whose look hashes to `look`, at `places` that cover `pixels` on the window, now:
+    /// changed to last frame's when every pixel is within `kLeastMotion` of where it was.
+    void Settle(uint64_t look, Place* places, size_t placeCount, const Vec2* pixels, size_t pixelCount) {
+        const uint32_t turn = m_turns[look]++;
+        const auto last = std::ranges::lower_bound(m_last, std::pair{look, turn}, {}, [](const Entry& e) {
+            return std::pair{e.look, e.turn};
+        });
+        bool same = last != m_last.end() && last->look == look && last->turn == turn &&
+                    last->places.size() == placeCount && last->pixels.size() == pixelCount;
+        for (size_t i = 0; same && i < pixelCount; ++i) {
+            const Vec2 moved = glm::abs(pixels[i] - last->pixels[i]);
+            same = std::isfinite(pixels[i].x) && std::isfinite(pixels[i].y) && moved.x < kLeastMotion &&
+                   moved.y < kLeastMotion;
+        }
+        Entry& now = m_now.emplace_back();
+        now.look = look;
+        now.turn = turn;
+        if (same) {
+            std::copy(last->places.begin(), last->places.end(), places);
+            now.pixels = last->pixels;
+        } else {
+            now.pixels.assign(pixels, pixels + pixelCount);
+        }
+        now.places.assign(places, places + placeCount);
+    }
+    void NextFrame() {
+        std::swap(m_last, m_now);
+        m_now.clear();
+        m_turns.clear();
+        std::ranges::sort(m_last, {}, [](const Entry& e) { return std::pair{e.look, e.turn}; });
+    }
+
+private:
+    struct Entry {
+        uint64_t look = 0;
+        uint32_t turn = 0;
+        std::vector<Place> places;
+        std::vector<Vec2> pixels;
+    };
+    std::vector<Entry> m_last, m_now;
+    std::unordered_map<uint64_t, uint32_t> m_turns;
+};
+
+Held<Vec3> g_heldSprites;
+Held<Mat4> g_heldMeshes;
+
+/// Window pixels of points in clip space; not finite for a point behind the eye, which is never held.
+Vec2 PixelOf(const Vec4& clip) {
+    if (!(clip.w > 1e-6f)) return Vec2(std::numeric_limits<float>::quiet_NaN());
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(g_recorder.window);
 }
 
 void NoteWhole(uint64_t hash) { g_recorder.pieces.push_back({hash, {{0, 0}, g_recorder.window}}); }
@@ -597,7 +660,12 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     seed = Damage::HashOf(light, seed);
     seed = Damage::HashOf(&mesh, seed);
     seed = Damage::HashOf(mesh.version(), seed);
-    for (const MeshInstance& instance : instances) {
+    command.instances = instances;
+    for (MeshInstance& instance : command.instances) {
+        Vec2 pixels[8];
+        for (int i = 0; i < 8; ++i) pixels[i] = PixelOf(viewProjection * instance.model * Vec4(bounds.Corner(i), 1));
+        const uint64_t look = Damage::HashOf(instance.params, Damage::HashOf(instance.color, seed));
+        g_heldMeshes.Settle(look, &instance.model, 1, pixels, 8);
         const Damage::Box box = BoxOfMesh(viewProjection, instance.model, bounds);
         command.box = command.box.Union(box);
         command.instanceBoxes.push_back(box);
@@ -606,7 +674,6 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     command.viewProjection = viewProjection;
     command.eye = cameraPosition;
     command.mesh = &mesh;
-    command.instances = instances;
     command.light = light;
     g_recorder.commands.push_back(std::move(command));
 }
@@ -618,6 +685,8 @@ void BeginRecording(Vec2i window) {
     g_recorder.pieces.clear();
     g_recorder.noted.clear();
     ++g_recorder.frame;
+    g_heldSprites.NextFrame();
+    g_heldMeshes.NextFrame();
 }
 
 bool recording() { return g_recorder.on; }
@@ -626,6 +695,25 @@ void NotePiece(const Damage::Piece& piece, uint32_t indices) {
     if (!g_recorder.on) return;
     g_recorder.pieces.push_back(piece);
     g_recorder.noted.emplace_back(piece, indices);
+}
+
+void Settle(const Mat4& viewProjection, uint64_t seed, SpriteVertex* vertices, size_t count) {
+    if (!g_recorder.on || count == 0) return;
+    thread_local std::vector<Vec3> places;
+    thread_local std::vector<Vec2> pixels;
+    places.resize(count);
+    pixels.resize(count);
+    uint64_t look = Damage::HashOf(count, seed);
+    for (size_t i = 0; i < count; ++i) {
+        SpriteVertex& vertex = vertices[i];
+        const Vec3 place = std::exchange(vertex.position, Vec3(0));
+        look = Damage::HashOf(vertex, look);
+        vertex.position = place;
+        places[i] = place;
+        pixels[i] = PixelOf(viewProjection * Vec4(place, 1));
+    }
+    g_heldSprites.Settle(look, places.data(), count, pixels.data(), count);
+    for (size_t i = 0; i < count; ++i) vertices[i].position = places[i];
 }
 
 uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant) {

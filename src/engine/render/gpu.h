@@ -38,6 +38,9 @@ void BeginRecording(Vec2i window);
 bool recording();
 /// A piece of what the draw that follows will draw, for the batcher's pictures: the next `indices` of its indices.
 void NotePiece(const Damage::Piece& piece, uint32_t indices);
+/// Puts back where they were drawn last frame the `count` vertices of a batcher's piece that have all moved less
+/// than a fraction of a pixel since; `seed` is the piece's `PieceSeed`.
+void Settle(const Mat4& viewProjection, uint64_t seed, SpriteVertex* vertices, size_t count);
 /// What a piece drawn with `texture` hashes from besides its vertices; never the same twice while the texture
 /// cannot be drawn yet, so that its rectangle is drawn again until it can.
 uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant);

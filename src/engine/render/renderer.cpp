@@ -31,6 +31,8 @@ struct Targets {
     unsigned generation = 0;
     int samples = 0;
     bool whole = false;
+    /// Drawn straight into the window's own buffer, which keeps what it holds, with nothing to copy it into it.
+    bool window = false;
 };
 
 /// What the last frame drew, to tell what the next one changes. Never freed, so that a window that outlives the
@@ -42,6 +44,9 @@ std::vector<Damage::Piece>& LastPieces() {
 
 Targets g_targets;
 Stats g_stats;
+/// What changed in each of the last few frames shown, the latest first, for a back buffer that holds an older one.
+std::vector<std::vector<Damage::Box>> g_shown;
+constexpr size_t kShownRemembered = 3;
 
 /// Drawing on the processor, multisampling doubles the cost of every frame; the cubes' edges are smooth enough without.
 bool SoftwareRasteriser() {
@@ -55,9 +60,11 @@ bool SoftwareRasteriser() {
 }
 
 /// Makes the targets for `size` when needed; true when what they hold has to be drawn whole.
-bool MakeTargets(Vec2i size) {
+bool MakeTargets(Vec2i size, bool intoWindow) {
     Targets& t = g_targets;
-    if (t.size == size && t.generation == Gpu::Generation() && t.multisampled) return std::exchange(t.whole, false);
+    if (t.size == size && t.generation == Gpu::Generation() && (t.multisampled || t.window) && t.window == intoWindow) {
+        return std::exchange(t.whole, false);
+    }
     if (t.generation == Gpu::Generation() && t.multisampled) {
         glDeleteFramebuffers(1, &t.multisampled);
         glDeleteRenderbuffers(1, &t.color);
@@ -71,6 +78,10 @@ bool MakeTargets(Vec2i size) {
     t.whole = false;
     t.size = size;
     t.generation = Gpu::Generation();
+    if (intoWindow) {
+        t.window = true;
+        return true;
+    }
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     t.samples = std::min(SoftwareRasteriser() ? 0 : kSamples, int(most));
@@ -227,7 +238,11 @@ void Draw() {
     if (!Window::current()) return;
     const auto began = std::chrono::steady_clock::now();
     const Vec2i size = glm::max(Vec2i(Screen::size()), Vec2i(1));
-    const bool fresh = MakeTargets(size);
+    Window* window = Window::current();
+    // A window shown in parts keeps all that is drawn into it, so the frame is drawn there and copied nowhere.
+    const bool intoWindow =
+        !window->headless() && window->showsParts() && SoftwareRasteriser() && window->drawableSize() == size;
+    const bool fresh = MakeTargets(size, intoWindow);
     // A scene's first frame shows all of it at once, as the load overlay lifts, and waits for its pictures.
     static int shownScene = -1;
     Texture::BeginFrame(std::exchange(shownScene, Scenes::generation()) != Scenes::generation());
@@ -265,25 +280,55 @@ void Draw() {
     g_stats.redrawn = 0;
     for (const Damage::Box& box : changed) g_stats.redrawn += double(box.area()) / (double(size.x) * size.y);
 
-    Window* window = Window::current();
+    std::vector<Damage::Box> sent;
     if (!changed.empty()) {
         if (g_targets.resolved != g_targets.multisampled) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.multisampled);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_targets.resolved);
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        if (window && !window->headless()) {
+        if (!window->headless()) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g_targets.resolved);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
             const Vec2i shown = window->drawableSize();
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            // Where the window's own buffer keeps what it was last sent, only what changed since goes to it: on a
+            // software rasteriser a copy of the whole window costs as much as the rest of a still menu's frame.
+            const int age = window->backBufferAge();
+            if (g_targets.window) {
+                sent = ToShow(changed, g_shown, age, size);
+            } else if (shown == size) {
+                sent = ToShow(changed, g_shown, age, size);
+                for (const Damage::Box& box : sent) {
+                    glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x,
+                                      box.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                }
+            } else {
+                sent = {{{0, 0}, shown}};
+                glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            }
+            g_shown.insert(g_shown.begin(), shown == size ? changed : sent);
+            if (g_shown.size() > kShownRemembered) g_shown.pop_back();
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g_stats.drawCalls = Gpu::TakeDrawCalls();
     g_stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // Nothing changed: what the window shows is still right.
-    if (window && !changed.empty()) window->Present();
+    if (!changed.empty()) window->Present(sent);
+}
+
+std::vector<Damage::Box> ToShow(const std::vector<Damage::Box>& changed,
+                                const std::vector<std::vector<Damage::Box>>& shownBefore, int age, Vec2i size) {
+    const Damage::Box whole{{0, 0}, size};
+    if (age < 1 || size_t(age - 1) > shownBefore.size()) return {whole};
+    std::vector<Damage::Box> boxes = changed;
+    for (int i = 0; i < age - 1; ++i)
+        boxes.insert(boxes.end(), shownBefore[size_t(i)].begin(), shownBefore[size_t(i)].end());
+    // Copies may overlap, since each only puts back the same pixels; past most of the window, one is cheaper.
+    int64_t area = 0;
+    for (const Damage::Box& box : boxes) area += box.area();
+    if (area * 10 > whole.area() * 6) return {whole};
+    return boxes;
 }
 
 void Invalidate() {
@@ -293,7 +338,7 @@ void Invalidate() {
 
 Frame ReadPixels() {
     Frame frame;
-    if (!g_targets.resolved || g_targets.generation != Gpu::Generation()) return frame;
+    if ((!g_targets.resolved && !g_targets.window) || g_targets.generation != Gpu::Generation()) return frame;
     frame.width = g_targets.size.x;
     frame.height = g_targets.size.y;
     std::vector<uint8_t> bottomUp(size_t(frame.width) * frame.height * 4);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/scene/maths.h"
 
 /// Draws a frame: every camera by depth, then the canvases, into a multisampled target that it then shows.
@@ -32,6 +33,11 @@ struct Stats {
 void Draw();
 /// Has the next frame drawn whole.
 void Invalidate();
+/// The rectangles of a window of `size` to send to a back buffer that holds the picture shown `age` presents ago,
+/// so that it shows this frame: those `changed` in this frame and in each one shown since, from `shownBefore`, the
+/// latest first. The whole window when nobody knows what it holds (an age of 0, or older than is remembered).
+std::vector<Damage::Box> ToShow(const std::vector<Damage::Box>& changed,
+                                const std::vector<std::vector<Damage::Box>>& shownBefore, int age, Vec2i size);
 /// Reads back the last frame drawn.
 Frame ReadPixels();
 bool SavePng(const std::string& path);

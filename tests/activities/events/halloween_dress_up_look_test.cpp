@@ -249,8 +249,8 @@ TEST_P(DressUpLook, EveryPickerNamesItsFriendWithANumeralAsLargeAsTheOthersAndLa
         portrait->SetActive(false);
         const Renderer::Frame without = Look();
         portrait->SetActive(true);
-        // the numeral is the top of the picture: the rows from its first line of dark ink, the digit's edge, down to
-        // the first line without any, above the face
+        // the numeral is the top of the picture: the rows from its first line of the digit's white, inside its dark
+        // edge, down to the first line without any, above the face; the edge does not count, as a child reads the white
         int first = -1, last = -1;
         for (int y = 0; y < with.height; ++y) {
             int ink = 0;
@@ -260,8 +260,7 @@ TEST_P(DressUpLook, EveryPickerNamesItsFriendWithANumeralAsLargeAsTheOthersAndLa
                 for (int c = 0; c < 3; ++c)
                     most = std::max(most, std::abs(int(with.rgba[at + c]) - int(without.rgba[at + c])));
                 const uint8_t* p = &with.rgba[at];
-                ink += most >= 24 && std::abs(p[0] - 0x2b) < 40 && std::abs(p[1] - 0x23) < 40 &&
-                       std::abs(p[2] - 0x50) < 40;
+                ink += most >= 24 && std::min({p[0], p[1], p[2]}) >= 215;
             }
             if (ink >= 2) {
                 if (first < 0) first = y;

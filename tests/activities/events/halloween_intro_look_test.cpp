@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
@@ -115,6 +118,26 @@ TEST_P(HalloweenIntroLook, ThePanelFitsRoundItsCardsAndTheTickStandsClearUnderTh
     EXPECT_NEAR((around.max.y + button.min.y) / 2, float(GetParam().y) / 2, 8 * unit);
     EXPECT_GE(around.min.x, 0);
     EXPECT_LE(around.max.x, float(GetParam().x));
+}
+
+TEST_P(HalloweenIntroLook, TheMoonStandsBesideThePanelAndUnderTheFoundItemsRowNotBehindEither) {
+    const float unit = float(GetParam().y) / 720;
+    const auto moon = World::sceneRoot().Find("Garden/Moon");
+    const auto camera = Camera::main();
+    ASSERT_TRUE(moon && camera);
+    const auto picture = moon->Get<SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->sprite);
+    // the whole picture, its glow included, on the screen in pixels
+    const Vec3 middle = moon->transform().position();
+    const Vec3 half = Vec3(picture->sprite->size() * 0.5f, 0) * moon->transform().worldScale();
+    const Vec3 low = camera->WorldToScreenPoint(middle - half), high = camera->WorldToScreenPoint(middle + half);
+    const Bounds panel =
+        static_cast<RectTransform&>(World::sceneRoot().Find("Screen/Intro/Panel")->transform()).worldBounds();
+    const bool apart = high.x <= panel.min.x || low.x >= panel.max.x || high.y <= panel.min.y || low.y >= panel.max.y;
+    EXPECT_TRUE(apart) << "the moon from " << low.x << ", " << low.y << " to " << high.x << ", " << high.y
+                       << " peeks out behind the panel";
+    // the found-items row hangs 16 pixels from the top and is 94 high; the garden slides under it
+    EXPECT_LE(high.y, float(GetParam().y) - (16 + 94) * unit) << "the moon passes behind the found-items row";
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, HalloweenIntroLook,

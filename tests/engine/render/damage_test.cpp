@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -98,6 +99,29 @@ TEST(DamageBoxes, ManyScatteredChangesBecomeAFewBoxesThatDoNotOverlap) {
     }
 }
 
+TEST(DamageBoxes, TheWindowIsSentWhatChangedSinceTheFrameItsBufferHolds) {
+    const Vec2i size{1280, 720};
+    const Box whole{{0, 0}, size}, eye{{100, 100}, {140, 120}}, cloud{{600, 500}, {700, 560}},
+        sun{{1000, 600}, {1100, 700}};
+    // The latest first: the frame before this one moved the cloud, the one before that the sun.
+    const std::vector<std::vector<Box>> before{{cloud}, {sun}};
+    struct Case {
+        const char* what;
+        int age;
+        std::vector<Box> changed, sent;
+    };
+    const Case cases[] = {
+        {"it holds the last frame", 1, {eye}, {eye}},
+        {"it holds the one before", 2, {eye}, {eye, cloud}},
+        {"it holds the one before that", 3, {eye}, {eye, cloud, sun}},
+        {"nobody knows what it holds", 0, {eye}, {whole}},
+        {"it is older than what is remembered", 4, {eye}, {whole}},
+        {"most of the window changed", 1, {{{0, 0}, {1280, 500}}}, {whole}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Renderer::ToShow(test.changed, before, test.age, size), test.sent) << test.what;
+}
+
 /// A frame drawn only where it changed must match the same frame drawn whole, whatever changed.
 class PartialRedraw : public RenderFixture {
 protected:
@@ -124,6 +148,7 @@ protected:
     /// The number of pixels that differ between drawing only the changes and drawing it all, every layer.
     int Mismatches() {
         const auto partial = Draw();
+        partialRedrawn = Renderer::lastFrame().redrawn;
         Gpu::KeepStillLayers(false);
         Renderer::Invalidate();
         const auto whole = Draw();
@@ -134,6 +159,8 @@ protected:
     }
     Camera* camera = nullptr;
     GameObject* canvas = nullptr;
+    /// The share of the window that the partial frame of the last `Mismatches` drew again.
+    double partialRedrawn = 0;
 };
 
 TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
@@ -175,7 +202,7 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
     tree.transform().SetLocalScale(Vec3(8, 12, 1));
     tree.sortingOrder = -1;
     for (int frame = 0; frame < 40; ++frame) {
-        sprite.transform().SetPosition({0.8f, 0.4f - 0.001f * float(frame), 0});
+        sprite.transform().SetPosition({0.8f, 0.4f - 0.01f * float(frame), 0});
         Draw();
     }
     EXPECT_EQ(Renderer::lastFrame().stillLayers, 2u) << "the hill and the tree";
@@ -303,6 +330,66 @@ TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
     Draw();
     EXPECT_GT(Renderer::lastFrame().redrawn, 0);
     EXPECT_LT(Renderer::lastFrame().redrawn, 0.05);
+}
+
+TEST_F(PartialRedraw, WhatMovesLessThanHalfAPixelAFrameMovesInStepsAndAllElseEveryFrame) {
+    // 100 pixels to a unit: the window is 180 high and the camera sees 1.8 units of it.
+    Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
+    auto& sprite = GameObject::Create("Sprite").Add<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 255)), {Vec2(0), Vec2(4)});
+    sprite.SetColor(Color{1, 0, 0, 1});
+    sprite.transform().SetLocalScale(Vec3(10, 10, 1));
+    auto& figure = GameObject::Create("Figure");
+    auto& mesh = figure.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+    mesh.SetColor(Color{0.3f, 0.3f, 1, 1});
+    figure.transform().SetPosition({0.8f, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) Draw();
+
+    struct Case {
+        const char* what;
+        std::function<void(int)> move;
+        int fewestRedraws, mostRedraws;
+    };
+    const Case cases[] = {
+        {"a picture drifts a fifth of a pixel a frame",
+         [&](int frame) {
+             sprite.transform().SetPosition({-0.5f + 0.002f * float(frame), 0, 0});
+         },
+         5, 8},
+        {"a picture slides two pixels a frame",
+         [&](int frame) {
+             sprite.transform().SetPosition({-0.5f + 0.02f * float(frame), 0.1f, 0});
+         },
+         20, 20},
+        {"a picture breathes slowly",
+         [&](int frame) { sprite.transform().SetLocalScale(Vec3(10 + 0.1f * float(frame), 10, 1)); }, 5, 8},
+        {"a figure sways a fifth of a pixel a frame",
+         [&](int frame) {
+             figure.transform().SetPosition({0.8f, 0.002f * float(frame), 0});
+         },
+         5, 8},
+        {"a figure turns fast",
+         [&](int frame) {
+             figure.transform().SetEuler({0, 5.0f * float(frame), 0});
+         },
+         20, 20},
+        {"a picture fades",
+         [&](int frame) {
+             sprite.SetColor(Color{1, 0, 0, 1 - 0.02f * float(frame)});
+         },
+         20, 20},
+    };
+    for (const Case& test : cases) {
+        int redraws = 0;
+        for (int frame = 1; frame <= 20; ++frame) {
+            test.move(frame);
+            EXPECT_EQ(Mismatches(), 0) << test.what << ", frame " << frame;
+            redraws += partialRedrawn > 0;
+        }
+        EXPECT_GE(redraws, test.fewestRedraws) << test.what;
+        EXPECT_LE(redraws, test.mostRedraws) << test.what;
+    }
 }
 
 }  // namespace

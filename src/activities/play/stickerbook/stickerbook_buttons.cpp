@@ -41,10 +41,12 @@ void StickerbookTallycubeButton::Init(Shared<CharacterGameAsset> asset, const As
                                       const AssetReference& isNew) {
     m_defaultScale = 1;
     m_selectedScale = 0.9f;
+    // The card and its friend pop in as one, so that a friend never stands small in a card already full size.
+    transform().SetLocalScale(Vec3(0));
     if (m_outlineImage) {
         m_outlineImage->SetSprite(nullptr);
         m_outlineImage->EnableMasking();
-        m_outlineImage->transform().SetLocalScale(Vec3(0));
+        m_outlineImage->transform().SetLocalScale(Vec3(1));
     }
     m_characterGameAsset = std::move(asset);
     m_clickSfxAssetReference = click;
@@ -72,7 +74,7 @@ void StickerbookTallycubeButton::CheckUnlocked() {
 }
 
 void StickerbookTallycubeButton::Show(float delay) {
-    if (m_outlineImage) TweenScale(m_outlineImage->gameObject(), 1.0f, 0.25f).Ease(Ease::OutBack).Delay(delay);
+    TweenScale(*this, m_defaultScale, 0.25f).Ease(Ease::OutBack).Delay(delay);
     if (m_isNew) PopStar(m_newStar, delay, m_newSfxAssetReference);
     if (m_isUnlocked) SchedulePulse(3, 8);
 }
@@ -92,7 +94,7 @@ void StickerbookTallycubeButton::Pulse() {
 
 void StickerbookTallycubeButton::Hide() {
     CancelInvoke(&StickerbookTallycubeButton::Pulse);
-    if (m_outlineImage) TweenScale(m_outlineImage->gameObject(), 0.0f, 0.25f).Ease(Ease::InBack);
+    TweenScale(*this, 0.0f, 0.25f).Ease(Ease::InBack);
 }
 
 void StickerbookTallycubeButton::OnPointerDown(const PointerEvent&) {

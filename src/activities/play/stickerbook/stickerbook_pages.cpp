@@ -33,6 +33,8 @@ constexpr std::array kLevel5{55, 60, 64, 70, 80, 81, 90, 100};
 
 /// The least share of its own size that a tile is shown at, so that its friend's numeral can still be read.
 constexpr float kSmallestTile = 0.8f;
+/// The most: a wide page grows its tiles to use its room, but no further than a child's hand would reach across.
+constexpr float kLargestTile = 1.6f;
 
 AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr; }
 
@@ -66,7 +68,8 @@ std::span<const int> StickerbookPageZivavevuvi::Characters(Level level) {
 }
 
 StickerbookPageZivavevuvi::Arrangement StickerbookPageZivavevuvi::Arrange(int count, Vec2 cell, Vec2 spacing, Vec2 room,
-                                                                          int preferredRows, float smallest) {
+                                                                          int preferredRows, float smallest,
+                                                                          float largest) {
     if (count <= 0 || cell.x <= 0 || cell.y <= 0) return {};
     const auto extent = [&](int along, int cells) {
         return float(cells) * cell[along] + float(cells - 1) * spacing[along];
@@ -75,7 +78,7 @@ StickerbookPageZivavevuvi::Arrangement StickerbookPageZivavevuvi::Arrange(int co
     for (int rows = 1; rows <= count; ++rows) {
         const int columns = (count + rows - 1) / rows;
         if (rows > 1 && (count + rows - 2) / (rows - 1) == columns) continue;  // the same columns, one row fewer
-        const float scale = std::min({1.0f, room.x / extent(0, columns), room.y / extent(1, rows)});
+        const float scale = std::min({largest, room.x / extent(0, columns), room.y / extent(1, rows)});
         const bool larger = scale > best.scale + 1e-4f;
         const bool asLarge = std::abs(scale - best.scale) <= 1e-4f &&
                              std::abs(rows - preferredRows) < std::abs(best.rows - preferredRows);
@@ -188,7 +191,8 @@ void StickerbookPageZivavevuvi::FitTiles() {
         m_preferredRows = grid->constraint == GridLayoutGroup::Constraint::FixedRowCount ? grid->constraintCount : 2;
     m_fittedCount = count;
     m_fittedRoom = room;
-    const Arrangement fit = Arrange(count, grid->cellSize, grid->spacing, room, m_preferredRows, kSmallestTile);
+    const Arrangement fit =
+        Arrange(count, grid->cellSize, grid->spacing, room, m_preferredRows, kSmallestTile, kLargestTile);
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = fit.columns;
     m_contentTransform->transform().SetLocalScale(Vec3(fit.scale, fit.scale, 1));
@@ -260,9 +264,22 @@ std::string StickerbookPageStickers::RewardKey(const std::string& pictureName, i
     return "";
 }
 
+float StickerbookPageStickers::FitScale(Vec2 drawn, Vec2 room) {
+    if (drawn.x <= 0 || drawn.y <= 0 || room.x <= 0 || room.y <= 0) return 1;
+    return std::min({1.0f, room.x / drawn.x, room.y / drawn.y});
+}
+
 void StickerbookPageStickers::Bind(Fields& fields) {
     FIELDS(m_sfxNewAssetReference, m_sfxClickAssetReference, m_voThisIsTallycubeAssetReference, m_balloonButton,
-           m_buttons);
+           m_buttons, m_spread);
+}
+
+void StickerbookPageStickers::OnLateUpdate() {
+    const Ref<RectTransform> box = m_spread ? m_spread->rect() : nullptr;
+    const Ref<RectTransform> page = rect();
+    if (!box || !page) return;
+    const float scale = FitScale(box->size(), page->size());
+    if (m_spread->transform().localScale().x != scale) m_spread->transform().SetLocalScale(Vec3(scale, scale, 1));
 }
 
 void StickerbookPageStickers::Init(const std::string& key) {

@@ -26,10 +26,11 @@ public:
         int columns = 1, rows = 1;
         float scale = 1;
     };
-    /// The rows that show `count` tiles of `cell` with `spacing` between them at the largest size, up to their own,
-    /// in `room`; of equally large ones, the nearest to `preferredRows`. Below `smallest` they stand at that and the
-    /// page scrolls sideways.
-    static Arrangement Arrange(int count, Vec2 cell, Vec2 spacing, Vec2 room, int preferredRows, float smallest);
+    /// The rows that show `count` tiles of `cell` with `spacing` between them at the largest size, up to `largest`
+    /// of their own, in `room`; of equally large ones, the nearest to `preferredRows`. Below `smallest` they stand at
+    /// that and the page scrolls sideways.
+    static Arrangement Arrange(int count, Vec2 cell, Vec2 spacing, Vec2 room, int preferredRows, float smallest,
+                               float largest = 1);
 
     void Bind(Fields& fields) override;
     void Hide() override;
@@ -71,6 +72,8 @@ class StickerbookPageStickers : public StickerbookPage {
 public:
     /// The reward key of a sticker's picture: from a name such as "7-2", or "reward_2" in the folder of friend 7.
     static std::string RewardKey(const std::string& pictureName, int number);
+    /// The scale, up to its own size, at which a spread drawn in `drawn` fits inside `room`.
+    static float FitScale(Vec2 drawn, Vec2 room);
 
     void Bind(Fields& fields) override;
     void Init(const std::string& key) override;
@@ -82,9 +85,12 @@ public:
     AssetReference m_sfxNewAssetReference, m_sfxClickAssetReference, m_voThisIsTallycubeAssetReference;
     Ref<StickerbookBalloonButton> m_balloonButton;
     std::vector<Ref<StickerbookStickerButton>> m_buttons;
+    /// The balloon and the stickers stand in this box, in canvas units, which shrinks as a whole on a narrow page.
+    Ref<GameObject> m_spread;
 
 private:
     void OnDestroy() override;
+    void OnLateUpdate() override;
     void HandleAssetLoaded(Shared<CharacterGameAsset> asset);
     void HandleRewards(std::vector<Shared<Sprite>> pictures);
     void HandleNumerals(std::vector<Shared<Sprite>> pictures);

@@ -70,6 +70,17 @@ TEST(StickerbookArrangement, EveryColumnFitsAtTheLargestSizeUpToTheTilesOwn) {
         EXPECT_EQ(fit.rows, c.rows) << c.count << " in " << c.room.x << "x" << c.room.y;
         EXPECT_NEAR(fit.scale, c.scale, 0.01f) << c.count << " in " << c.room.x << "x" << c.room.y;
     }
+    // A wide page grows its tiles to use its room, up to the largest asked for.
+    for (const Case& c : {
+             Case{10, {1332, 552}, 5, 2, 1.586f},  // land 3 across a 2400x1080 window
+             Case{18, {1332, 552}, 6, 3, 1.104f},  // land 4 there: three rows, grown to the page's height
+             Case{8, {1332, 552}, 4, 2, 1.6f},     // land 5 stops at the largest
+         }) {
+        const auto fit = StickerbookPageZivavevuvi::Arrange(c.count, cell, gap, c.room, 2, 0.8f, 1.6f);
+        EXPECT_EQ(fit.columns, c.columns) << c.count << " in " << c.room.x << "x" << c.room.y;
+        EXPECT_EQ(fit.rows, c.rows) << c.count << " in " << c.room.x << "x" << c.room.y;
+        EXPECT_NEAR(fit.scale, c.scale, 0.01f) << c.count << " in " << c.room.x << "x" << c.room.y;
+    }
     // Where even the smallest readable tiles cannot all show, they keep that size and the page scrolls sideways.
     const auto crowded = StickerbookPageZivavevuvi::Arrange(40, cell, gap, {676, 552}, 2, 0.8f);
     EXPECT_FLOAT_EQ(crowded.scale, 0.8f);
@@ -186,6 +197,58 @@ TEST_F(StickerbookPages, APageThatShowsAllItsFriendsOffersNoArrowToScrollBy) {
     for (const auto& arrow : arrows) {
         EXPECT_FALSE(arrow->Get<Image>()->raycastTarget) << arrow->name();
         EXPECT_EQ(arrow->Get<Image>()->color().a, 0) << arrow->name();
+    }
+}
+
+TEST_F(StickerbookPages, ATilesCardAndFriendPopInTogether) {
+    const auto page = Open<StickerbookPageZivavevuvi>("activities/stickerbook/page_level4");
+    ASSERT_TRUE(page);
+    bool sawGrowing = false;
+    // through the whole pop-in of the last tile, no friend stands smaller than its card
+    for (int i = 0; i < 600 && (page->hidden() || i < 200); ++i) {
+        Step();
+        for (const auto& tile : page->tiles()) {
+            ASSERT_TRUE(tile && tile->m_outlineImage);
+            const float card = tile->transform().localScale().x;
+            EXPECT_FLOAT_EQ(tile->m_outlineImage->transform().localScale().x, 1) << tile->Number() << " step " << i;
+            sawGrowing |= card > 0.05f && card < 0.95f;
+        }
+    }
+    EXPECT_FALSE(page->hidden());
+    EXPECT_TRUE(sawGrowing);
+    for (const auto& tile : page->tiles()) EXPECT_NEAR(tile->transform().localScale().x, 1, 1e-3f) << tile->Number();
+}
+
+TEST_F(StickerbookPages, AFriendsOwnPageKeepsItsBalloonAndStickersInsideANarrowPage) {
+    // the page of a 4:3 window, narrower than the one the spread is drawn for
+    for (const Vec2 screen : {Vec2(700, 592), Vec2(1020, 592), Vec2(1340, 592)}) {
+        SCOPED_TRACE(screen.x);
+        m_screen->rect()->SetSizeDelta(screen);
+        const auto page = Open<StickerbookPageStickers>("activities/stickerbook/layout_3");
+        ASSERT_TRUE(page && page->m_spread && page->m_balloonButton);
+        Step(0.1f);
+        Layout::Rebuild();
+        const auto world = [](const GameObject& object) {
+            const Rect local = object.rect()->localRect();
+            const Vec3 a = object.transform().TransformPoint(Vec3(local.min, 0));
+            const Vec3 b = object.transform().TransformPoint(Vec3(local.max, 0));
+            return Rect{glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+        };
+        const Rect room = world(page->gameObject());
+        std::vector<const GameObject*> parts{&page->m_balloonButton->gameObject()};
+        for (const auto& button : page->m_buttons) parts.push_back(&button->gameObject());
+        for (const GameObject* part : parts) {
+            const Rect box = world(*part);
+            EXPECT_GE(box.min.x, room.min.x - 1) << part->name;
+            EXPECT_LE(box.max.x, room.max.x + 1) << part->name;
+            EXPECT_GE(box.min.y, room.min.y - 1) << part->name;
+            EXPECT_LE(box.max.y, room.max.y + 1) << part->name;
+        }
+        // on a page as wide as it is drawn for, or wider, nothing shrinks
+        if (screen.x >= 1020) {
+            EXPECT_FLOAT_EQ(page->m_spread->transform().localScale().x, 1);
+        }
+        DestroyNow(page->gameObject());
     }
 }
 

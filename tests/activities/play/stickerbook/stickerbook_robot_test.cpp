@@ -16,7 +16,9 @@
 #include "core/profile/player_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "hub/help/help_controller.h"
 #include "playtest/playtest.h"
 #include "support/playtest_fixture.h"
@@ -205,18 +207,36 @@ TEST_F(StickerbookRobot, EveryLandsPageShowsAllItsFriendsInEveryWindow) {
         // the window changes under the open page, as a grown-up may turn or resize it
         for (const auto& [w, h] : sizes) {
             m_game->Handle(fmt::format("size {} {}", w, h));
-            m_game->Handle("step 1");
+            // long enough for the last of eighteen tiles to have popped in
+            m_game->Handle("step 2.5");
             const auto state = State();
+            // the page's view in window pixels, top down as the targets are; tiles may cover its middle
             std::optional<Box> page;
+            const auto scroll = book()->currentPage()->gameObject().GetInChildren<ScrollRect>();
+            const auto canvas = scroll ? scroll->gameObject().GetInParent<Canvas>() : nullptr;
+            if (scroll && canvas && scroll->viewport()) {
+                const Bounds bounds = scroll->viewport()->worldBounds();
+                const Vec2 low = canvas->WorldToScreen(bounds.Corner(0)),
+                           high = canvas->WorldToScreen(bounds.Corner(7));
+                const Vec2 least = glm::min(low, high), most = glm::max(low, high);
+                page = Box{least.x, float(h) - most.y, most.x - least.x, most.y - least.y};
+            }
             std::vector<Box> tiles;
             for (const auto& target : state["targets"]) {
                 const auto path = target["path"].get<std::string>();
-                if (path.ends_with("/Scroll")) page = target["rect"].get<Box>();
                 if (path.find("StickerButton") != std::string::npos) tiles.push_back(target["rect"].get<Box>());
             }
             const auto count = StickerbookPageZivavevuvi::Characters(StickerbookPageZivavevuvi::Level(land - 1)).size();
             ASSERT_TRUE(page) << "land " << land << " at " << w << "x" << h;
             EXPECT_EQ(tiles.size(), count) << "land " << land << " at " << w << "x" << h;
+            // the tiles use the page's room: they reach across its width or down its height
+            Box spans{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const Box& tile : tiles) {
+                spans = {std::min(spans[0], tile[0]), std::min(spans[1], tile[1]),
+                         std::max(spans[2], tile[0] + tile[2]), std::max(spans[3], tile[1] + tile[3])};
+            }
+            EXPECT_TRUE(spans[2] - spans[0] >= 0.75f * (*page)[2] || spans[3] - spans[1] >= 0.75f * (*page)[3])
+                << "land " << land << " at " << w << "x" << h;
             for (const Box& tile : tiles) {
                 EXPECT_GE(tile[0], (*page)[0] - 1) << "land " << land << " at " << w << "x" << h;
                 EXPECT_LE(tile[0] + tile[2], (*page)[0] + (*page)[2] + 1) << "land " << land << " at " << w << "x" << h;
