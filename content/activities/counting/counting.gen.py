@@ -238,9 +238,11 @@ def scene(family):
       position: [0, -7.8, 0]
       scale: 1.2
       children:
+        # The board catches every touch on it, between the cards too, so that none reaches the groups under it.
         - name: Board
           position: [0, -0.1, 0.5]
-          components: {{SpriteRenderer: {{sprite: activities/counting/panel, sortingOrder: 7}}}}
+          components: {{SpriteRenderer: {{sprite: activities/counting/panel, sortingOrder: 7}},
+                       BoxCollider: {{size: [10, 3.45, 0.2]}}}}
         - {{name: Answer0, template: activities/quiz/answer_button, layer: Characters, position: [-3.1, 0, -0.5]}}
         - {{name: Answer1, template: activities/quiz/answer_button, layer: Characters, position: [0, 0, -0.5]}}
         - {{name: Answer2, template: activities/quiz/answer_button, layer: Characters, position: [3.1, 0, -0.5]}}

@@ -2,6 +2,7 @@
 with its tree, and the snow drifts in front), fifty-five blobs hiding in it, the tree's places for them, and the steps
 of the hunt. A child drags to look around; every blob can be reached on a narrow and on a wide screen."""
 import json
+import math
 import random
 
 from kit import write
@@ -10,7 +11,7 @@ from kit import write
 WIDTH, HEIGHT = 52.0, 10.0
 BLOB_SCALE = 1.4
 TREE_FOOT = (0.0, -3.4)
-ROW_TOP, ROW_STEP, SLOT_STEP = 2.55, 0.6, 0.52
+TREE_SCALE = 0.8
 NEAR = "XmasNear"
 
 
@@ -86,12 +87,68 @@ def hiding_places():
     return places
 
 
+# The tree's branches as xmas_art.gen.py draws them, in its pixels above the foot: each tier (base, half width,
+# height) curves from its tip out to its wide lower corners, and sags a little along its lower edge.
+TREE_TIERS = [(60, 350, 230), (230, 290, 230), (390, 230, 230), (530, 165, 230), (650, 100, 170)]
+TREE_PIXEL = TREE_SCALE / 100        # world units a pixel of the tree's picture
+ORNAMENT_SCALE = 0.42                # a found blob's scale on the tree
+ORNAMENT_OFFSET_Y = -0.22            # how far under its place a blob hangs
+ORNAMENT_RADIUS = 24                 # tree pixels: the blob's body with its rim, at ORNAMENT_SCALE
+ORNAMENT_STEP, ORNAMENT_ROW = 52, 44  # tree pixels between the middles of neighbours in a row, and between rows
+
+
+def tree_half_width(height):
+    """How far the branches reach either side of the trunk at a height above the foot, in tree pixels."""
+    reach = 0.0
+    for base, half, tall in TREE_TIERS:
+        tip, corner = base + tall, base + 10
+        if height > tip or height < base - 19:
+            continue
+        if height >= corner:
+            # the side: a quadratic curve from the tip, pulled out towards (0.4 half, base + 0.45 tall)
+            t0, t1 = 0.0, 1.0
+            for _ in range(40):
+                t = (t0 + t1) / 2
+                y = (1 - t) ** 2 * tip + 2 * t * (1 - t) * (base + 0.45 * tall) + t * t * corner
+                t0, t1 = (t, t1) if y > height else (t0, t)
+            t = (t0 + t1) / 2
+            side = 2 * t * (1 - t) * 0.4 * half + t * t * half
+        elif height >= base - 8:
+            side = half - 12  # the rounded lower corner
+        else:
+            # the lower edge sags from 8 under the base at the corners to 19 under it in the middle
+            side = (half - 16) * math.sqrt(max(0.0, 1 - (base - 8 - height) / 11))
+        reach = max(reach, side)
+    return reach
+
+
 def tree_slots():
-    rows = []
+    """The tree's places, group by group, one 1 first: ornaments in staggered rows, each whole on the branches and
+    clear of its neighbours, taken in reading order from the star down, so that the count runs down the tree."""
+    r = ORNAMENT_RADIUS
+    places = []
+    height, row = 78, 0
+    while height < 760:
+        # the room either side at every height the ornament covers, less a margin from the branches' edge
+        room = min(tree_half_width(h) for h in range(height - r, height + r + 1, 2)) - r - 4
+        offset = (row % 2) * ORNAMENT_STEP / 2
+        for j in range(-12, 13):
+            x = j * ORNAMENT_STEP + offset
+            if abs(x) <= room:
+                places.append((room - abs(x), height, x))
+        height += ORNAMENT_ROW
+        row += 1
+    assert len(places) >= 55, len(places)
+    # Where there is more room than ornaments, those nearest the branches' edge are left out.
+    places = sorted(sorted(places, reverse=True)[:55], key=lambda place: (-place[1], place[2]))
+    centre_up = 0.49 * ORNAMENT_SCALE  # the body's middle above the blob's foot
+    world = [(TREE_FOOT[0] + x * TREE_PIXEL, TREE_FOOT[1] + h * TREE_PIXEL - ORNAMENT_OFFSET_Y - centre_up)
+             for _, h, x in places]
+    groups, first = [], 0
     for number in range(1, 11):
-        y = TREE_FOOT[1] + 5.95 - (number - 1) * ROW_STEP
-        rows.append([(TREE_FOOT[0] + (i - (number - 1) / 2) * SLOT_STEP, y) for i in range(number)])
-    return rows
+        groups.append(world[first:first + number])
+        first += number
+    return groups
 
 
 def scene():
@@ -112,7 +169,7 @@ def scene():
     out.append("- name: Village\n  children:")
     for i, x in enumerate((-24, -8, 8, 24)):
         out.append(sprite(f"Ground{i}", x, -5.2, "ground", -80))
-    out.append(sprite("Tree", TREE_FOOT[0], TREE_FOOT[1], "tree", -40, 0.8))
+    out.append(sprite("Tree", TREE_FOOT[0], TREE_FOOT[1], "tree", -40, TREE_SCALE))
     for i, (picture, x, y, scale, flip) in enumerate(PROPS):
         out.append(sprite(f"Prop{i}_{picture}", x, y, picture, 10, scale, flip=flip))
     out.append("- name: Front\n  children:")
@@ -170,7 +227,7 @@ SOUND = """- name: AudioManager
     AudioManager: {_audioBus: activities/events/bus}"""
 
 # The hint hand is drawn with the drifts in front, so that none of it goes behind the snow.
-STEPS = """- name: HintHand
+STEPS = f"""- name: HintHand
   template: hub/help/HelpHand
   layer: XmasNear
   children:
@@ -180,11 +237,11 @@ STEPS = """- name: HintHand
         - name: Pivot
           layer: XmasNear
           children:
-            - {name: Ring, layer: XmasNear}
-            - {name: Finger, layer: XmasNear}
+            - {{name: Ring, layer: XmasNear}}
+            - {{name: Finger, layer: XmasNear}}
 - name: Hunt
   components:
-    StateMachine: {m_defaultState: Intro}
+    StateMachine: {{m_defaultState: Intro}}
   children:
     - name: Intro
       components:
@@ -207,8 +264,8 @@ STEPS = """- name: HintHand
       components:
         XmasDotlingHunt:
           _manager: /Manager
-          _blobScale: 0.46
-          _blobOffsetY: -0.22
+          _blobScale: {ORNAMENT_SCALE}
+          _blobOffsetY: {ORNAMENT_OFFSET_Y}
           _blobMoveDuration: 1.1
           _blobMoveDelay: 0.35
           _treeLayer: [Default]

@@ -309,7 +309,10 @@ struct Drawn {
     /// Whether the picture is painted (not see-through) at a window pixel.
     bool PaintsAt(Vec2 pixel) const {
         const Vec3 world = camera->ScreenToWorldPoint(Vec3(pixel.x, float(window.y) - pixel.y, 10));
-        const Vec3 local = glm::inverse(sprite->transform().localToWorld()) * Vec4(world, 1);
+        // In the picture's own plane: a blob flown to the tree has no depth to its scale.
+        const auto matrix = sprite->transform().localToWorld();
+        const glm::mat2 plane{Vec2(matrix[0]), Vec2(matrix[1])};
+        const Vec2 local = glm::inverse(plane) * (Vec2(world) - Vec2(matrix[3]));
         const Sprite& picture = *sprite->sprite;
         const Rect box = Local();
         if (local.x < box.min.x || local.y < box.min.y || local.x >= box.max.x || local.y >= box.max.y) return false;
@@ -543,6 +546,66 @@ TEST_P(ChristmasLooks, EveryBlobStandsApartFromTheOthersAndStandsOutOnTheSnowWha
     dragToEnd(-1);
     look("the village's right end");
     EXPECT_GT(pale, 3);
+    for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
+}
+
+TEST_P(ChristmasLooks, EveryFoundBlobHangsWholeOnTheTreesBranchesAfterPanningAndInTheWholeTreeView) {
+    const Vec2i window = GetParam();
+    EventRobot child(window, 11);
+    child.Open("Christmas");
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "Search"; }, 10));
+    child.Step(2.5f);  // every blob has popped in
+    const auto manager = World::Find<Xmas::XmasDotlingManager>();
+    const auto hunt = World::Find<Xmas::XmasDotlingHunt>();
+    const auto tree = World::sceneRoot().Find("Village/Tree");
+    ASSERT_TRUE(manager && hunt && tree);
+    const auto mid = CameraNamed("MidCamera");
+    // Found from the village's left end, all but one at once, so that each flies across the pan to its place.
+    for (int i = 0; i < 6; ++i) child.Drag(float(window.x) * 0.1f, float(window.x) * 0.9f);
+    const auto blobs = manager->Dotlings();
+    for (size_t i = 0; i + 1 < blobs.size(); ++i) hunt->OnDotlingTap(*blobs[i]);
+    const auto look = [&](const char* view, int expected) {
+        const Drawn branches{tree->Get<SpriteRenderer>().get(), mid.get(), window};
+        int hanging = 0;
+        for (int number = 1; number <= 10; ++number) {
+            const auto* group = manager->GetTreeSlotGroup(number);
+            ASSERT_TRUE(group);
+            for (const auto& slot : group->Group) {
+                ASSERT_TRUE(slot);
+                if (!slot->Blob) continue;
+                const auto body = slot->Blob->gameObject().Find("Default/BodyPlain");
+                ASSERT_TRUE(body);
+                const Camera* camera = DrawnBy(*body);
+                ASSERT_EQ(camera, mid.get()) << "a blob on the tree is drawn by another camera than the tree";
+                const Drawn drawn{body->Get<SpriteRenderer>().get(), camera, window};
+                const Rect box = drawn.OnScreen(drawn.Painted());
+                int off = 0, samples = 0;
+                for (int i = 0; i <= 10; ++i) {
+                    for (int j = 0; j <= 10; ++j) {
+                        const Vec2 at = glm::mix(box.min, box.max, Vec2(float(i) / 10, float(j) / 10));
+                        if (!drawn.PaintsAt(at)) continue;
+                        ++samples;
+                        off += !branches.PaintsAt(at);
+                    }
+                }
+                EXPECT_GT(samples, 40) << slot->gameObject().name;
+                EXPECT_EQ(off, 0) << "a " << number << " at " << slot->gameObject().name << " hangs off the tree in "
+                                  << view << " (" << off << " of " << samples << " points)";
+                ++hanging;
+            }
+        }
+        EXPECT_EQ(hanging, expected);
+    };
+    child.Step(2.5f);  // every flight has landed
+    ASSERT_EQ(StateOf("Hunt"), "Search");
+    ASSERT_LT(mid->transform().position().x, -5.0f);
+    child.Shot("christmas-ornaments-panned");
+    look("the village's left end", 54);
+    hunt->OnDotlingTap(*blobs.back());
+    ASSERT_TRUE(child.StepUntil([] { return StateOf("Hunt") == "ShowTree"; }, 2));
+    child.Step(4);
+    child.Shot("christmas-ornaments-tree");
+    look("the whole tree's view", 55);
     for (const auto& line : child.errors) ADD_FAILURE() << "error logged: " << line;
 }
 

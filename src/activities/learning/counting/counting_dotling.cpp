@@ -3,6 +3,7 @@
 #include "characters/blobs/dotling.h"
 #include "core/audio/audio_manager.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -97,13 +98,20 @@ void CountingDraggableObject::OnDestroy() {
 
 void CountingDraggableObject::Show(float delay) {
     m_enabled = true;
+    SetTouchable(true);
     CountingDotling::Show(delay);
 }
 
 void CountingDraggableObject::Hide() {
     if (!m_enabled) return;
     m_enabled = false;
+    // A hidden group is not there to touch: a tap where it stood goes to what is drawn there now.
+    SetTouchable(false);
     CountingDotling::Hide();
+}
+
+void CountingDraggableObject::SetTouchable(bool touchable) {
+    if (const auto collider = Get<Collider>()) collider->SetEnabled(touchable);
 }
 
 void CountingDraggableObject::OnPointerDown(const PointerEvent&) {

@@ -40,7 +40,10 @@ private:
 
 /// A group the child presses and drags. It reports the press and the release; whoever listens decides whether the
 /// release was a drop on a target or sends the group home.
-class CountingDraggableObject : public CountingDotling, public IPointerDown, public IPointerUp, public IBeginDrag,
+class CountingDraggableObject : public CountingDotling,
+                                public IPointerDown,
+                                public IPointerUp,
+                                public IBeginDrag,
                                 public IDrag {
 public:
     void Bind(Fields& fields) override;
@@ -54,6 +57,8 @@ public:
     void DropReset();
     /// Stops a trip home where it is, still not answering the finger.
     void CancelReturn();
+    /// Whether a touch where the group stands finds it; a hidden group is not found.
+    void SetTouchable(bool touchable);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

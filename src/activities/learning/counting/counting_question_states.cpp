@@ -267,6 +267,7 @@ void CountingStateQuestion::PrepareToContinue() {
             // on its way home: it stops and goes, so the count is not muddled
             group->CancelReturn();
             group->CountingDotling::Hide();
+            group->SetTouchable(false);
         }
     }
     Invoke(&CountingStateQuestion::Continue, 0.5f);

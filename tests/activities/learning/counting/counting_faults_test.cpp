@@ -11,6 +11,8 @@
 #include "activities/learning/counting/counting_dotling.h"
 #include "activities/learning/counting/counting_question_states.h"
 #include "activities/learning/counting/counting_target.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -205,6 +207,61 @@ TEST_F(CountingGame, AGroupedCountJudgedRightIsNotChangedByTapsOrDrops) {
     EXPECT_EQ(InTargets(), goal);
     for (int i = 0; i < 40 && State() == "QuestionGameB"; ++i) m_game->Handle("step 0.25");
     EXPECT_EQ(State(), "Count");
+}
+
+TEST_F(CountingGame, WhileTheQuizAsksNoTouchOnItsPanelReachesTheGroupsOrBedsUnderIt) {
+    Launch("counting_beds_1", 4);
+    ASSERT_EQ(State(), "QuestionGameA");
+    const Rect bed = FirstTarget();
+    while (Question() && Question()->currentCount() < Goal()) {
+        const auto free = FreeGroups();
+        ASSERT_FALSE(free.empty());
+        Drag(free.front(), Centre(bed));
+    }
+    for (int i = 0; i < 40 && State() != "Quiz"; ++i) m_game->Handle("step 0.25");
+    ASSERT_EQ(State(), "Quiz");
+    m_game->Handle("step 1.5");  // the panel has risen
+    // The groups left at home are hidden under the panel: none can be reached, between the cards neither.
+    std::vector<Rect> cards;
+    for (const auto& [path, rect] : Reach()) {
+        EXPECT_FALSE(path.starts_with("Groups/")) << path << " takes touches under the quiz";
+        if (path.starts_with("Popover/Panel/Answer")) cards.push_back(rect);
+    }
+    ASSERT_EQ(cards.size(), 3u);
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (const Rect& card : cards) {
+        left = std::min(left, card[0]), right = std::max(right, card[0] + card[2]);
+        top = std::min(top, card[1]), bottom = std::max(bottom, card[1] + card[3]);
+    }
+    const float height = float(Screen::size().y);
+    for (int i = 0; i <= 16; ++i) {
+        for (int j = 0; j <= 6; ++j) {
+            const Vec2 at(left - 30 + (right - left + 60) * float(i) / 16, top + (bottom - top) * float(j) / 6);
+            const auto hit = EventSystem::Raycast(Vec2(at.x, height - at.y));
+            GameObject* handler = EventSystem::HandlerOf<IPointerDown>(hit.object.get());
+            if (!handler) handler = EventSystem::HandlerOf<IPointerClick>(hit.object.get());
+            if (!handler) continue;
+            EXPECT_FALSE(handler->FindComponent<CountingDraggableObject>() ||
+                         handler->FindComponent<CountingDraggableTarget>())
+                << "a touch at " << at.x << ", " << at.y << " on the quiz's panel reaches " << handler->name;
+        }
+    }
+    // A drag from a hidden group's place to the bed changes nothing.
+    const auto placed = [] {
+        int sum = 0;
+        for (const auto& target : World::Find<CountingActivity>()->activeDraggableTargets()) sum += target->count();
+        return sum;
+    };
+    const int before = placed();
+    ASSERT_EQ(before, Goal());
+    m_game->Handle("down 1 " + std::to_string((left + right) / 2) + " " + std::to_string(bottom - 10));
+    m_game->Handle("step 0.05");
+    m_game->Handle("move 1 " + Centre(bed));
+    m_game->Handle("step 0.05");
+    m_game->Handle("up 1");
+    m_game->Handle("step 0.5");
+    EXPECT_EQ(State(), "Quiz");
+    EXPECT_EQ(placed(), before);
 }
 
 }  // namespace
