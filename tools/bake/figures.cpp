@@ -29,7 +29,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 37\n";
+constexpr std::string_view kVersion = "figures 38\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -37,7 +37,9 @@ static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole 
 constexpr float kIconUnits = 2.75f;
 /// How many cubes wide the window of a square tile is: the digit, the face and one whole row of cubes under it, cut on
 /// the line under that row, where the round's window would cut that row through.
-constexpr float kTileUnits = 3.1f;
+constexpr float kTileUnits = 3.25f;
+/// How many times its own size a tile draws the digit: as high in the tile as in the round, where the cubes are larger.
+constexpr float kTileDigitScale = kTileUnits / kIconUnits;
 /// Clear cube over the digit in a tile's window.
 constexpr float kOverTheDigit = 0.1f;
 /// The least of the top cube of a column that a portrait shows: less than that over its lower edge, cut again by
@@ -539,6 +541,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Round(Square(Greyed(top), 256)), 0.5f));
     // and the square tiles and buttons the same, cut to their own shape and on a line between two rows of cubes, where
     // the round would not cut it again; painting's drawer masks with the flat shape
+    studio.EnlargeDigit(kTileDigitScale);
     const Picture tileTop = studio.ShootTop(kTileUnits, std::nullopt, true);
     const Picture tileColoured = onesFill ? studio.ShootTop(kTileUnits, onesFill, true) : tileTop;
     items.push_back(Sprite(folder + "portrait", Tile(Square(tileColoured, 256)), 0.5f));
