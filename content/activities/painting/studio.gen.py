@@ -54,7 +54,9 @@ def brushes():
             for a, r in ((rng.uniform(0, math.tau), 60 * math.sqrt(rng.random())) for _ in range(48))]
     save("brush/spray", 128, 128, dots, detail=1)
     save("brush/star", 128, 128, path(star_path(64, 66, 60, inner=0.48), WHITE), detail=1)
-    save("brush/eraser", 128, 128, circle(64, 64, 60, WHITE), detail=1)
+    # The eraser rubs out a full disc, its rim feathered so that the place where each rub begins and ends leaves no ring.
+    rub = radial("rub", (0, WHITE, 1), (0.8, WHITE, 1), (1, WHITE, 0)) + circle(64, 64, 64, "url(#rub)")
+    save("brush/eraser", 128, 128, rub, detail=1)
 
 
 def tool_icons():

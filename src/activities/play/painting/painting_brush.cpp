@@ -53,6 +53,25 @@ PaintingBlob Walk(const PaintingBlob& from, const PaintingBlob& to, std::vector<
     return to;  // a fling longer than the cap's worth of steps goes on from where the finger is
 }
 
+std::optional<Vec2> OnCanvas(Vec2 from, Vec2 to) {
+    // The way is cut by each edge of the unit square in turn, keeping the part on the canvas's side of it.
+    float enter = 0, leave = 1;
+    const Vec2 way = to - from;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float start = from[axis], step = way[axis];
+        if (step == 0) {
+            if (start < 0 || start > 1) return std::nullopt;
+            continue;
+        }
+        float a = (0 - start) / step, b = (1 - start) / step;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+    }
+    if (enter > leave) return std::nullopt;
+    return Vec2(enter, leave);
+}
+
 int EndStamps(float size) {
     // The missing stamps, laid on the one place, would reach its rim at their full weight and ring the end with a
     // darker disc; two fifths of them fill the end in as far as the brush's soft edge.

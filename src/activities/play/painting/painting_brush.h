@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ void GetInterpolatedBlobs(const std::vector<PaintingBlob>& previous, const std::
 /// as many texels. `sizeAt` gives the brush size at a point and is asked once per step.
 PaintingBlob Walk(const PaintingBlob& from, const PaintingBlob& to, std::vector<PaintingBlob>& output,
                   const std::function<float(const PaintingBlob&)>& sizeAt, float aspect);
+
+/// The part of the straight way from `from` to `to` (canvas UV, either end may lie off the canvas) that crosses the
+/// canvas, as the fractions of the way where it comes onto it and where it leaves it; none when the way misses it.
+std::optional<Vec2> OnCanvas(Vec2 from, Vec2 to);
 
 /// How many stamps the place where a stroke starts, and the place where it is let go, each take so that the stroke's
 /// ends are not paler than its middle: a place along a stroke lies under the stamps of half a brush's length on either

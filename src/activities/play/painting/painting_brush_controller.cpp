@@ -23,8 +23,9 @@ void PaintingBrushController::OnPointerDown(const PointerEvent& event) {
             if (m_paintingActivity->state() != PaintingActivityStates::Painting) menu->ResetToPainting();
         }
     }
-    // A second finger on the paper takes the brush over, from where it lands rather than from the first finger.
-    if (m_mouseIsDown && event.pointerId != m_pointerId) EndStroke();
+    // The brush follows one finger, the first on the paper, until it lifts: another finger put down meanwhile neither
+    // paints nor ends its line.
+    if (m_mouseIsDown && event.pointerId != m_pointerId) return;
     m_pointerId = event.pointerId;
     m_mouseIsDown = true;
     m_stillFor = 0;
@@ -51,6 +52,7 @@ void PaintingBrushController::AssignPaint(Ref<PaintingPaint> paint) {
 void PaintingBrushController::OnUpdate() {
     if (!m_mouseIsDown) {
         m_previousBlobLookup.clear();
+        m_offPaper.reset();
         return;
     }
     for (const Touch& touch : Input::touches()) {
@@ -70,6 +72,7 @@ void PaintingBrushController::OnUpdate() {
     }
     m_mouseIsDown = false;  // the finger went without a release reaching us (the window lost focus)
     m_previousBlobLookup.clear();
+    m_offPaper.reset();
 }
 
 PaintingBrushConfigurationInfo PaintingBrushController::ConfigurationFor(const PaintingBlob& blob) {
@@ -80,15 +83,31 @@ PaintingBrushConfigurationInfo PaintingBrushController::ConfigurationFor(const P
     return PaintingBrushConfigurationInfo::DEFAULT();
 }
 
-void PaintingBrushController::PaintAt(const std::vector<Vec2>& pixels) {
+std::optional<Vec2> PaintingBrushController::CanvasUV(Vec2 pixel) const {
+    if (!m_paintingCanvas) return std::nullopt;
+    const Ref<RectTransform> rect = m_paintingCanvas->gameObject().rect();
+    if (!rect) return std::nullopt;
+    const Rect local = rect->localRect();
+    const Vec2 size = local.size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return (PointerSpace::ToLocal(*rect, pixel) - local.min) / size;
+}
+
+void PaintingBrushController::WalkTo(const PaintingBlob& to) {
+    const auto sizeAt = [this](const PaintingBlob& at) { return ConfigurationFor(at).size; };
+    const float aspect = m_paintingCanvas ? m_paintingCanvas->aspect() : 1.0f;
+    m_interpolatedPaintBlobs.clear();
+    m_lastStamp = PaintingStroke::Walk(m_lastStamp, to, m_interpolatedPaintBlobs, sizeAt, aspect);
+    for (const PaintingBlob& each : m_interpolatedPaintBlobs) Stamp(each, false);
+}
+
+void PaintingBrushController::PaintAt(Vec2 pixel) {
     m_currentBlobLookup.clear();
-    for (const Vec2 pixel : pixels) {
-        const EventSystem::Hit hit = EventSystem::Raycast(pixel);
-        GameObject* object = hit.object.get();
-        if (!object || !object->Get<PaintingCanvasRenderer>()) continue;
-        const Ref<RectTransform> rect = object->rect();
+    const EventSystem::Hit hit = EventSystem::Raycast(pixel);
+    GameObject* object = hit.object.get();
+    if (object && object->Get<PaintingCanvasRenderer>()) {
         PaintingBlob blob;
-        if (rect) {
+        if (const Ref<RectTransform> rect = object->rect()) {
             const Rect local = rect->localRect();
             const Vec2 point = PointerSpace::ToLocal(*rect, pixel);
             const Vec2 size = local.size();
@@ -96,26 +115,50 @@ void PaintingBrushController::PaintAt(const std::vector<Vec2>& pixels) {
         }
         if (blob.Valid()) m_currentBlobLookup.push_back(blob);
     }
-    if (m_previousBlobLookup.empty()) {
-        // The first sample of a stroke.
-        if (!m_currentBlobLookup.empty()) {
-            m_lastStamp = m_currentBlobLookup.front();
+
+    if (m_currentBlobLookup.empty()) {
+        // Off the paper. A finger that went off between two looks went over the edge on the way, and the stroke
+        // runs on to it; one that crossed a corner of the paper from off to off paints the piece it crossed.
+        const std::optional<Vec2> uv = CanvasUV(pixel);
+        const bool beyond = uv && (uv->x < 0 || uv->x > 1 || uv->y < 0 || uv->y > 1);
+        if (!beyond) {
+            m_offPaper.reset();  // under something lying on the paper, which takes the paint instead
+        } else if (!m_previousBlobLookup.empty()) {
+            const Vec2 from = m_previousBlobLookup.back().UV;
+            if (const auto on = PaintingStroke::OnCanvas(from, *uv)) WalkTo({glm::mix(from, *uv, on->y)});
+            m_offPaper = uv;
+        } else if (m_offPaper) {
+            const Vec2 from = *m_offPaper;
+            if (const auto on = PaintingStroke::OnCanvas(from, *uv)) {
+                m_lastStamp = {glm::mix(from, *uv, on->x)};
+                Stamp(m_lastStamp, false);
+                WalkTo({glm::mix(from, *uv, on->y)});
+            }
+            m_offPaper = uv;
+        }
+    } else if (m_previousBlobLookup.empty()) {
+        const PaintingBlob& at = m_currentBlobLookup.front();
+        const std::optional<Vec2> on = m_offPaper ? PaintingStroke::OnCanvas(*m_offPaper, at.UV) : std::nullopt;
+        if (on) {
+            // Back onto the paper: the stroke comes in over the edge where the finger crossed it, and the edge is
+            // no end of it.
+            m_lastStamp = {glm::mix(*m_offPaper, at.UV, on->x)};
+            Stamp(m_lastStamp, false);
+            WalkTo(at);
+        } else {
+            // The first sample of a stroke.
+            m_lastStamp = at;
             Stamp(m_lastStamp, true);
         }
+        m_offPaper.reset();
     } else {
-        const auto sizeAt = [this](const PaintingBlob& at) { return ConfigurationFor(at).size; };
-        const float aspect = m_paintingCanvas ? m_paintingCanvas->aspect() : 1.0f;
-        for (const PaintingBlob& blob : m_currentBlobLookup) {
-            m_interpolatedPaintBlobs.clear();
-            m_lastStamp = PaintingStroke::Walk(m_lastStamp, blob, m_interpolatedPaintBlobs, sizeAt, aspect);
-            for (const PaintingBlob& each : m_interpolatedPaintBlobs) Stamp(each, false);
-        }
+        for (const PaintingBlob& blob : m_currentBlobLookup) WalkTo(blob);
     }
     m_previousBlobLookup = m_currentBlobLookup;
 }
 
 void PaintingBrushController::PaintStill(Vec2 pixel) {
-    PaintAt({pixel});
+    PaintAt(pixel);
     // Paint soaks in where the finger rests, once a frame, without moving on the stroke's own spacing.
     if (m_currentBlobLookup.empty()) return;
     m_lastStamp = m_currentBlobLookup.front();
@@ -125,6 +168,7 @@ void PaintingBrushController::PaintStill(Vec2 pixel) {
 void PaintingBrushController::EndStroke() {
     if (!m_previousBlobLookup.empty()) Stamp(m_previousBlobLookup.back(), true);
     m_previousBlobLookup.clear();
+    m_offPaper.reset();
 }
 
 void PaintingBrushController::Stamp(const PaintingBlob& blob, bool strokeEnd) {
@@ -141,5 +185,5 @@ void PaintingBrushController::Stamp(const PaintingBlob& blob, bool strokeEnd) {
 }
 
 void PaintingBrushController::PaintAlong(const std::vector<Vec2>& path) {
-    for (const Vec2 pixel : path) PaintAt({pixel});
+    for (const Vec2 pixel : path) PaintAt(pixel);
 }

@@ -344,31 +344,137 @@ TEST_P(PaintingRobot, AStrokeMadeBetweenTwoFramesPaintsAllTheWayRoundItsCorner) 
     EXPECT_LT(paper.Paint(paper.Texel(Lerp(way[0], way[2], 0.5f))), 20);
 }
 
-// A second finger put on the paper while the first paints starts a stroke of its own: no paint runs between them.
-TEST_P(PaintingRobot, ASecondFingerPaintsFromWhereItLandsWithNoLineFromTheFirst) {
+// The brush follows the first finger on the paper until it lifts: a second finger put down meanwhile neither paints
+// nor ends the first one's line, while it is down or after it has lifted.
+TEST_P(PaintingRobot, TheFirstFingerKeepsTheBrushWhileASecondComesAndGoes) {
     const auto box = DeepBlueOnThePaper();
     ASSERT_TRUE(box);
     const auto [left, top, wide, high] = *box;
-    const Vec2 first{left + wide * 0.2f, top + high * 0.3f}, second{left + wide * 0.7f, top + high * 0.7f};
+    const Vec2 first{left + wide * 0.2f, top + high * 0.3f}, second{left + wide * 0.4f, top + high * 0.7f};
     const float stride = wide * 0.01f;
     const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
     child.Say("down 1 " + at(first));
     child.Step(1.0f / 60);
-    child.Say("down 2 " + at(second));
-    child.Step(1.0f / 60);
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= 40; ++i) {
+        if (i == 10) child.Say("down 2 " + at(second));
+        if (i > 10 && i < 20) child.Say("move 2 " + at(second + Vec2(stride * float(i - 10), 0)));
+        if (i == 20) child.Say("up 2");
         child.Say("move 1 " + at(first + Vec2(stride * float(i), 0)));
-        child.Say("move 2 " + at(second + Vec2(stride * float(i), 0)));
         child.Step(1.0f / 60);
     }
-    child.Say("up 2");
     child.Say("up 1");
     child.Step(0.2f);
     const Paper paper(*box);
     ASSERT_TRUE(paper.ready());
-    EXPECT_GT(paper.Paint(paper.Texel(second + Vec2(stride * 5, 0))), 120) << "the second finger paints";
+    for (const int i : {5, 15, 25, 35}) {
+        EXPECT_GT(paper.Paint(paper.Texel(first + Vec2(stride * float(i), 0))), 120)
+            << "the first finger's line is broken " << i << " strides along";
+    }
+    EXPECT_LT(paper.Paint(paper.Texel(second + Vec2(stride * 5, 0))), 20) << "the second finger paints";
     for (const float t : {0.3f, 0.5f, 0.7f}) {
         EXPECT_LT(paper.Paint(paper.Texel(Lerp(first, second, t))), 20) << "paint between the fingers at " << t;
+    }
+}
+
+// A finger quick enough to be off the paper at the next look still paints up to the paper's edge, and coming back
+// on it paints in from the edge where it crossed; one put down on the wooden frame and swiped onto the paper paints
+// nothing, as the paper is not what it pressed.
+TEST_P(PaintingRobot, AQuickStrokeRunsToThePapersEdgeAndBackButOneFromOffThePaperPaintsNothing) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, stride = 83 * scale;
+    const auto at = [](Vec2 pixel) { return std::to_string(pixel.x) + " " + std::to_string(pixel.y); };
+    const auto stroke = [&](const std::vector<Vec2>& way) {
+        child.Say("down 1 " + at(way.front()));
+        child.Step(1.0f / 60);
+        for (size_t i = 1; i < way.size(); ++i) {
+            child.Say("move 1 " + at(way[i]));
+            child.Step(1.0f / 60);
+        }
+        child.Say("up 1");
+        child.Step(0.1f);
+    };
+    const auto line = [&](Vec2 from, Vec2 step, int steps) {
+        std::vector<Vec2> way;
+        for (int i = 0; i <= steps; ++i) way.push_back(from + step * float(i));
+        return way;
+    };
+    const float rightRow = top + high * 0.2f, leftRow = top + high * 0.4f, topColumn = left + wide * 0.8f;
+    stroke(line({left + wide * 0.7f, rightRow}, {stride, 0}, 6));
+    stroke(line({left + wide * 0.3f, leftRow}, {-stride, 0}, 6));
+    stroke(line({topColumn, top + high * 0.5f}, {0, -stride}, 6));
+    // out over the right edge at one row and back in at another
+    const float edgeX = left + wide, outRow = top + high * 0.6f, backRow = top + high * 0.75f;
+    stroke({{edgeX - stride * 1.5f, outRow},
+            {edgeX + stride * 1.5f, outRow},
+            {edgeX + stride * 1.5f, backRow},
+            {edgeX - stride * 1.5f, backRow}});
+    // from the wooden frame onto the paper
+    const float frameRow = top + high * 0.9f;
+    stroke(line({left - 14 * scale, frameRow}, {stride / 4, 0}, 20));
+    child.Step(0.2f);
+
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+    const float brush = 0.07f * 576;  // the first brush's stamp, in texels
+    const auto texel = [&](Vec2 pixel) { return paper.Texel(pixel); };
+    struct Edge {
+        const char* what;
+        Vec2 near, step;  // a texel a little in from the edge, and a step further in
+    };
+    const float w = float(paper.Texel({edgeX, 0}).x), h = paper.Texel({0, top}).y;
+    const Edge edges[] = {
+        {"right", {w - 4, texel({0, rightRow}).y}, {-1, 0}},
+        {"left", {4, texel({0, leftRow}).y}, {1, 0}},
+        {"top", {texel({topColumn, 0}).x, h - 4}, {0, -1}},
+        {"right, going out", {w - 4, texel({0, outRow}).y}, {-1, 0}},
+        {"right, coming back", {w - 4, texel({0, backRow}).y}, {-1, 0}},
+    };
+    for (const Edge& edge : edges) {
+        EXPECT_GT(paper.Paint(edge.near), 60) << "the stroke stops short of the " << edge.what << " edge";
+        EXPECT_GT(paper.Paint(edge.near + edge.step * brush * 0.5f), 150) << edge.what;
+    }
+    for (float x = left + wide * 0.05f; x < left + wide * 0.6f; x += wide * 0.05f) {
+        EXPECT_LT(paper.Paint(texel({x, frameRow})), 20) << "a stroke from the frame paints at " << x - left;
+    }
+}
+
+// The eraser is a soft one: each rub takes paint a quarter of the way back to white, and a pass takes most of a line
+// away while a second finishes it off. Its rubs leave no rings where a pass begins and ends.
+TEST_P(PaintingRobot, AnEraserPassLeavesAnEvenGhostThatASecondPassRubsOut) {
+    const auto box = DeepBlueOnThePaper();
+    ASSERT_TRUE(box);
+    const auto [left, top, wide, high] = *box;
+    const float scale = float(GetParam().y) / 720.0f, from = left + wide * 0.15f, to = left + wide * 0.85f;
+    const float once = top + high * 0.3f, twice = top + high * 0.6f;
+    const int slow = int((to - from) / (3 * scale));
+    child.Drag({from, once}, {to, once}, slow);
+    child.Drag({from, twice}, {to, twice}, slow);
+    ASSERT_TRUE(child.Tap("Toolbar/Eraser", true));
+    child.Step(1);
+    const float a = from + (to - from) * 0.2f, b = to - (to - from) * 0.2f;
+    child.Drag({a, once}, {b, once}, slow);
+    child.Drag({a, twice}, {b, twice}, slow);
+    child.Drag({b, twice}, {a, twice}, slow);
+    child.Step(0.2f);
+    const Paper paper(*box);
+    ASSERT_TRUE(paper.ready());
+
+    const float ta = paper.Texel({a, 0}).x, tb = paper.Texel({b, 0}).x, span = tb - ta;
+    const float onceRow = paper.Texel({0, once}).y, twiceRow = paper.Texel({0, twice}).y;
+    const PaintRun painted = Along(paper, onceRow, paper.Texel({from, 0}).x + 4, ta - 40);
+    const PaintRun ghost = Along(paper, onceRow, ta + span * 0.2f, tb - span * 0.2f);
+    EXPECT_LT(ghost.mean, painted.mean * 0.15f) << "a pass leaves too much of the line";
+    EXPECT_LT(Along(paper, twiceRow, ta + span * 0.2f, tb - span * 0.2f).most, 6) << "two passes leave a ghost";
+    // Where the pass begins and ends the paint comes back gradually, with no step at the rim of each rub.
+    const float eraser = 0.1f * 576;
+    for (const float end : {ta, tb}) {
+        int step = 0;
+        for (float x = end - eraser; x < end + eraser; x += 1) {
+            step = std::max(step, std::abs(paper.Paint({x + 1, onceRow}) - paper.Paint({x, onceRow})));
+        }
+        EXPECT_LT(step, 30) << "a ring where the pass " << (end == ta ? "begins" : "ends");
     }
 }
 

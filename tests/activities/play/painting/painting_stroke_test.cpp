@@ -97,4 +97,30 @@ TEST(PaintingStroke, OnlyTheOriginIsNoSample) {
     EXPECT_FLOAT_EQ(PaintingBlob::Lerp({Vec2(0)}, {Vec2(1)}, 3).UV.x, 1);
 }
 
+TEST(PaintingStroke, TheWayAcrossTheCanvasIsWhereItComesOnAndWhereItLeaves) {
+    struct Case {
+        const char* what;
+        Vec2 from, to;
+        std::optional<Vec2> on;
+    };
+    const Case cases[] = {
+        {"inside all the way", {0.2f, 0.5f}, {0.6f, 0.5f}, Vec2(0, 1)},
+        {"out over the right edge", {0.6f, 0.5f}, {1.4f, 0.5f}, Vec2(0, 0.5f)},
+        {"in over the left edge", {-0.2f, 0.3f}, {0.2f, 0.3f}, Vec2(0.5f, 1)},
+        {"out over the top", {0.5f, 0.8f}, {0.5f, 1.2f}, Vec2(0, 0.5f)},
+        {"out over a corner", {0.8f, 0.8f}, {1.2f, 1.2f}, Vec2(0, 0.5f)},
+        {"across from off to off", {-0.5f, 0.5f}, {1.5f, 0.5f}, Vec2(0.25f, 0.75f)},
+        {"past a corner, missing it", {0.9f, 1.2f}, {1.2f, 0.9f}, std::nullopt},
+        {"along the outside of an edge", {1.1f, 0.2f}, {1.1f, 0.8f}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Vec2> on = PaintingStroke::OnCanvas(c.from, c.to);
+        ASSERT_EQ(on.has_value(), c.on.has_value()) << c.what;
+        if (on) {
+            EXPECT_NEAR(on->x, c.on->x, 1e-5f) << c.what;
+            EXPECT_NEAR(on->y, c.on->y, 1e-5f) << c.what;
+        }
+    }
+}
+
 }  // namespace
