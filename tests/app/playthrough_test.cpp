@@ -96,13 +96,13 @@ std::vector<std::string> PlayLand(Robot& child, int level, int restartEvery) {
             EXPECT_TRUE(child.Until([&] { return Robot::Scene().starts_with("hub_pathway_menu"); }, 20))
                 << "the reward did not lead back to the pathway: " << Robot::Scene();
         }
-        // Songs and videos play in the land; every stop moves the route on.
-        EXPECT_TRUE(child.Until(
+        // Songs and videos play in the land, streamed; every stop moves the route on.
+        EXPECT_TRUE(child.UntilOnTheClock(
             [&] {
                 return Robot::Scene() != land ||
                        (PathwayState() == "User_Control" && Profile().GetPathwayIndex(level - 1) == index + 1);
             },
-            60))
+            60, 120))
             << "the route did not move on from " << label << ": " << PathwayState();
 
         if (restartEvery > 0 && played.size() % size_t(restartEvery) == 0 && Robot::Scene() == land) {

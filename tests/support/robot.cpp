@@ -1,8 +1,10 @@
 #include "support/robot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "activities/learning/counting/counting_activity.h"
 #include "activities/learning/counting/counting_dotling.h"
@@ -159,6 +161,19 @@ bool Robot::Until(const std::function<bool()>& done, float seconds, const std::s
         Step(0.25f);
     }
     return done();
+}
+
+bool Robot::UntilOnTheClock(const std::function<bool()>& done, float seconds, float realSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(realSeconds * 1000));
+    for (float waited = 0;; waited += 0.25f) {
+        if (done()) return true;
+        const bool late = waited >= seconds;
+        if (late && std::chrono::steady_clock::now() >= until) return false;
+        State();
+        Step(0.25f);
+        // Past its game time the wait is for other threads: leave them the processor.
+        if (late) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 std::string Robot::Scene() { return Scenes::activeName(); }
@@ -400,7 +415,7 @@ std::string FinishCounting(Robot& robot) {
                       (button->gameObject().activeInHierarchy() ? " active" : "") + (button->shown() ? " shown" : "");
         }
         counts += " placed " + std::to_string(question->currentCount()) + " of " +
-                 std::to_string(activity()->currentQuestion().count()) + (question->judged() ? ", judged" : "");
+                  std::to_string(activity()->currentQuestion().count()) + (question->judged() ? ", judged" : "");
     }
     return "counting stalled in " + state() + counts + " among " + robot.State().dump();
 }

@@ -53,6 +53,9 @@ public:
     void Step(float seconds);
     /// Steps until `done` holds, tapping `part` whenever it can be reached; false after `seconds` of game time.
     bool Until(const std::function<bool()>& done, float seconds, const std::string& part = "");
+    /// As `Until`, for what also waits on the loader and streaming threads (a song, a video, the loads after them): it
+    /// gives up only once `seconds` of game time and `realSeconds` of real time have both gone by.
+    bool UntilOnTheClock(const std::function<bool()>& done, float seconds, float realSeconds);
 
     static Vec2 Centre(const Box& box) { return {box[0] + box[2] / 2, box[1] + box[3] / 2}; }
     static std::string Scene();
