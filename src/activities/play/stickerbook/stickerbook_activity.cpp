@@ -290,5 +290,12 @@ void StickerbookScrollViewButton::OnLateUpdate() {
     const bool shown = !fits && !atEnd;
     image->raycastTarget = shown;
     const float alpha = shown ? 1.0f : 0.0f;
+    if (!m_settled) {
+        // A page opens with its arrows as they are to be: one it does not need is never seen, not even fading out.
+        m_settled = true;
+        CancelTweens(gameObject());
+        for (const auto& drawn : gameObject().GetAllInChildren<Image>(true)) drawn->SetAlpha(alpha);
+        return;
+    }
     if (image->color().a != alpha && !IsTweening(*this)) TweenAlpha(gameObject(), alpha, 0.2f);
 }

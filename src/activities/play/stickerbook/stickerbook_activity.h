@@ -120,5 +120,9 @@ public:
     AssetReference m_sfxClick;
 
 private:
+    void OnEnable() override { m_settled = false; }
     void OnLateUpdate() override;
+
+    /// Whether the arrow has taken its state since its page opened; until then it takes it at once, without a fade.
+    bool m_settled = false;
 };

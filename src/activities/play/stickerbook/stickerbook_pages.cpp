@@ -35,6 +35,8 @@ constexpr std::array kLevel5{55, 60, 64, 70, 80, 81, 90, 100};
 constexpr float kSmallestTile = 0.8f;
 /// The most: a wide page grows its tiles to use its room, but no further than a child's hand would reach across.
 constexpr float kLargestTile = 1.6f;
+// Tiles within this fraction of each other's size count as the same size when the page picks its rows.
+constexpr float kSameSize = 0.02f;
 
 AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr; }
 
@@ -79,10 +81,14 @@ StickerbookPageZivavevuvi::Arrangement StickerbookPageZivavevuvi::Arrange(int co
         const int columns = (count + rows - 1) / rows;
         if (rows > 1 && (count + rows - 2) / (rows - 1) == columns) continue;  // the same columns, one row fewer
         const float scale = std::min({largest, room.x / extent(0, columns), room.y / extent(1, rows)});
-        const bool larger = scale > best.scale + 1e-4f;
-        const bool asLarge = std::abs(scale - best.scale) <= 1e-4f &&
-                             std::abs(rows - preferredRows) < std::abs(best.rows - preferredRows);
-        if (larger || asLarge) best = {columns, rows, scale};
+        // Tiles within a few hundredths of a size look alike: of those, full rows use the page's room, where a short
+        // last row leaves its ends empty.
+        const bool larger = scale > best.scale * (1 + kSameSize);
+        const bool asLarge = scale >= best.scale * (1 - kSameSize);
+        const int gaps = columns * rows - count, bestGaps = best.columns * best.rows - count;
+        const bool fuller = gaps < bestGaps ||
+                            (gaps == bestGaps && std::abs(rows - preferredRows) < std::abs(best.rows - preferredRows));
+        if (larger || (asLarge && fuller)) best = {columns, rows, scale};
     }
     if (best.scale >= smallest) return best;
     // Too many to show at a size a child can read: as many rows as stand at that size, and the rest to scroll to.

@@ -62,7 +62,7 @@ TEST(StickerbookArrangement, EveryColumnFitsAtTheLargestSizeUpToTheTilesOwn) {
              Case{10, {676, 552}, 4, 3, 1},      // on a 4:3 page a third row keeps the tiles whole
              Case{18, {1012, 552}, 6, 3, 1},     // land 4: three rows of six
              Case{18, {676, 552}, 5, 4, 0.8f},   // four rows of five, a little smaller
-             Case{5, {1012, 382}, 3, 2, 1},      // land 1 above the seasonal stickers keeps its two rows
+             Case{5, {1012, 382}, 5, 1, 1},      // five as large in one row as in two: the full row, no empty end
              Case{1, {100, 100}, 1, 1, 0.625f},  // one tile in a small room shrinks to fit
          }) {
         const auto fit = StickerbookPageZivavevuvi::Arrange(c.count, cell, gap, c.room, 2, 0.6f);
@@ -75,6 +75,9 @@ TEST(StickerbookArrangement, EveryColumnFitsAtTheLargestSizeUpToTheTilesOwn) {
              Case{10, {1332, 552}, 5, 2, 1.586f},  // land 3 across a 2400x1080 window
              Case{18, {1332, 552}, 6, 3, 1.104f},  // land 4 there: three rows, grown to the page's height
              Case{8, {1332, 552}, 4, 2, 1.6f},     // land 5 stops at the largest
+             Case{5, {1332, 552}, 5, 1, 1.586f},   // land 2: one full row, not three over two with empty ends
+             Case{5, {1332, 382}, 5, 1, 1.586f},   // land 1 above the seasonal stickers, the same
+             Case{7, {1332, 552}, 4, 2, 1.6f},     // seven in one row would be much smaller: two rows
          }) {
         const auto fit = StickerbookPageZivavevuvi::Arrange(c.count, cell, gap, c.room, 2, 0.8f, 1.6f);
         EXPECT_EQ(fit.columns, c.columns) << c.count << " in " << c.room.x << "x" << c.room.y;
@@ -197,6 +200,44 @@ TEST_F(StickerbookPages, APageThatShowsAllItsFriendsOffersNoArrowToScrollBy) {
     for (const auto& arrow : arrows) {
         EXPECT_FALSE(arrow->Get<Image>()->raycastTarget) << arrow->name();
         EXPECT_EQ(arrow->Get<Image>()->color().a, 0) << arrow->name();
+    }
+}
+
+TEST_F(StickerbookPages, AnArrowThatIsNotNeededIsNeverSeenNotEvenForAFrameAsItsPageOpens) {
+    m_players->UnlockTallycube("1");
+    m_players->UnlockTallycube("21");
+    const auto seen = [](const Ref<StickerbookPageZivavevuvi>& page) {
+        float most = 0;
+        for (const auto& arrow : page->gameObject().GetAllInChildren<StickerbookScrollViewButton>(true)) {
+            if (!arrow->gameObject().activeInHierarchy()) continue;
+            for (const auto& drawn : arrow->gameObject().GetAllInChildren<Image>(true))
+                most = std::max(most, drawn->color().a);
+        }
+        return most;
+    };
+    // land 1 shows all five at once; land 4 at this size scrolls, but opens at its start, so only "on" is needed
+    for (const char* address : {"activities/stickerbook/page_level1", "activities/stickerbook/page_level4"}) {
+        const bool scrolls = std::string(address).ends_with("4");
+        m_screen->rect()->SetSizeDelta(scrolls ? Vec2(560, 600) : Vec2(1280, 720));
+        const auto page = Open<StickerbookPageZivavevuvi>(address);
+        for (int opening = 0; opening < 2; ++opening) {
+            for (int frame = 0; frame < 60; ++frame) {
+                Step(1.0f / 60);
+                if (!scrolls) {
+                    EXPECT_EQ(seen(page), 0) << address << " frame " << frame << " of opening " << opening;
+                    continue;
+                }
+                const auto left = page->gameObject().Find("Left")->Get<Image>();
+                if (left->gameObject().activeInHierarchy()) {
+                    EXPECT_EQ(left->color().a, 0) << address << " frame " << frame << " of opening " << opening;
+                }
+            }
+            // turned away from and back to
+            page->gameObject().SetActive(false);
+            Step(0.1f);
+            page->gameObject().SetActive(true);
+        }
+        DestroyNow(page->gameObject());
     }
 }
 
