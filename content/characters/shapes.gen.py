@@ -34,7 +34,7 @@ SINGLE_BOX = {4: (2, 2), 8: (2, 4), 9: (3, 3)}
 # Accessory marks: the characters whose Special or Hats layer is read, and how many cubes carry a mark.
 SPECIAL = {3: "one", 35: "flowers", 90: "one", 6: "all", 17: "ones", 29: "badges"}
 HATS = {20, 21, 26, 30, 70, 90, 31, 49}
-HAT_OFFSET = {20: 0.55, 21: 0.55, 26: 0.55, 30: 0.55, 70: 0.5, 90: 0.5, 31: 0.0, 49: 0.55}
+HAT_OFFSET = {20: 0.55, 21: 0.55, 26: 0.55, 30: 0.55, 70: 0.5, 90: 0.5, 31: 0.5, 49: 0.55}
 # How far the top of each one reaches above where it is placed, at its own size, in cubes.
 HAT_TOP = {20: 0.45, 21: 0.45, 26: 0.45, 30: 0.45, 49: 0.45, 70: 0.31, 90: 0.31, 31: 0.08}
 DIGIT_HALF = 0.43  # the digit's half height, in cubes

@@ -37,6 +37,34 @@ struct BakedPicture {
         return first < 0 ? 0 : last - first + 1;
     }
 
+    /// Rows of the numeral (as `NumeralRows` finds it) through which its light fill runs, inside its dark rim: how
+    /// tall the strokes a child reads are, the rim left out.
+    int NumeralFillRows() const {
+        const auto ink = [](const uint8_t* p) {
+            return p[3] > 200 && std::abs(p[0] - 0x2b) < 28 && std::abs(p[1] - 0x23) < 28 && std::abs(p[2] - 0x50) < 28;
+        };
+        const auto light = [](const uint8_t* p) { return p[3] > 200 && p[0] > 215 && p[1] > 215 && p[2] > 215; };
+        int first = -1, last = -1, rows = 0;
+        for (int y = 0; y < height; ++y) {
+            int left = -1, right = -1;
+            for (int x = 0; x < width; ++x) {
+                if (!ink(At(x, y))) continue;
+                if (left < 0) left = x;
+                right = x;
+            }
+            if (right - left < 2) {
+                if (first >= 0 && y > last + 2) break;
+                continue;
+            }
+            if (first < 0) first = y;
+            last = y;
+            int filled = 0;
+            for (int x = left + 1; x < right; ++x) filled += light(At(x, y));
+            rows += filled >= 2;
+        }
+        return rows;
+    }
+
     static BakedPicture Read(const Pack& pack, const std::string& address) {
         const auto* entry = pack.Find(address);
         if (!entry) return {};

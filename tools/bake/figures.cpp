@@ -29,7 +29,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 35\n";
+constexpr std::string_view kVersion = "figures 40\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -42,7 +42,10 @@ constexpr float kLeastOfACube = 0.8f;
 constexpr float kDigitHalf = 0.7f;
 /// How many times its own size a sticker draws its friend's digit: three stickers of the tallest friends share the
 /// reward's room at about 19 pixels a cube at 1280x720, where the digit's own 1.17 cubes would be hard to read.
-constexpr float kStickerDigitScale = 1.8f;
+constexpr float kStickerDigitScale = 2.5f;
+/// The part of its dark rim that the enlarged digit keeps: grown with the digit, the rim would eat the room that the
+/// light strokes need, and the numeral would grow taller without growing easier to read.
+constexpr float kStickerRim = 0.45f;
 /// The characters a child meets on the levels: only they have stickers.
 constexpr int kMet[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                         24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 40, 45, 49, 50, 55, 60, 64, 70, 80, 81, 90, 100};
@@ -156,12 +159,35 @@ Picture Silhouette(const Picture& picture, Color colour) {
 }
 
 /// The figure in light, cool greys, as a friend still waiting to be met: its light numeral stays light on its body.
+/// Every friend comes out as light as every other, whatever its own colours: a red or violet body is lifted as far as
+/// a white one is lowered, so that no locked friend stands out from the rest.
 Picture Greyed(const Picture& picture) {
     Picture out = picture;
+    const auto lightAt = [&](size_t i) {
+        return (0.299f * out.rgba[i] + 0.587f * out.rgba[i + 1] + 0.114f * out.rgba[i + 2]) / 255;
+    };
+    // the body's middle lightness, weighed by how much of each pixel shows; the numeral's white strokes and dark rim
+    // are a small part of it
+    std::vector<float> lights;
     for (size_t i = 0; i < out.rgba.size(); i += 4) {
-        const float light = (0.299f * out.rgba[i] + 0.587f * out.rgba[i + 1] + 0.114f * out.rgba[i + 2]) / 255;
-        // lifted, so that a dark body never reads as a dark hole, and the numeral's dark edge still shows
-        const float value = 0.3f + 0.66f * light;
+        if (out.rgba[i + 3] > 200) lights.push_back(lightAt(i));
+    }
+    float middle = 0.6f;
+    if (!lights.empty()) {
+        std::ranges::nth_element(lights, lights.begin() + std::ptrdiff_t(lights.size() / 2));
+        middle = lights[lights.size() / 2];
+    }
+    constexpr float kBody = 0.72f;  // the lightness every locked body is brought to
+    for (size_t i = 0; i < out.rgba.size(); i += 4) {
+        const float light = lightAt(i);
+        // the body's shading kept about the one body lightness, so that a dark body never reads as a dark hole; the
+        // numeral's strokes, unlit white, as light as they can be over a white body too
+        const float body = light > 0.985f ? 0.97f : std::clamp(kBody + 0.66f * (light - middle), 0.25f, 0.9f);
+        // what is nearly black whatever the friend's colours (the numeral's rim, the eyes) keeps one darkness of its
+        // own, so that every numeral's rim is as dark as every other's
+        const int most = std::max({out.rgba[i], out.rgba[i + 1], out.rgba[i + 2]});
+        const float dark = std::clamp(float(130 - most) / 40, 0.0f, 1.0f);
+        const float value = body + (0.3f + 0.66f * light - body) * dark;
         out.rgba[i] = uint8_t(std::lround(255 * value * 0.93f));
         out.rgba[i + 1] = uint8_t(std::lround(255 * value * 0.94f));
         out.rgba[i + 2] = uint8_t(std::lround(255 * std::min(1.0f, value * 1.0f)));
@@ -371,27 +397,29 @@ public:
         if (!digit) return;
         digit->transform().SetLocalScale(digit->transform().localScale() * scale);
         digit->transform().SetLocalPosition(digit->transform().localPosition() + Vec3{0, kDigitHalf * (scale - 1), 0});
+        if (auto* ink = digit->FindComponent<TextRenderer>()) ink->style.outlineWidth *= kStickerRim;
     }
 
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
     /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face and the digit
-    /// are always whole, the face clear of the window's lower edge. The digit is filled with `digitFill` if there is
-    /// one.
-    Picture ShootTop(float units, std::optional<Color> digitFill = std::nullopt) {
+    /// are always whole, the face clear of the window's lower edge.
+    Picture ShootTop(float units) {
         Frame(m_size);
         const auto face = m_figure ? m_figure->face() : Ref<GameObject>();
         const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
-        auto* ink = digit ? digit->FindComponent<TextRenderer>() : nullptr;
-        const Color fill = ink ? ink->style.color : Color{1, 1, 1, 1};
-        if (ink && digitFill) ink->style.color = *digitFill;
         auto [topY, middleX] = Top();
         const float faceY = face ? face->transform().position().y : topY - 1.5f;
         // over a tall hat, digit and face together are taller than the window: the digit comes down in front of the
         // hat's crown, so that the numeral that names the friend is never cut or left out
         const float drop = digit ? Portrait::DigitDrop(topY, faceY, units) : 0;
         const Vec3 digitAt = digit ? digit->transform().position() : Vec3(0);
+        // and the hat goes for the shot: a crown behind the numeral shows only as a lump or a point between its digits
+        std::vector<Ref<GameObject>> hats;
         if (drop > 0) {
             digit->transform().SetPosition(digitAt + Vec3{0, -drop, -2});
+            for (const auto& hat : m_figure->hats()) {
+                if (hat && hat->activeSelf()) hat->SetActive(false), hats.push_back(hat);
+            }
             std::tie(topY, middleX) = Top();
         }
         const float centre = Portrait::Centre(topY, faceY, units);
@@ -420,7 +448,7 @@ public:
         Picture picture = ShootFrame(*m_camera);
         for (const auto& cube : hidden) cube->gameObject().SetActive(true);
         if (drop > 0) digit->transform().SetPosition(digitAt);
-        if (ink) ink->style.color = fill;
+        for (const auto& hat : hats) hat->SetActive(true);
         Frame(m_size);
         return picture;
     }
@@ -510,22 +538,16 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     // for the clips: at one size for every friend, so that a bigger number looks bigger beside a smaller
     items.push_back(Sprite(folder + "figure", studio.ShootFigure()));
     // the pathway's round stops show every friend at one size, whole or its top, with a numeral that can be read
-    const Picture top = studio.ShootTop(kIconUnits);
-    // a friend with tens and ones shows only the top of its tens there, and 11 would look like 12 but for its number:
-    // the coloured picture fills its digits with its ones' colour, a little lighter so that the dark rim round them
-    // still reads
-    std::optional<Color> onesFill;
-    if (n > 10 && n % 10) {
-        const Color ones = TallycubeGlobals::GetColor(n % 10, 0);
-        onesFill = Color{ones.r + (1 - ones.r) * 0.3f, ones.g + (1 - ones.g) * 0.3f, ones.b + (1 - ones.b) * 0.3f, 1};
-    }
-    const Picture coloured = onesFill ? studio.ShootTop(kIconUnits, onesFill) : top;
+    // its numeral as the figure wears it everywhere else, white in its dark rim
+    const Picture top = studio.ShootTop(kIconUnits), &coloured = top;
+    const Picture greyed = Greyed(top);
     const std::string pathway = Hub::HubGlobals::PATH_CHARACTERS_FOR_PATHWAY;
     items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
-    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Round(Square(Greyed(top), 256)), 0.5f));
+    items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Round(Square(greyed, 256)), 0.5f));
     // and the square tiles and buttons the same, cut to their own shape; painting's drawer masks with the flat shape
     items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
+    items.push_back(Sprite(folder + "portrait_locked", Tile(Square(greyed, 256)), 0.5f));
     items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
     items.push_back(
         Sprite(folder + "portrait_silhouette", Tile(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
@@ -605,7 +627,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 std::string PictureFields(int n) {
     const std::string folder = Folder(n);
     std::string yaml =
-        "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, figure, portrait]\nm_textureAssets:\n";
+        "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, figure, portrait, portraitLocked]\nm_textureAssets:\n";
     for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
                                                                                     {"springpad", "springpad"},
                                                                                     {"stairteam", "stairteam"},
@@ -615,6 +637,9 @@ std::string PictureFields(int n) {
     yaml += fmt::format("  - {{m_key: figure, m_itemAssetReference: {}figure, m_tallycube: '{}'}}\n", folder, n);
     // the pathway's icon cut square, which tiles and cards share
     yaml += fmt::format("  - {{m_key: portrait, m_itemAssetReference: {}portrait, m_tallycube: '{}'}}\n", folder, n);
+    // and in grey, as the book shows a friend not met yet
+    yaml += fmt::format("  - {{m_key: portraitLocked, m_itemAssetReference: {}portrait_locked, m_tallycube: '{}'}}\n",
+                        folder, n);
     yaml += fmt::format("m_numeralAssets: [{0}numeral, {0}numeral_colour]\n", folder);
     yaml += fmt::format("m_outlineAsset: {0}line_art\nm_outlineMaskAsset: {0}silhouette\n", folder);
     if (Met(n)) {

@@ -53,6 +53,8 @@ public:
     static constexpr const char* c_LINEART = "lineArt";
     /// The friend's digit, face and upper cubes at the size every friend shares in a small round or tile.
     static constexpr const char* c_PORTRAIT = "portrait";
+    /// The same in grey, as every friend not met yet is shown alike.
+    static constexpr const char* c_PORTRAIT_LOCKED = "portraitLocked";
     /// The friend standing in a frame of a fixed size, which scenes lay out by rule.
     static constexpr const char* c_FIGURE = "figure";
 
@@ -81,6 +83,7 @@ public:
     void LoadStairteam(SpriteCallback callback) { LoadSprite(c_STAIRTEAM, std::move(callback)); }
     void LoadLineArt(SpriteCallback callback) { LoadSprite(c_LINEART, std::move(callback)); }
     void LoadPortrait(SpriteCallback callback) { LoadSprite(c_PORTRAIT, std::move(callback)); }
+    void LoadLockedPortrait(SpriteCallback callback) { LoadSprite(c_PORTRAIT_LOCKED, std::move(callback)); }
     /// The pose of that key, else the default pose, else the first; none, at once, when there is no pose at all.
     void LoadSprite(const std::string& key, SpriteCallback callback);
     void LoadRewardSprite(const std::string& key, SpriteCallback callback);

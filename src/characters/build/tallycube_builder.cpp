@@ -148,6 +148,7 @@ void TallycubeBuilder::SetupHeirachy() {
 
 void TallycubeBuilder::CreateCubes() {
     m_cubes.clear();
+    m_hats.clear();
     const ZivavevuviMap& shape = map();
     for (int y = 0; y < shape.HeightTotal(); ++y) {
         for (int x = 0; x < shape.WidthTotal(); ++x) {
@@ -459,8 +460,8 @@ std::vector<TallycubeBuilder::Step> TallycubeBuilder::PlaceOnMarkedCubes(const A
             place.x = (left + right) / 2;
             scale = std::min(3.0f, 1 + 0.65f * (right - left));
         }
-        steps.push_back([this, item, place, scale](std::function<void()> next) {
-            PlaceCopy(item, *m_containerCubes, place, std::move(next), scale);
+        steps.push_back([this, item, place, scale, hats](std::function<void()> next) {
+            PlaceCopy(item, *m_containerCubes, place, std::move(next), scale, hats ? &m_hats : nullptr);
         });
     }
     return steps;
@@ -538,18 +539,19 @@ TallycubeBuilder::Step TallycubeBuilder::PaintLimb(AssetReference paint, std::st
 }
 
 void TallycubeBuilder::PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position,
-                                 std::function<void()> next, float scale) {
+                                 std::function<void()> next, float scale, std::vector<Ref<GameObject>>* made) {
     if (!item) {
         Log::Error("[TallycubeBuilder] AddSpecialItemToBones: handle is invalid.");
         next();
         return;
     }
-    Content::Instantiate(item, parent).Then(this, [next = std::move(next), position, scale](Ref<GameObject> made) {
-        if (!made) {
+    Content::Instantiate(item, parent).Then(this, [next = std::move(next), position, scale, made](Ref<GameObject> copy) {
+        if (!copy) {
             Log::Error("[TallycubeBuilder] AddSpecialItemToBones: handle is invalid.");
         } else {
-            if (position) made->transform().SetLocalPosition(*position);
-            if (scale != 1) made->transform().SetLocalScale(made->transform().localScale() * scale);
+            if (position) copy->transform().SetLocalPosition(*position);
+            if (scale != 1) copy->transform().SetLocalScale(copy->transform().localScale() * scale);
+            if (made) made->push_back(copy);
         }
         next();
     });

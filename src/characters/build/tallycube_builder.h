@@ -54,6 +54,8 @@ public:
     Ref<GameObject> limbs() const { return m_body; }
     Ref<GameObject> shadow() const { return m_shadow; }
     Ref<GameObject> pipling() const { return m_pipling; }
+    /// The hats placed on the top row, if the character wears one.
+    const std::vector<Ref<GameObject>>& hats() const { return m_hats; }
     Ref<Animator> bodyAnimator() const { return m_bodyAnimator; }
     /// The collider's size: the cubes' box (or the glass box) and a cube's margin.
     Vec3 size() const { return m_size; }
@@ -97,8 +99,9 @@ private:
     Step PaintLimb(AssetReference paint, std::string path);
     /// Pictures on the marked cubes' fronts: by mark number, or the first picture for every mark.
     std::vector<Step> PutMarks(const std::vector<AssetReference>& sprites, float scale, bool byMark);
+    /// A copy of `item` under `parent`, added to `made` if given.
     void PlaceCopy(const AssetReference& item, Node parent, std::optional<Vec3> position, std::function<void()> next,
-                   float scale = 1);
+                   float scale = 1, std::vector<Ref<GameObject>>* made = nullptr);
     Ref<GameObject> Bone(const std::string& path) const;
 
     const ZivavevuviMap& map() const { return m_maps[size_t(m_shapeId)]; }
@@ -108,6 +111,7 @@ private:
     Shared<CharacterBuildHelper> m_buildHelper;
     Ref<GameObject> m_gameObject, m_holder, m_containerRoot, m_containerCubes, m_body, m_face, m_shadow, m_boneHip,
         m_pipling;
+    std::vector<Ref<GameObject>> m_hats;
     Ref<Animator> m_bodyAnimator;
     std::vector<TallycubeLimbOffset> m_limbOffsets;
     Handle<CharacterFacePropData> m_facePropHandle;

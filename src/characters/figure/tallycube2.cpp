@@ -189,6 +189,9 @@ const std::vector<Ref<GameObject>>& Tallycube2::emptyBlocks() const {
     return _builder ? _builder->emptyCubes() : kNoObjects;
 }
 Ref<GameObject> Tallycube2::pipling() const { return _builder ? _builder->pipling() : Ref<GameObject>(); }
+std::vector<Ref<GameObject>> Tallycube2::hats() const {
+    return _builder ? _builder->hats() : std::vector<Ref<GameObject>>{};
+}
 Ref<GameObject> Tallycube2::limbs() const { return _builder ? _builder->limbs() : Ref<GameObject>(); }
 Ref<GameObject> Tallycube2::body() const { return _builder ? _builder->body() : Ref<GameObject>(); }
 Ref<GameObject> Tallycube2::shadow() const { return _builder ? _builder->shadow() : Ref<GameObject>(); }

@@ -55,6 +55,8 @@ public:
     const std::vector<Ref<TallycubeCube>>& blocks() const;
     const std::vector<Ref<GameObject>>& emptyBlocks() const;
     Ref<GameObject> pipling() const;
+    /// The hats on its head, if it wears one.
+    std::vector<Ref<GameObject>> hats() const;
     Ref<GameObject> limbs() const;
     Ref<GameObject> body() const;
     Ref<GameObject> shadow() const;

@@ -40,7 +40,7 @@ TEST_F(CharacterAssets, EveryCharacterHasOneWithItsNumber) {
             EXPECT_TRUE(Content::Exists(pose.itemAssetReference().address)) << pose.key();
         }
         EXPECT_EQ(poses, (std::vector<std::string>{"glimmerstance", "springpad", "stairteam", "lineArt", "figure",
-                                                   "portrait"}));
+                                                   "portrait", "portraitLocked"}));
         ASSERT_EQ(asset->rewardAssets().size(), met ? 3u : 0u);
         std::set<std::string> stickers;
         for (size_t i = 0; i < asset->rewardAssets().size(); ++i) {

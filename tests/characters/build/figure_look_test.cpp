@@ -157,6 +157,26 @@ TEST_F(FigureLook, AccessoriesSitWhereTheyBelong) {
     for (const auto& builder : m_builders) EXPECT_TRUE(builder->IsReady());
 }
 
+// A hat or band sits on top of the head: never across the eyes and brows, where it would hide the face.
+TEST_F(FigureLook, HatsSitAboveTheFace) {
+    for (const int n : {20, 21, 26, 30, 31, 49, 70, 90}) {
+        SCOPED_TRACE(n);
+        m_builders.clear();
+        World::ClearScene();
+        TallycubeBuilder& builder = Place(n, {0, 0, 0}, false);
+        Step(0.5f);
+        ASSERT_TRUE(builder.IsReady());
+        ASSERT_TRUE(builder.Face());
+        ASSERT_FALSE(builder.hats().empty());
+        // the face sits on its cube's middle; the cube's top is half a cube above
+        const float faceY = builder.Face()->transform().position().y;
+        for (const auto& hat : builder.hats()) {
+            ASSERT_TRUE(hat);
+            EXPECT_GE(hat->transform().position().y, faceY + 0.4f) << "the hat lies across the face";
+        }
+    }
+}
+
 TEST_F(FigureLook, GlassShowsTheWayToTheNextTen) {
     Resize({960, 640});
     Place(3, {-5, 0, 0}, false, true);

@@ -362,6 +362,8 @@ TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
             const float shownPerPixel =
                 sticker->gameObject().Find("Inner/Picture")->rect()->size().y / float(picture.height);
             EXPECT_GE(float(picture.NumeralRows()) * shownPerPixel, kReadable);
+            // and its light strokes, inside the dark rim, are as tall
+            EXPECT_GE(float(picture.NumeralFillRows()) * shownPerPixel, kReadable);
         }
         DestroyNow(*panel);
     }

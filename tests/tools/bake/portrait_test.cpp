@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -121,31 +122,32 @@ TEST(PortraitPictures, ShowTheNumeralThatNamesTheFriend) {
     }
 }
 
-TEST(PortraitPictures, FillTheNumeralWithTheOnesColourThatTheWindowLeavesOut) {
+TEST(PortraitPictures, FillTheNumeralWhiteAsTheFigureWearsIt) {
     if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
     const Pack pack(PackFile());
-    // the top of 11 is the top of 12: only the colour of the ones tells them apart at a glance; a friend without ones,
-    // or one that is all ones, keeps white digits
-    const auto lighter = [](Color c) {
-        return Color{c.r + (1 - c.r) * 0.3f, c.g + (1 - c.g) * 0.3f, c.b + (1 - c.b) * 0.3f, 1};
-    };
-    for (const int n : {3, 11, 12, 14, 16, 20, 22, 35, 100}) {
+    // a friend's numeral looks the same on its stop, its tile and its own figure: white strokes in a dark rim, and no
+    // digit in another colour, whether the friend has tens, ones or both
+    for (const int n : {3, 11, 12, 16, 20, 21, 26, 35, 100}) {
         SCOPED_TRACE(n);
-        const Color fill = n > 10 && n % 10 ? lighter(TallycubeGlobals::GetColor(n % 10, 0)) : Color{1, 1, 1, 1};
+        const Color ones = TallycubeGlobals::GetColor(n % 10 ? n % 10 : 1, 0);
+        const Color tinted{ones.r + (1 - ones.r) * 0.3f, ones.g + (1 - ones.g) * 0.3f, ones.b + (1 - ones.b) * 0.3f, 1};
         for (const std::string& address :
              {PathwayPicture("Default", n), fmt::format("characters/pictures/{:03}/portrait", n)}) {
             const Decoded picture = Decode(pack, address);
             ASSERT_GT(picture.width, 0) << address;
-            int filled = 0;
-            for (int y = 0; y < picture.height * 2 / 5; ++y) {
+            const auto near = [](const uint8_t* p, Color c) {
+                return p[3] > 200 &&
+                       std::abs(p[0] - c.r * 255) + std::abs(p[1] - c.g * 255) + std::abs(p[2] - c.b * 255) < 40;
+            };
+            int white = 0, tint = 0;
+            for (int y = 0; y < picture.height / 4; ++y) {
                 for (int x = 0; x < picture.width; ++x) {
-                    const uint8_t* p = picture.At(x, y);
-                    filled += p[3] > 200 && std::abs(p[0] - fill.r * 255) + std::abs(p[1] - fill.g * 255) +
-                                                    std::abs(p[2] - fill.b * 255) <
-                                                40;
+                    white += near(picture.At(x, y), Color{1, 1, 1, 1});
+                    tint += near(picture.At(x, y), tinted);
                 }
             }
-            EXPECT_GT(filled, picture.width * picture.height / 150) << address << ": the digits are not in that colour";
+            EXPECT_GT(white, picture.width * picture.height / 150) << address << ": the digits are not white";
+            EXPECT_LT(tint, picture.width * picture.height / 600) << address << ": the digits are tinted";
         }
     }
 }
@@ -224,6 +226,42 @@ TEST(PortraitPictures, AFriendWaitingToBeMetIsGreyWithItsNumeralStillLight) {
         EXPECT_EQ(coloured, 0) << "a waiting friend shows no colour";
         EXPECT_GT(light, shown / 50) << "the numeral's light fill";
         EXPECT_GT(middle, shown / 3) << "the body, in a grey between the numeral and its dark edge";
+    }
+}
+
+// Every friend not met yet looks like every other, on its stop and in the book: one grey, however dark or light its
+// own colours, and the same light numeral.
+TEST(PortraitPictures, EveryFriendWaitingToBeMetIsTheSameGrey) {
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    const Pack pack(PackFile());
+    // red, violet, white, cream and pale friends, with and without ones
+    for (const std::string kind : {"stop", "tile"}) {
+        SCOPED_TRACE(kind);
+        std::vector<float> bodies;
+        for (const int n : {1, 6, 10, 11, 20, 30, 36, 49, 50}) {
+            SCOPED_TRACE(n);
+            const Decoded picture =
+                Decode(pack, kind == "stop" ? PathwayPicture("Silhouette", n)
+                                            : fmt::format("characters/pictures/{:03}/portrait_locked", n));
+            ASSERT_GT(picture.width, 0);
+            std::vector<int> values;
+            int light = 0;
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    const uint8_t* p = picture.At(x, y);
+                    if (p[3] < 250) continue;
+                    values.push_back((p[0] + p[1] + p[2]) / 3);
+                    light += y < picture.height * 2 / 5 && values.back() > 215;
+                }
+            }
+            ASSERT_FALSE(values.empty());
+            std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
+            bodies.push_back(float(values[values.size() / 2]));
+            EXPECT_GT(light, picture.width * picture.height / 200) << "the numeral's light strokes";
+        }
+        const auto [least, most] = std::ranges::minmax(bodies);
+        EXPECT_LT(most - least, 20) << "one locked friend is much lighter or darker than another";
+        EXPECT_GT(least, 140) << "a locked friend reads as a dark hole";
     }
 }
 

@@ -62,13 +62,15 @@ void StickerbookTallycubeButton::CheckUnlocked() {
     m_isNew = record && record->IsNewInStickerBook();
     if (!m_characterGameAsset) return;
     const Ref<StickerbookTallycubeButton> self(this);
-    // a tall friend shows its top at the size that every tile shares, so that its numeral can be read
-    m_characterGameAsset->LoadPortrait([self](Shared<Sprite> sprite) {
+    // a tall friend shows its top at the size that every tile shares, so that its numeral can be read; a friend not
+    // met yet in the grey that every locked friend shares, drawn as light as the others whatever its own colours
+    const auto loaded = [self](Shared<Sprite> sprite) {
         if (!self) return;
         if (self->m_outlineImage) self->m_outlineImage->SetSprite(sprite);
         self->EVENT_LOADED(self);
-    });
-    if (m_outlineImage) m_outlineImage->desaturate(!m_isUnlocked);
+    };
+    m_isUnlocked ? m_characterGameAsset->LoadPortrait(loaded) : m_characterGameAsset->LoadLockedPortrait(loaded);
+    if (m_outlineImage) m_outlineImage->desaturate(false);
 }
 
 void StickerbookTallycubeButton::Show(float delay) {

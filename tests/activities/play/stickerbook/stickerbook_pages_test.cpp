@@ -311,7 +311,7 @@ TEST_F(StickerbookPages, TheChristmasStickerShowsOnlyOnceItsEventIsDone) {
 TEST_F(StickerbookPages, AFriendsOwnStickersShowItsNumeralLargeEnoughToRead) {
     const Pack pack(PackFile());
     // the tallest and the widest friends, whose stickers are shown smallest; the page is laid out for 1280x720
-    for (const char* number : {"17", "30", "100"}) {
+    for (const char* number : {"17", "19", "30", "100"}) {
         SCOPED_TRACE(number);
         const auto page = Open<StickerbookPageStickers>("activities/stickerbook/layout_3");
         ASSERT_TRUE(page);
@@ -323,8 +323,10 @@ TEST_F(StickerbookPages, AFriendsOwnStickersShowItsNumeralLargeEnoughToRead) {
             const auto image = slot->m_outlineImage->image();
             const BakedPicture picture = BakedPicture::Read(pack, image->sprite->address());
             ASSERT_GT(picture.height, 0) << image->sprite->address();
-            EXPECT_GE(float(picture.NumeralRows()) * image->rect()->size().y / float(picture.height), 28)
-                << image->sprite->address();
+            // the light strokes themselves, not only the numeral with its dark rim
+            const float scale = image->rect()->size().y / float(picture.height);
+            EXPECT_GE(float(picture.NumeralRows()) * scale, 28) << image->sprite->address();
+            EXPECT_GE(float(picture.NumeralFillRows()) * scale, 28) << image->sprite->address();
         }
         DestroyNow(page->gameObject());
     }
