@@ -29,12 +29,19 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 40\n";
+constexpr std::string_view kVersion = "figures 41\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
 /// How many cubes wide the window of a pathway icon is: one whole, or the digit, face and upper cubes of a tall friend.
 constexpr float kIconUnits = 2.75f;
+/// How many cubes wide the window of a square tile is: the digit, the face and one whole row of cubes under it, cut on
+/// the line under that row, where the round's window would cut that row through.
+constexpr float kTileUnits = 3.25f;
+/// How many times its own size a tile draws the digit: as high in the tile as in the round, where the cubes are larger.
+constexpr float kTileDigitScale = kTileUnits / kIconUnits;
+/// Clear cube over the digit in a tile's window.
+constexpr float kOverTheDigit = 0.1f;
 /// The least of the top cube of a column that a portrait shows: less than that over its lower edge, cut again by
 /// the round, is a block of colour that a child cannot read as cubes.
 constexpr float kLeastOfACube = 0.8f;
@@ -402,8 +409,9 @@ public:
 
     /// The top of the figure standing now, its digit and face, in a square window `units` wide: every friend at one
     /// cube size, so that a tall friend shows its upper part rather than shrinking to a sliver. The face and the digit
-    /// are always whole, the face clear of the window's lower edge.
-    Picture ShootTop(float units) {
+    /// are always whole, the face clear of the window's lower edge. `onASeam` raises the window so that its lower
+    /// edge lies between two rows of cubes, for the square tiles.
+    Picture ShootTop(float units, bool onASeam = false) {
         Frame(m_size);
         const auto face = m_figure ? m_figure->face() : Ref<GameObject>();
         const auto digit = m_figure ? m_figure->pipling() : Ref<GameObject>();
@@ -422,12 +430,20 @@ public:
             }
             std::tie(topY, middleX) = Top();
         }
-        const float centre = Portrait::Centre(topY, faceY, units);
+        const auto& cubes = m_figure ? m_figure->blocks() : std::vector<Ref<TallycubeCube>>{};
+        float centre = Portrait::Centre(topY, faceY, units);
+        if (onASeam) {
+            std::vector<float> seams;
+            for (const auto& cube : cubes) {
+                if (cube && cube->gameObject().activeSelf()) seams.push_back(cube->transform().position().y - 0.5f);
+            }
+            // the digit whole, a little clear of the upper edge, as in the round
+            if (const auto seated = Portrait::OnASeam(topY + kOverTheDigit, units, seams)) centre = *seated;
+        }
         m_camera->SetOrthographicSize(units / 2);
         m_camera->transform().SetPosition({middleX, centre, -40});
         // the top of a column that would only peek over the window's lower edge (the ones beside a ten) reads as a
         // dark block, not as cubes: left out; a cube under another goes on out of the window with its column
-        const auto& cubes = m_figure ? m_figure->blocks() : std::vector<Ref<TallycubeCube>>{};
         const auto topOfItsColumn = [&](const Vec3 at) {
             return std::ranges::none_of(cubes, [&](const Ref<TallycubeCube>& other) {
                 if (!other) return false;
@@ -545,12 +561,15 @@ std::vector<Pack::Item> DrawCharacter(int n) {
     items.push_back(Sprite(fmt::format("{}/Default/{:03}.png", pathway, n), Round(Square(coloured, 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Outlined/{:03}.png", pathway, n), Round(Square(LineArt(top), 256)), 0.5f));
     items.push_back(Sprite(fmt::format("{}/Silhouette/{:03}.png", pathway, n), Round(Square(greyed, 256)), 0.5f));
-    // and the square tiles and buttons the same, cut to their own shape; painting's drawer masks with the flat shape
-    items.push_back(Sprite(folder + "portrait", Tile(Square(coloured, 256)), 0.5f));
-    items.push_back(Sprite(folder + "portrait_locked", Tile(Square(greyed, 256)), 0.5f));
-    items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(top), 256)), 0.5f));
+    // and the square tiles and buttons the same, cut to their own shape and on a line between two rows of cubes, where
+    // the round would not cut it again; painting's drawer masks with the flat shape
+    studio.EnlargeDigit(kTileDigitScale);
+    const Picture tileTop = studio.ShootTop(kTileUnits, true);
+    items.push_back(Sprite(folder + "portrait", Tile(Square(tileTop, 256)), 0.5f));
+    items.push_back(Sprite(folder + "portrait_locked", Tile(Square(Greyed(tileTop), 256)), 0.5f));
+    items.push_back(Sprite(folder + "portrait_line_art", Tile(Square(LineArt(tileTop), 256)), 0.5f));
     items.push_back(
-        Sprite(folder + "portrait_silhouette", Tile(Square(Silhouette(top, Color::Hex(0x4a4f6e)), 256)), 0.5f));
+        Sprite(folder + "portrait_silhouette", Tile(Square(Silhouette(tileTop, Color::Hex(0x4a4f6e)), 256)), 0.5f));
 
     studio.Stand(true, Tallycube2::AnimationTrigger::TriggerCelebration, 0.45f);
     items.push_back(Sprite(folder + "springpad", studio.Shoot()));
@@ -627,7 +646,8 @@ std::vector<Pack::Item> DrawCharacter(int n) {
 std::string PictureFields(int n) {
     const std::string folder = Folder(n);
     std::string yaml =
-        "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, figure, portrait, portraitLocked]\nm_textureAssets:\n";
+        "m_textureKeys: [glimmerstance, springpad, stairteam, lineArt, figure, portrait, "
+        "portraitLocked]\nm_textureAssets:\n";
     for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"glimmerstance", "glimmerstance"},
                                                                                     {"springpad", "springpad"},
                                                                                     {"stairteam", "stairteam"},
@@ -666,6 +686,16 @@ float Centre(float topY, float faceY, float units) {
     const float half = units / 2;
     const float lowest = faceY - 0.5f - kUnderFace + half;
     return std::min(std::max(topY + kAbove - half, topY / 2), lowest);
+}
+
+std::optional<float> OnASeam(float top, float units, const std::vector<float>& seams) {
+    if (top <= units) return std::nullopt;
+    std::optional<float> lowest;
+    for (const float seam : seams) {
+        if (seam + units >= top && (!lowest || seam < *lowest)) lowest = seam;
+    }
+    if (lowest) return *lowest + units / 2;
+    return std::nullopt;
 }
 
 bool Fits(float topY, float faceY, float units) { return DigitDrop(topY, faceY, units) <= 0; }

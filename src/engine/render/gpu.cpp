@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -476,17 +477,30 @@ struct StillLayers {
     Vec2i size{0};
     unsigned generation = 0;
     GLuint framebuffer = 0, texture = 0;
+    /// The context in which the driver has readied the copy back.
+    unsigned copyReady = 0;
+    /// The frame that first showed the scene.
+    uint64_t sceneCame = 0;
 };
 
 StillLayers g_still;
-/// A draw that has stayed the same this many frames is still enough to keep. Kept sooner, the frame that first draws
-/// the still layers falls in a scene's build-in, where it is the slowest of all. After that the picture is drawn again
-/// only where what it holds changed.
+/// A draw that has stayed the same this many frames is still enough to keep; one that changes now and then, such as a
+/// figure's blink or a video's frames, then rarely goes in and out. After that the picture is drawn again only where
+/// what it holds changed. A draw that has not changed since its scene came in is kept from the scene's third frame, so
+/// that its build-in, in which a veil often fades over the whole window and buttons pop in, is spared drawing it again
+/// and again; the scene's first frame, which waits for all its pictures, is slow enough already.
 constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 /// Pixels a piece may move and still be drawn where it was.
 constexpr float kLeastMotion = 0.5f;
+
+/// Holds nothing from here on; the picture itself is kept, as making one the size of the window costs a couple of
+/// milliseconds of the frame that first keeps layers again.
+void EmptyStillPicture() {
+    g_still.held.clear();
+    g_still.heldBase.clear();
+}
 
 void ForgetStillPicture() {
     if (g_still.framebuffer && g_still.generation == Generation()) {
@@ -494,8 +508,24 @@ void ForgetStillPicture() {
         glDeleteTextures(1, &g_still.texture);
     }
     g_still.framebuffer = g_still.texture = 0;
-    g_still.held.clear();
-    g_still.heldBase.clear();
+    EmptyStillPicture();
+}
+
+/// Makes the picture for `size` when there is none for it in this context; true when it did.
+bool MakeStillPicture(Vec2i size) {
+    if (g_still.framebuffer && g_still.size == size && g_still.generation == Generation()) return false;
+    ForgetStillPicture();
+    g_still.size = size;
+    g_still.generation = Generation();
+    glGenTextures(1, &g_still.texture);
+    glBindTexture(GL_TEXTURE_2D, g_still.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &g_still.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
+    return true;
 }
 
 void IssueClear(const Color* color, bool depth, bool stencil) {
@@ -878,6 +908,43 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
 
 }  // namespace
 
+void ReadyStillLayers(Vec2i size) {
+    const bool made = g_still.framebuffer && g_still.size == size && g_still.generation == Generation();
+    if (!g_still.allowed || (made && g_still.copyReady == Generation())) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    MakeStillPicture(size);
+    if (g_still.copyReady != Generation()) {
+        // A software rasteriser builds its code for a program and the state it draws with when it first draws with
+        // them: one copy into a texel of the frame's own formats has it built now.
+        g_still.copyReady = Generation();
+        GLuint color = 0, depth = 0, framebuffer = 0;
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glViewport(0, 0, 1, 1);
+        CopyStill({{{0, 0}, g_recorder.window}});
+        glViewport(0, 0, size.x, size.y);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+void SceneComes() {
+    g_still.sceneCame = g_recorder.frame + 1;
+    // Its first frame holds all its pictures at once, decoded and sent up: the memory it takes then counts most.
+    ForgetStillPicture();
+}
+
 size_t PrepareStillLayers(Vec2i size) {
     auto& commands = g_recorder.commands;
     std::unordered_map<uint64_t, uint64_t> since;
@@ -897,6 +964,16 @@ size_t PrepareStillLayers(Vec2i size) {
     const size_t base = BaseLength();
     std::vector<Damage::Box> leftOut;
     std::vector<Damage::Piece> wanted;
+    // What the picture holds stays in it for as long as it is the same, however soon it came in.
+    std::unordered_set<uint64_t> held;
+    for (const Damage::Piece& piece : g_still.held) held.insert(piece.hash);
+    const auto stillEnough = [&](uint64_t hash) {
+        const uint64_t since = g_still.since[hash], frame = g_recorder.frame;
+        // A scene's pictures go up in its first frame, after it has been gathered: their draws hash the same from the
+        // second.
+        const bool sinceSceneCame = since <= g_still.sceneCame + 1 && frame > since;
+        return held.contains(hash) || frame - since >= kStillFrames || sinceSceneCame;
+    };
     const auto behind = [&](const Damage::Box& box) {
         return std::ranges::any_of(leftOut, [&](const Damage::Box& out) { return out.Touches(box); });
     };
@@ -912,7 +989,7 @@ size_t PrepareStillLayers(Vec2i size) {
         if (op == StencilState::Op::Push || op == StencilState::Op::Pop) continue;
         const bool ready = op == StencilState::Op::None && command.texture->ready();
         for (Command::Part& part : command.parts) {
-            if (ready && g_recorder.frame - g_still.since[part.hash] >= kStillFrames && !behind(part.box)) {
+            if (ready && stillEnough(part.hash) && !behind(part.box)) {
                 part.cached = true;
                 wanted.push_back({part.hash, part.box});
             } else {
@@ -924,7 +1001,7 @@ size_t PrepareStillLayers(Vec2i size) {
         for (Command& command : commands) {
             for (Command::Part& part : command.parts) part.cached = false;
         }
-        ForgetStillPicture();
+        EmptyStillPicture();
         return 0;
     }
     std::vector<uint64_t> baseHashes;
@@ -937,18 +1014,7 @@ size_t PrepareStillLayers(Vec2i size) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const Damage::Box whole{{0, 0}, size};
     std::vector<Damage::Box> changed;
-    if (!g_still.framebuffer || g_still.size != size || g_still.generation != Generation()) {
-        ForgetStillPicture();
-        g_still.size = size;
-        g_still.generation = Generation();
-        glGenTextures(1, &g_still.texture);
-        glBindTexture(GL_TEXTURE_2D, g_still.texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenFramebuffers(1, &g_still.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, g_still.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_still.texture, 0);
+    if (MakeStillPicture(size)) {
         changed = {whole};
     } else if (baseHashes != g_still.heldBase) {
         changed = {whole};

@@ -46,10 +46,14 @@ void Settle(const Mat4& viewProjection, uint64_t seed, SpriteVertex* vertices, s
 uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilState stencil, SpriteVariant variant);
 /// The draws kept since `BeginRecording`, and their pieces.
 const std::vector<Damage::Piece>& EndRecording();
-/// Draws the pictures that have stayed the same for a while, with nothing that changed behind them, into a picture of
-/// their own, where what it holds changed, so that `Replay` starts from it. Gives how many it holds, 0 when there are
-/// too few to be worth it. For a target without multisampling.
+/// Draws the pictures that have stayed the same for a while, or since their scene came in, with nothing that changed
+/// behind them, into a picture of their own, where what it holds changed, so that `Replay` starts from it. Gives how
+/// many it holds, 0 when there are too few to be worth it. For a target without multisampling.
 size_t PrepareStillLayers(Vec2i size);
+/// The next frame recorded is the first of a scene; the still layers' picture goes until `ReadyStillLayers`.
+void SceneComes();
+/// Has the still layers' picture made, and the driver ready to copy from it, ahead of the first frame that keeps any.
+void ReadyStillLayers(Vec2i size);
 /// On by default; off draws every layer each time, as a check.
 void KeepStillLayers(bool allowed);
 /// Makes the kept draws in the rectangles `boxes`, which must not overlap: each draw in each rectangle it reaches

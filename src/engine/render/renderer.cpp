@@ -245,7 +245,10 @@ void Draw() {
     const bool fresh = MakeTargets(size, intoWindow);
     // A scene's first frame shows all of it at once, as the load overlay lifts, and waits for its pictures.
     static int shownScene = -1;
-    Texture::BeginFrame(std::exchange(shownScene, Scenes::generation()) != Scenes::generation());
+    const int shownBefore = std::exchange(shownScene, Scenes::generation());
+    const bool sceneComes = shownBefore != Scenes::generation();
+    Texture::BeginFrame(sceneComes);
+    if (sceneComes) Gpu::SceneComes();
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
 
@@ -275,6 +278,9 @@ void Draw() {
         fresh ? std::vector<Damage::Box>{{{0, 0}, size}} : Damage::Changed(LastPieces(), pieces, size);
     LastPieces() = std::move(pieces);
     // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
+    // Ahead of the first frame that keeps layers, but not in a scene's first frame, which holds all its pictures at
+    // once, nor in the game's very first, which should come as soon as it can. Once it is made, this costs nothing.
+    if (!sceneComes && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
     g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;
     Gpu::Replay(changed);
     g_stats.redrawn = 0;

@@ -32,6 +32,47 @@ void Premultiply(std::vector<uint8_t>& rgba) {
 std::vector<uint8_t> DecodeFile(const std::string& bytes, Vec2i size);
 
 std::atomic<int> g_decodes{0};
+int g_levelsOnGpu = 0;
+
+/// Adds to a premultiplied picture's texels its smaller levels, each half the one before as GL sizes them, down to a
+/// texel, in the same buffer, so that they go back to the system with it. An odd row or column at the edge of a level
+/// is left out of the next, as the halving rounds down.
+/// The bytes of a picture of `size` texels with all its smaller levels.
+size_t BytesWithLevels(Vec2i size) {
+    size_t total = size_t(size.x) * size_t(size.y) * 4;
+    for (Vec2i at = size; at.x > 1 || at.y > 1;) {
+        at = glm::max(at / 2, Vec2i(1));
+        total += size_t(at.x) * size_t(at.y) * 4;
+    }
+    return total;
+}
+
+void AddSmallerLevels(std::vector<uint8_t>& rgba, Vec2i size) {
+    if (rgba.size() != size_t(size.x) * size_t(size.y) * 4) return;
+    rgba.resize(BytesWithLevels(size));
+    size_t from = 0, to = size_t(size.x) * size_t(size.y) * 4;
+    for (Vec2i at = size; at.x > 1 || at.y > 1;) {
+        const Vec2i half = glm::max(at / 2, Vec2i(1));
+        const uint8_t* in = &rgba[from];
+        uint8_t* level = &rgba[to];
+        for (int y = 0; y < half.y; ++y) {
+            const size_t row0 = size_t(std::min(2 * y, at.y - 1)) * at.x,
+                         row1 = size_t(std::min(2 * y + 1, at.y - 1)) * at.x;
+            for (int x = 0; x < half.x; ++x) {
+                const size_t x0 = size_t(std::min(2 * x, at.x - 1)), x1 = size_t(std::min(2 * x + 1, at.x - 1));
+                uint8_t* out = &level[(size_t(y) * half.x + x) * 4];
+                for (size_t c = 0; c < 4; ++c) {
+                    const unsigned sum = in[(row0 + x0) * 4 + c] + in[(row0 + x1) * 4 + c] + in[(row1 + x0) * 4 + c] +
+                                         in[(row1 + x1) * 4 + c];
+                    out[c] = uint8_t((sum + 2) / 4);
+                }
+            }
+        }
+        from = to;
+        to += size_t(half.x) * size_t(half.y) * 4;
+        at = half;
+    }
+}
 
 bool g_lockstep = true;
 /// What is left of this frame's share of uploads, in bytes.
@@ -242,6 +283,8 @@ void Texture::HoldDecoding(bool hold) { PictureLoader::Get().Hold(hold); }
 
 int Texture::decodes() { return g_decodes.load(); }
 
+int Texture::levelsMadeOnGpu() { return g_levelsOnGpu; }
+
 namespace {
 std::atomic<int> g_alive{0};
 }  // namespace
@@ -362,7 +405,10 @@ void Texture::MakeMipmaps() {
     // then skips making its smaller levels each time.
     const bool had = m_mipmapped;
     m_mipmapped = NeedsMipmaps();
-    if (m_mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (m_mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ++g_levelsOnGpu;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (m_mipmapped != had) m_version = NextVersion();
 }
@@ -422,13 +468,40 @@ bool Texture::UploadDecoded(bool now) {
     }
     m_decoding.reset();
     PictureLoader::Get().Wake();
-    if (!m_name) glGenTextures(1, &m_name);
+    // A name of its own each time, so that the storage below is made for it alone.
+    if (m_name) glDeleteTextures(1, &m_name);
+    glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     m_uploadedWidth = m_width;
     m_uploadedHeight = m_height;
-    MakeMipmaps();
+    const bool had = m_mipmapped;
+    m_mipmapped = NeedsMipmaps();
+    // Past a scene's first frame, which waits for all its pictures anyway, the smaller levels are made here rather than
+    // by the GPU, whose own way waits for all that the frame drew so far. Made on the loader's threads, they would add
+    // a third to every picture waiting to go up; in the first frame, the GPU's way takes less memory.
+    if (m_mipmapped && !g_wholeFrame) AddSmallerLevels(pixels, {m_width, m_height});
+    if (m_mipmapped && pixels.size() == BytesWithLevels({m_width, m_height})) {
+        GLsizei levels = 1;
+        for (Vec2i size{m_width, m_height}; size.x > 1 || size.y > 1; size = glm::max(size / 2, Vec2i(1))) ++levels;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_width, m_height);
+        // The smaller levels follow the picture's own texels.
+        size_t at = 0;
+        Vec2i size{m_width, m_height};
+        for (GLint level = 0; level < levels; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
+            at += size_t(size.x) * size_t(size.y) * 4;
+            size = glm::max(size / 2, Vec2i(1));
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (m_mipmapped) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            ++g_levelsOnGpu;
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (m_mipmapped != had) m_version = NextVersion();
     m_wrapChanged = true;
     return true;
 }

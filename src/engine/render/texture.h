@@ -87,6 +87,9 @@ public:
     static void HoldDecoding(bool hold);
     /// How many times a picture file has been decoded in this run, by the loader or for its pixels.
     static int decodes();
+    /// How many times in this run the GPU made a picture's smaller levels; those of picture files are made as they go
+    /// up, without it.
+    static int levelsMadeOnGpu();
     /// How many textures are in memory now.
     static int alive();
 

@@ -317,6 +317,48 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWithStillPicturesInFrontOfMovingOnes) {
     }
 }
 
+TEST_F(PartialRedraw, AVeilFadingOverANewSceneIsDrawnOverAKeptPictureOfWhatIsBehindIt) {
+    // A scene just come in, under a veil that fades away over the whole window, with a button that pops in on top and
+    // a light that blinks.
+    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+    hill.transform().SetPosition({0, -0.5f, 1});
+    hill.transform().SetLocalScale(Vec3(40, 10, 1));
+    Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
+    Box(*canvas, {-200, 100}, {200, 120}, Color{0.3f, 0.6f, 0.3f, 1});
+    Image& light = Box(*canvas, {300, 150}, {40, 40}, Color{1, 1, 0, 1});
+    Image& veil = Box(*canvas, {0, 0}, {2000, 2000}, Color{1, 1, 1, 1});
+    Image& button = Box(*canvas, {300, -150}, {80, 80}, Color{0.9f, 0.2f, 0.2f, 1});
+    Gpu::SceneComes();
+    for (int frame = 0; frame < 6; ++frame) {
+        veil.SetColor(Color{1, 1, 1, 1 - 0.15f * float(frame)});
+        button.transform().SetLocalScale(Vec3(0.2f * float(frame + 1)));
+        light.SetColor(frame % 2 ? Color{1, 1, 0, 1} : Color{1, 0.5f, 0, 1});
+        Draw();
+        // as the renderer does ahead of the first frame that keeps layers, which the others must not notice
+        if (frame == 0) Gpu::ReadyStillLayers({320, 180});
+        // from the third frame, its pictures having gone up in the first
+        if (frame > 1) {
+            EXPECT_EQ(Renderer::lastFrame().stillLayers, 3u) << "the hill and the two panels, not the light";
+        }
+    }
+    EXPECT_EQ(Renderer::lastFrame().redrawn, 1);
+    veil.gameObject().SetActive(false);
+    Draw();
+    // Once the veil has gone only the button moves, and what is behind it stays kept.
+    button.rect()->SetAnchoredPosition({310, -150});
+    Draw();
+    EXPECT_LT(Renderer::lastFrame().redrawn, 0.2);
+    EXPECT_EQ(Renderer::lastFrame().stillLayers, 3u);
+    EXPECT_EQ(Mismatches(), 0);
+    veil.gameObject().SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        veil.SetColor(Color{0, 0, 0, 0.1f * float(frame + 1)});
+        Draw();
+        EXPECT_EQ(Mismatches(), 0) << "the veil comes back, frame " << frame;
+    }
+}
+
 TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
     Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
     Image& cloud = Box(*canvas, {-100, 50}, {40, 20}, Color{1, 1, 1, 1});

@@ -214,6 +214,28 @@ TEST_F(CanvasDrawing, APictureFileIsDecodedOnceAheadOfDrawingWhateverSizeItGrows
     EXPECT_EQ(texture->GetPixel(3, 3).a, 200 / 255.0f) << "its pixels can still be read, straight";
 }
 
+TEST_F(CanvasDrawing, APictureDrawnSmallShowsSmallerLevelsMadeWithoutTheGpu) {
+    // Stripes a texel wide, white and clear in turn, on a picture of odd size: drawn at an eighth of its size, each
+    // pixel is half white.
+    const Vec2i size{129, 65};
+    std::vector<uint8_t> stripes(size_t(size.x) * size.y * 4, 0);
+    for (size_t i = 0; i < stripes.size(); i += 8) std::fill_n(&stripes[i], 4, uint8_t(255));
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tallycubes-stripes-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(WritePng(file.string(), size.x, size.y, stripes));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    std::filesystem::remove(file);
+    Draw();  // past the first frame of the scene, which waits for all it shows
+    const int madeOnGpu = Texture::levelsMadeOnGpu();
+    Image& small = Box(*canvas, {0, 0}, {16, 8}, Color{1, 1, 1, 1});
+    small.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(size)});
+    const auto frame = Draw();
+    EXPECT_EQ(Texture::levelsMadeOnGpu(), madeOnGpu) << "the frame waits for no levels to be made";
+    EXPECT_TRUE(Near(frame.Pixel(640, 360), Color{0.5f, 0.5f, 0.5f, 1})) << frame.Pixel(640, 360).r;
+}
+
 TEST_F(CanvasDrawing, OnTheClockPicturesThatAreNotReadyWaitAndUploadsAreSpreadOverFrames) {
     Texture::SetLockstep(false);
     Draw();  // past the first frame of the scene, which waits for all it shows

@@ -45,6 +45,35 @@ TEST(PortraitWindow, HoldsTheWholeFaceAndTheWholeDigit) {
     }
 }
 
+TEST(PortraitWindow, StandsOnALineBetweenTwoRowsOfCubesInATile) {
+    constexpr float kUnits = 3.25f;
+    // a column on legs 0.5 high, its face on the top cube, the digit's top 1.43 over the face's middle
+    const auto column = [](int cubes) {
+        std::vector<float> seams;
+        for (int i = 0; i < cubes; ++i) seams.push_back(0.5f + float(i));
+        return seams;
+    };
+    struct Case {
+        const char* what;
+        int cubes;
+        float top;
+        std::optional<float> bottom;
+    };
+    for (const auto& [what, cubes, top, bottom] :
+         {Case{"one stands whole", 1, 2.43f, std::nullopt}, Case{"two, on legs, loses only its legs", 2, 3.43f, 0.5f},
+          Case{"six shows its face and one cube whole", 6, 7.43f, 4.5f},
+          Case{"a hat over the digit leaves room for the face alone", 6, 8.5f, 5.5f},
+          Case{"a top on the line still fits", 3, 4.75f, 1.5f}}) {
+        SCOPED_TRACE(what);
+        const auto centre = Portrait::OnASeam(top, kUnits, column(cubes));
+        ASSERT_EQ(centre.has_value(), bottom.has_value());
+        if (!centre) continue;
+        EXPECT_NEAR(*centre - kUnits / 2, *bottom, 1e-4f);
+        EXPECT_GE(*centre + kUnits / 2, top - 1e-4f) << "the digit is whole";
+    }
+    EXPECT_FALSE(Portrait::OnASeam(9, kUnits, {}).has_value()) << "no cubes: the window stays";
+}
+
 using Decoded = BakedPicture;
 
 Decoded Decode(const Pack& pack, const std::string& address) { return BakedPicture::Read(pack, address); }
