@@ -1,6 +1,7 @@
 #include "activities/play/painting/painting_canvas_renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/fields.h"
 #include "engine/scene/game_object.h"
@@ -10,11 +11,20 @@
 void PaintingCanvasRenderer::Bind(Fields& fields) { FIELDS(androidCanvasSize, iosCanvasSize, defaultFill); }
 
 void PaintingCanvasRenderer::OnWake() {
-    // a stroke is sampled once a frame, so painting asks for more frames than the menus do
-    Screen::wishes().targetFrameRate = kFrameRate;
     m_compute = std::make_unique<PaintingComputeFallback>(std::max(2, int(androidCanvasSize.x)),
                                                           std::max(2, int(androidCanvasSize.y)));
     m_rawImage = gameObject().Get<RawImage>();
+}
+
+void PaintingCanvasRenderer::OnEnable() {
+    // A stroke is sampled once a frame, so painting asks for more frames than the menus do, and only while the
+    // canvas is there: the menu the child goes back to runs at its own pace again.
+    m_frameRateBefore = Screen::wishes().targetFrameRate;
+    Screen::wishes().targetFrameRate = kFrameRate;
+}
+
+void PaintingCanvasRenderer::OnDisable() {
+    if (m_frameRateBefore) Screen::wishes().targetFrameRate = *std::exchange(m_frameRateBefore, std::nullopt);
 }
 
 void PaintingCanvasRenderer::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "activities/play/painting/painting_compute.h"
 #include "engine/scene/component.h"
@@ -35,10 +36,14 @@ public:
 
 private:
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override { Clear(); }
     void OnLateUpdate() override { Flush(); }
 
     std::unique_ptr<IPaintingCompute> m_compute;
     Ref<RawImage> m_rawImage;
     std::vector<PaintingOperation> m_paintOperations;
+    /// The pace the game had before the canvas asked for its own, given back when the canvas goes.
+    std::optional<int> m_frameRateBefore;
 };

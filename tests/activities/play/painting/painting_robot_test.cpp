@@ -565,6 +565,14 @@ TEST_P(PaintingRobot, ADraggedOutlineIsUnderTheFingerWhereItLandsAndLetsThePaint
     EXPECT_LT(glm::length(placed.centre - to), near) << "it lands somewhere else than the copy was";
 }
 
+// Back on the main menu, nothing of the studio goes on costing: the menu keeps its own pace, not the brush's.
+TEST_P(PaintingRobot, BackOnTheMainMenuTheGameRunsAtTheMenusPaceAgain) {
+    EXPECT_EQ(Screen::wishes().targetFrameRate, PaintingCanvasRenderer::kFrameRate);
+    ASSERT_TRUE(child.Until([] { return Robot::Scene() == "hub_main_menu"; }, 40, "Screen/Back"));
+    child.Step(3);
+    EXPECT_EQ(Screen::wishes().targetFrameRate, 30);  // the menus' own pace
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PaintingRobot,
                          ::testing::Values(Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
