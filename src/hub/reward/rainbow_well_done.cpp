@@ -153,14 +153,22 @@ void RainbowWellDone::GiveStickers() {
 
 void RainbowWellDone::ShareCubeSize(RewardSticker*) {
     std::vector<Vec2> sizes;
+    std::vector<float> reaches;
     Vec2 room{std::numeric_limits<float>::max()};
+    float radius = std::numeric_limits<float>::max();
     for (size_t i = 0; i < _stickerButtons.size() && i < _rewards.size(); ++i) {
         const auto& button = _stickerButtons[i];
         if (!button || !button->picture()) continue;
         sizes.push_back(button->picture()->size());
+        reaches.push_back(button->pictureReach().radius);
         room = glm::min(room, button->pictureRoom());
+        radius = std::min(radius, button->roundRadius());
     }
-    const float unitsPerCube = OneCubeSize::UnitsPerCube(sizes, room);
+    // each within its place and wholly inside its badge's round, its numeral and outline too, all at one cube size
+    float unitsPerCube = OneCubeSize::UnitsPerCube(sizes, room);
+    if (const float inRound = OneCubeSize::UnitsPerCubeInRound(reaches, radius); inRound > 0) {
+        unitsPerCube = unitsPerCube > 0 ? std::min(unitsPerCube, inRound) : inRound;
+    }
     for (size_t i = 0; i < _stickerButtons.size() && i < _rewards.size(); ++i) {
         if (const auto& button = _stickerButtons[i]) button->SetCubeSize(unitsPerCube);
     }

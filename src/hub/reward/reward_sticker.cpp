@@ -1,5 +1,8 @@
 #include "hub/reward/reward_sticker.h"
 
+#include <algorithm>
+
+#include "characters/assets/one_cube_size.h"
 #include "core/audio/audio_manager.h"
 #include "core/outline/outline_image.h"
 #include "engine/animation/tween.h"
@@ -15,6 +18,12 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPulseSeconds = 2;
 constexpr float kChosenScale = 1.5f;
+/// The badge's white round, as a part of the badge's width (a radius of 138 in a picture 300 across).
+constexpr float kRoundInBadge = 138.0f / 300;
+/// Canvas units between the farthest of the picture and the round's edge, so that it never seems to touch it.
+constexpr float kClearOfTheEdge = 5;
+/// Texels of the white outline drawn round the picture, which must lie inside the round as well.
+constexpr float kOutlineTexels = 6;
 
 void PlaySfx(const AssetReference& sound, float delay = 0) {
     if (sound && AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(sound, delay);
@@ -46,7 +55,11 @@ void RewardSticker::Setup(const RewardItem& item) {
     m_pictureHandle.Release();
     m_pictureHandle = {};
     m_picture = nullptr;
-    if (m_image && m_image->rect()) m_image->rect()->SetSize(pictureRoom());
+    m_pictureReach = {};
+    if (m_image && m_image->rect()) {
+        m_image->rect()->SetSize(pictureRoom());
+        m_image->rect()->SetAnchoredPosition(Vec2(0));
+    }
     if (!item.picture) return;
     m_pictureHandle = Content::Load<Sprite>(item.picture);
     m_pictureHandle.Then(this, &RewardSticker::PictureLoaded);
@@ -55,6 +68,7 @@ void RewardSticker::Setup(const RewardItem& item) {
 void RewardSticker::PictureLoaded(Shared<Sprite> sprite) {
     if (!sprite || !m_image) return;
     m_picture = sprite;
+    m_pictureReach = OneCubeSize::ReachOf(*sprite, kOutlineTexels);
     m_image->SetSprite(sprite);
     m_image->outline(true);
     EventPictureLoaded(this);
@@ -66,9 +80,16 @@ Vec2 RewardSticker::pictureRoom() {
     return m_pictureRoom;
 }
 
+float RewardSticker::roundRadius() const {
+    const auto own = rect();
+    return own ? std::max(0.0f, own->size().x * kRoundInBadge - kClearOfTheEdge) : 0;
+}
+
 void RewardSticker::SetCubeSize(float unitsPerCube) {
     if (!m_picture || !m_image || !m_image->rect() || unitsPerCube <= 0) return;
     m_image->rect()->SetSize(m_picture->size() * unitsPerCube);
+    // the middle of the least round about the picture on the middle of the badge
+    m_image->rect()->SetAnchoredPosition(-m_pictureReach.middle * unitsPerCube);
 }
 
 void RewardSticker::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/assets/one_cube_size.h"
 #include "engine/content/asset.h"
 #include "engine/content/handle.h"
 #include "engine/input/pointer.h"
@@ -45,6 +46,10 @@ public:
     void SetCubeSize(float unitsPerCube);
     /// The room the picture has, canvas units.
     Vec2 pictureRoom();
+    /// The least round about the picture that has arrived, its outline too, in cubes; none before it arrives.
+    const OneCubeSize::Reach& pictureReach() const { return m_pictureReach; }
+    /// The radius of the white round the picture must lie inside, canvas units, a little clear of its edge.
+    float roundRadius() const;
     bool active() const { return m_active; }
     bool selected() const { return m_selected; }
 
@@ -66,6 +71,7 @@ private:
     Shared<Sprite> m_picture;
     Vec3 m_innerPosition{0};
     Vec2 m_pictureRoom{0};
+    OneCubeSize::Reach m_pictureReach;
     bool m_active = false, m_selected = false;
 };
 

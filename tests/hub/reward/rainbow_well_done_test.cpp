@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -326,7 +327,7 @@ TEST_F(RewardStickerPictures, StickersOfFriendsOfEverySizeAreOfferedAtOneCubeSiz
     StoreFolder::Set({});
 }
 
-TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
+TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeReadInsideItsRound) {
     RegisterTypes();
     if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
     const Pack pack(PackFile());
@@ -340,7 +341,10 @@ TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
     };
     // the tallest and widest stickers beside a small friend, who is shown at their cube size; teens side by side
     for (const auto& offer : {Offer{{{2, 0}, {17, 2}, {100, 1}}}, Offer{{{1, 1}, {100, 2}, {90, 0}}},
-                              Offer{{{11, 0}, {19, 2}, {18, 1}}}, Offer{{{5, 2}, {30, 2}, {64, 1}}}}) {
+                              Offer{{{11, 0}, {19, 2}, {18, 1}}}, Offer{{{5, 2}, {30, 2}, {64, 1}}},
+                              // teens whose numerals stood over the round's top edge, and 21's rim against it
+                              Offer{{{16, 0}, {14, 1}, {18, 2}}}, Offer{{{16, 2}, {14, 0}, {18, 0}}},
+                              Offer{{{21, 0}, {21, 1}, {21, 2}}}, Offer{{{1, 0}, {12, 1}, {49, 2}}}}) {
         const auto panel = Instantiate(Content::LoadNow<Template>("hub/reward/RainbowWellDone"));
         ASSERT_TRUE(panel);
         std::vector<RewardItem> items;
@@ -364,6 +368,23 @@ TEST_F(RewardStickerPictures, EveryNumeralOnTheStickersOfferedCanBeRead) {
             EXPECT_GE(float(picture.NumeralRows()) * shownPerPixel, kReadable);
             // and its light strokes, inside the dark rim, are as tall
             EXPECT_GE(float(picture.NumeralFillRows()) * shownPerPixel, kReadable);
+            // all of it, its numeral and its white outline too, inside the badge's white round (a radius of 138 in
+            // 300) and clear of its edge
+            const Vec2 shift = sticker->gameObject().Find("Inner/Picture")->rect()->anchoredPosition();
+            const Vec2 middle = Vec2(float(picture.width) / 2 - shift.x / shownPerPixel,
+                                     float(picture.height) / 2 + shift.y / shownPerPixel);
+            float farthest = 0;
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    if (picture.At(x, y)[3] < 24) continue;
+                    const float dx = std::abs(float(x) + 0.5f - middle.x) + 0.5f;
+                    const float dy = std::abs(float(y) + 0.5f - middle.y) + 0.5f;
+                    farthest = std::max(farthest, std::hypot(dx, dy));
+                }
+            }
+            constexpr float kOutlineTexels = 6, kClear = 4;
+            const float round = sticker->rect()->size().x * 138 / 300;
+            EXPECT_LE((farthest + kOutlineTexels) * shownPerPixel, round - kClear);
         }
         DestroyNow(*panel);
     }
