@@ -29,7 +29,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 41\n";
+constexpr std::string_view kVersion = "figures 42\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -580,7 +580,9 @@ std::vector<Pack::Item> DrawCharacter(int n) {
         // the pose: the hero shape, waving
         studio.Stand(true, Tallycube2::AnimationTrigger::TriggerWave, 0.3f);
         studio.EnlargeDigit(kStickerDigitScale);
-        items.push_back(Sprite(folder + "reward_0", studio.Shoot(), 0, studio.PixelsPerCube()));
+        const Picture sticker0 = studio.Shoot();
+        items.push_back(Sprite(folder + "reward_0", sticker0, 0, studio.PixelsPerCube()));
+        items.push_back(Sprite(folder + "reward_0_locked", Greyed(sticker0), 0, studio.PixelsPerCube()));
 
         // the prop: a present in the character's colour on the ground beside it, or in front of its first ten's foot
         // where beside it would make a wide friend's sticker wider than the tall friends' are, and so smaller beside
@@ -599,7 +601,9 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {side * 1.01f, side * 0.18f, side * 1.02f});
         Part(present, Ball(), Color::Hex(0xff5d73), {-side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), 30);
         Part(present, Ball(), Color::Hex(0xff5d73), {side * 0.18f, side * 1.06f, 0}, Vec3(side * 0.32f), -30);
-        items.push_back(Sprite(folder + "reward_1", studio.Shoot(), 0, studio.PixelsPerCube()));
+        const Picture sticker1 = studio.Shoot();
+        items.push_back(Sprite(folder + "reward_1", sticker1, 0, studio.PixelsPerCube()));
+        items.push_back(Sprite(folder + "reward_1_locked", Greyed(sticker1), 0, studio.PixelsPerCube()));
 
         // the backdrop: a round of sky with a green hill, behind the character, just round enough for all of it,
         // its digit too
@@ -615,7 +619,9 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {round * 0.62f, round * 0.3f, 0.05f}, 0, 0.5f);
         Part(scenery, Disc(), Color::Hex(0xfff3b0), {round * 0.28f, middle + round * 0.3f, 2.8f},
              {round * 0.14f, round * 0.14f, 0.1f}, 0, 0.85f);
-        items.push_back(Sprite(folder + "reward_2", studio.Shoot(), 0, studio.PixelsPerCube()));
+        const Picture sticker2 = studio.Shoot();
+        items.push_back(Sprite(folder + "reward_2", sticker2, 0, studio.PixelsPerCube()));
+        items.push_back(Sprite(folder + "reward_2_locked", Greyed(sticker2), 0, studio.PixelsPerCube()));
     }
 
     // the number itself, in white with the digit's own ink, and in the character's colour
@@ -665,8 +671,12 @@ std::string PictureFields(int n) {
     if (Met(n)) {
         yaml += "m_rewardAssets:\n";
         for (int i = 0; i < 3; ++i) {
-            yaml += fmt::format("  - {{m_key: reward_{}_{}, m_itemAssetReference: {}reward_{}, m_tallycube: '{}'}}\n",
-                                n, i, folder, i, n);
+            // and in grey, as the book shows a sticker not won yet
+            yaml += fmt::format(
+                "  - {{m_key: reward_{}_{}, m_itemAssetReference: {}reward_{}, m_lockedAssetReference: "
+                "{}reward_{}_locked, "
+                "m_tallycube: '{}'}}\n",
+                n, i, folder, i, folder, i, n);
         }
     }
     return yaml;

@@ -7,7 +7,7 @@
 #include "engine/scene/random.h"
 
 void CharacterRewardItem::Bind(Fields& fields) {
-    FIELDS(m_key, m_itemAssetReference, m_tallycube, m_id, m_soundAssetReference);
+    FIELDS(m_key, m_itemAssetReference, m_lockedAssetReference, m_tallycube, m_id, m_soundAssetReference);
 }
 
 void CharacterRewardItem::LoadItem(const Object& owner, SpriteCallback callback) {

@@ -27,6 +27,8 @@ public:
     const std::string& tallycube() const { return m_tallycube; }
     const std::string& id() const { return m_id; }
     const AssetReference& itemAssetReference() const { return m_itemAssetReference; }
+    /// The same sticker in the grey that every sticker not won yet shares, as light whatever its friend's colours.
+    const AssetReference& lockedAssetReference() const { return m_lockedAssetReference; }
     const AssetReference& sound() const { return m_soundAssetReference; }
     const Shared<Sprite>& cached() const { return m_itemSprite; }
 
@@ -38,6 +40,7 @@ public:
 private:
     std::string m_key;
     AssetReference m_itemAssetReference;
+    AssetReference m_lockedAssetReference;
     std::string m_tallycube, m_id;
     Handle<Sprite> m_spriteLoadHandle;
     Shared<Sprite> m_itemSprite;

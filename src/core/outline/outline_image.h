@@ -13,6 +13,7 @@ public:
     void Bind(Fields& fields) override;
 
     void desaturate(bool desaturated);
+    bool desaturated() const { return m_desaturated; }
     void outline(bool outline);
     Ref<Image> image();
     /// Keeps the material and its switches.

@@ -5,6 +5,7 @@
 #include "core/outline/outline_image.h"
 #include "core/profile/player_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
@@ -159,7 +160,19 @@ void StickerbookStickerButton::Init(int number, CharacterRewardItem* item, Share
     m_initalised = true;
     auto* players = Players();
     m_isUnlocked = players && players->IsStickerUnlocked(m_tallycubeID, m_key);
+    // a sticker not won yet in the light grey that every such sticker shares, whatever its friend's colours: the
+    // shader's grey of a dark or red friend comes out nearly black, so it stands in only until the grey one is here
     if (m_outlineImage) m_outlineImage->desaturate(!m_isUnlocked);
+    m_lockedPicture.Release();
+    m_lockedPicture = {};
+    if (!m_isUnlocked && item && item->lockedAssetReference()) {
+        m_lockedPicture = Content::Load<Sprite>(item->lockedAssetReference());
+        m_lockedPicture.Then(this, [this](Shared<Sprite> grey) {
+            if (!grey || !m_outlineImage || m_isUnlocked) return;
+            m_outlineImage->SetSprite(std::move(grey));
+            m_outlineImage->desaturate(false);
+        });
+    }
     auto* record = players ? players->GetTallycubeData(m_tallycubeID) : nullptr;
     auto* sticker = record ? record->GetSticker(m_key) : nullptr;
     m_isNew = sticker && sticker->IsNewInStickerBook();
@@ -187,6 +200,7 @@ void StickerbookStickerButton::OnPointerClick(const PointerEvent&) {
 }
 
 void StickerbookStickerButton::OnDestroy() {
+    m_lockedPicture.Release();
     if (m_outlineImage) CancelTweens(m_outlineImage->gameObject());
     if (m_newStar) CancelTweens(m_newStar->gameObject());
 }

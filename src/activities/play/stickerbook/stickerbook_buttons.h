@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/handle.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
@@ -80,6 +81,7 @@ private:
     bool m_isUnlocked = false, m_isNew = false, m_initalised = false;
     CharacterRewardItem* m_rewardItem = nullptr;
     AssetReference m_sfxNewAssetReference;
+    Handle<Sprite> m_lockedPicture;
 };
 
 /// The balloon that carries a friend's numeral on their page.

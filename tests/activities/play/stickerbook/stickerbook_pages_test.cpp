@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "activities/play/stickerbook/stickerbook_activity.h"
@@ -371,6 +373,53 @@ TEST_F(StickerbookPages, AFriendsOwnStickersShowItsNumeralLargeEnoughToRead) {
         }
         DestroyNow(page->gameObject());
     }
+}
+
+TEST_F(StickerbookPages, StickersNotWonYetAreOneLightGreyWhateverTheirFriendsColours) {
+    const Pack pack(PackFile());
+    // red, white, green, violet and mixed friends: a plain grey of a red or violet body comes out nearly black
+    std::vector<float> middles;
+    for (const char* number : {"1", "3", "21", "7", "100"}) {
+        SCOPED_TRACE(number);
+        const auto page = Open<StickerbookPageStickers>("activities/stickerbook/layout_3");
+        ASSERT_TRUE(page);
+        page->Init(number);
+        for (int i = 0; i < 600 && page->hidden(); ++i) Step();
+        ASSERT_FALSE(page->hidden());
+        Step(0.5f);
+        for (const auto& slot : page->m_buttons) {
+            ASSERT_TRUE(slot && slot->initialised() && slot->m_outlineImage);
+            ASSERT_FALSE(slot->isUnlocked());
+            const auto image = slot->m_outlineImage->image();
+            const BakedPicture picture = BakedPicture::Read(pack, image->sprite->address());
+            ASSERT_GT(picture.height, 0) << image->sprite->address();
+            // as the child sees it: the shader greys a picture by its lightness where it is asked to
+            const bool greyedAsShown = slot->m_outlineImage->desaturated();
+            std::vector<float> lights;
+            int coloured = 0;
+            // the lower part of the picture, under the numeral: the friend's body
+            for (size_t i = size_t(picture.height * 11 / 20) * size_t(picture.width) * 4; i < picture.rgba.size();
+                 i += 4) {
+                const uint8_t* p = &picture.rgba[i];
+                if (p[3] < 200) continue;
+                lights.push_back((0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255);
+                coloured += !greyedAsShown && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 40;
+            }
+            ASSERT_FALSE(lights.empty());
+            // the body's lightness: the commonest, in steps of a twentieth, its eyes and seams aside
+            std::vector<int> bins(21);
+            for (const float light : lights) ++bins[size_t(std::lround(light * 20))];
+            const float middle = float(std::ranges::max_element(bins) - bins.begin()) / 20;
+            EXPECT_GE(middle, 0.6f) << image->sprite->address();
+            EXPECT_LE(middle, 0.9f) << image->sprite->address();
+            EXPECT_LT(float(coloured), 0.02f * float(lights.size())) << image->sprite->address();
+            middles.push_back(middle);
+        }
+        DestroyNow(page->gameObject());
+    }
+    // and one grey for all of them, no friend's stickers darker than another's
+    ASSERT_FALSE(middles.empty());
+    EXPECT_LE(std::ranges::max(middles) - std::ranges::min(middles), 0.15f);
 }
 
 }  // namespace
