@@ -29,7 +29,7 @@
 namespace {
 
 // Raise it when the way the figures are posed, lit, cut out or packed changes.
-constexpr std::string_view kVersion = "figures 42\n";
+constexpr std::string_view kVersion = "figures 43\n";
 constexpr float kPixelsPerUnit = 100;
 constexpr int kShotSize = 900;
 static_assert(kFigureFramePixels == kShotSize, "the figure's frame is the whole shot");
@@ -167,8 +167,9 @@ Picture Silhouette(const Picture& picture, Color colour) {
 
 /// The figure in light, cool greys, as a friend still waiting to be met: its light numeral stays light on its body.
 /// Every friend comes out as light as every other, whatever its own colours: a red or violet body is lifted as far as
-/// a white one is lowered, so that no locked friend stands out from the rest.
-Picture Greyed(const Picture& picture) {
+/// a white one is lowered, so that no locked friend stands out from the rest. `friendAlone` is the friend without what
+/// stands behind it, when there is a backdrop: the friend's body is brought to the one lightness, not the sky's.
+Picture Greyed(const Picture& picture, const Picture* friendAlone = nullptr) {
     Picture out = picture;
     const auto lightAt = [&](size_t i) {
         return (0.299f * out.rgba[i] + 0.587f * out.rgba[i + 1] + 0.114f * out.rgba[i + 2]) / 255;
@@ -176,8 +177,11 @@ Picture Greyed(const Picture& picture) {
     // the body's middle lightness, weighed by how much of each pixel shows; the numeral's white strokes and dark rim
     // are a small part of it
     std::vector<float> lights;
-    for (size_t i = 0; i < out.rgba.size(); i += 4) {
-        if (out.rgba[i + 3] > 200) lights.push_back(lightAt(i));
+    const Picture& body = friendAlone ? *friendAlone : picture;
+    for (size_t i = 0; i < body.rgba.size(); i += 4) {
+        if (body.rgba[i + 3] > 200) {
+            lights.push_back((0.299f * body.rgba[i] + 0.587f * body.rgba[i + 1] + 0.114f * body.rgba[i + 2]) / 255);
+        }
     }
     float middle = 0.6f;
     if (!lights.empty()) {
@@ -621,7 +625,7 @@ std::vector<Pack::Item> DrawCharacter(int n) {
              {round * 0.14f, round * 0.14f, 0.1f}, 0, 0.85f);
         const Picture sticker2 = studio.Shoot();
         items.push_back(Sprite(folder + "reward_2", sticker2, 0, studio.PixelsPerCube()));
-        items.push_back(Sprite(folder + "reward_2_locked", Greyed(sticker2), 0, studio.PixelsPerCube()));
+        items.push_back(Sprite(folder + "reward_2_locked", Greyed(sticker2, &bare), 0, studio.PixelsPerCube()));
     }
 
     // the number itself, in white with the digit's own ink, and in the character's colour

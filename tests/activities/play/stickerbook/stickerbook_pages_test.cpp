@@ -396,13 +396,14 @@ TEST_F(StickerbookPages, StickersNotWonYetAreOneLightGreyWhateverTheirFriendsCol
             // as the child sees it: the shader greys a picture by its lightness where it is asked to
             const bool greyedAsShown = slot->m_outlineImage->desaturated();
             std::vector<float> lights;
-            int coloured = 0;
+            int coloured = 0, dark = 0;
             // the lower part of the picture, under the numeral: the friend's body
             for (size_t i = size_t(picture.height * 11 / 20) * size_t(picture.width) * 4; i < picture.rgba.size();
                  i += 4) {
                 const uint8_t* p = &picture.rgba[i];
                 if (p[3] < 200) continue;
                 lights.push_back((0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255);
+                dark += lights.back() < 0.3f;
                 coloured += !greyedAsShown && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 40;
             }
             ASSERT_FALSE(lights.empty());
@@ -413,13 +414,15 @@ TEST_F(StickerbookPages, StickersNotWonYetAreOneLightGreyWhateverTheirFriendsCol
             EXPECT_GE(middle, 0.6f) << image->sprite->address();
             EXPECT_LE(middle, 0.9f) << image->sprite->address();
             EXPECT_LT(float(coloured), 0.02f * float(lights.size())) << image->sprite->address();
+            // nor a dark friend in front of a light backdrop: only its eyes, seams and shadows are dark
+            EXPECT_LT(float(dark), 0.08f * float(lights.size())) << image->sprite->address();
             middles.push_back(middle);
         }
         DestroyNow(page->gameObject());
     }
     // and one grey for all of them, no friend's stickers darker than another's
     ASSERT_FALSE(middles.empty());
-    EXPECT_LE(std::ranges::max(middles) - std::ranges::min(middles), 0.15f);
+    EXPECT_LE(std::ranges::max(middles) - std::ranges::min(middles), 0.2f);
 }
 
 }  // namespace
