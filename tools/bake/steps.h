@@ -22,6 +22,8 @@ void BakeFigures(Bakery& bakery);
 void BakeFigureClips(Bakery& bakery);
 /// The songs and videos, with the friends as the game builds them, their sound in each language, and their thumbnails.
 void BakeShows(Bakery& bakery);
+/// The fonts' glyphs for the characters of the game's words, drawn as the game would draw them.
+void BakeGlyphs(Bakery& bakery);
 
 struct BakeStep {
     const char* title;
@@ -42,4 +44,5 @@ inline constexpr std::array kBakeSteps{
     BakeStep{"figures", BakeFigures},
     BakeStep{"figure clips", BakeFigureClips},
     BakeStep{"shows", BakeShows},
+    BakeStep{"glyphs", BakeGlyphs},
 };

@@ -6,11 +6,14 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
 #include "engine/scene/log.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/world.h"
@@ -201,38 +204,108 @@ const Font::Glyph* Font::Find(char32_t character) {
     return FindIndex(index);
 }
 
-const Font::Glyph* Font::FindIndex(unsigned index) {
-    if (const auto found = m_glyphs.find(index); found != m_glyphs.end()) return &found->second;
+std::optional<Font::Drawing> Font::Draw(unsigned index) {
     FT_Face face = m_face->face;
-
-    Glyph glyph;
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) != 0) {
-        Log::Error("[Font] cannot load glyph {}", index);
-        return nullptr;
-    }
-    glyph.advance = float(face->glyph->advance.x) / 64;
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) != 0) return std::nullopt;
+    Drawing drawing;
+    drawing.advance = float(face->glyph->advance.x) / 64;
     // Through a coverage bitmap first: fields made straight from outlines crack where contours overlap, as they do
     // in many Hangul glyphs.
     const bool drawn = face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
                        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
-    if (drawn) {
-        const FT_Bitmap& bitmap = face->glyph->bitmap;
-        const int width = int(bitmap.width), height = int(bitmap.rows);
+    if (!drawn) return drawing;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    drawing.width = int(bitmap.width);
+    drawing.height = int(bitmap.rows);
+    drawing.left = float(face->glyph->bitmap_left);
+    drawing.top = float(face->glyph->bitmap_top);
+    if (drawing.width <= 0 || drawing.height <= 0) return drawing;
+    drawing.field.resize(size_t(drawing.width) * size_t(drawing.height));
+    for (int row = 0; row < drawing.height; ++row) {
+        const uint8_t* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
+        std::copy(source, source + drawing.width, drawing.field.begin() + ptrdiff_t(row) * drawing.width);
+    }
+    return drawing;
+}
+
+std::vector<unsigned> Font::IndicesOf(std::u32string_view characters) const {
+    std::vector<unsigned> indices;
+    for (const char32_t character : characters) {
+        const FT_UInt index = FT_Get_Char_Index(m_face->face, character);
+        if (index != 0 && std::ranges::find(indices, index) == indices.end()) indices.push_back(index);
+    }
+    return indices;
+}
+
+std::string Font::DrawnAddress(std::string_view font, unsigned index) {
+    return std::string(font) + "/glyph/" + std::to_string(index);
+}
+
+namespace {
+/// A drawing's bytes: its size and placing, then the field.
+struct DrawingHeader {
+    int32_t width, height;
+    float left, top, advance;
+};
+}  // namespace
+
+std::string Font::Encode(const Drawing& drawing) {
+    const DrawingHeader header{drawing.width, drawing.height, drawing.left, drawing.top, drawing.advance};
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    return bytes + drawing.field;
+}
+
+std::optional<Font::Drawing> Font::Decode(std::string_view bytes) {
+    DrawingHeader header{};
+    if (bytes.size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const std::string_view field = bytes.substr(sizeof header);
+    if (header.width < 0 || header.height < 0 || field.size() != size_t(header.width) * size_t(header.height)) {
+        return std::nullopt;
+    }
+    return Drawing{header.width, header.height, header.left, header.top, header.advance, std::string(field)};
+}
+
+std::optional<Font::Drawing> Font::Drawn(unsigned index) const {
+    if (address().empty() || !Content::Mounted()) return std::nullopt;
+    const Pack& pack = Content::pack();
+    const Pack::Entry* entry = pack.Find(DrawnAddress(address(), index));
+    if (!entry) return std::nullopt;
+    try {
+        return Decode(pack.Read(*entry));
+    } catch (const std::exception& error) {
+        Log::Warning("[Font] the glyph drawn beforehand at '{}' does not read: {}", entry->address, error.what());
+        return std::nullopt;
+    }
+}
+
+const Font::Glyph* Font::FindIndex(unsigned index) {
+    if (const auto found = m_glyphs.find(index); found != m_glyphs.end()) return &found->second;
+    // A page of words that the game has not shown yet would otherwise stop for the drawing of each new letter.
+    std::optional<Drawing> drawing = Drawn(index);
+    if (!drawing) drawing = Draw(index);
+    if (!drawing) {
+        Log::Error("[Font] cannot load glyph {}", index);
+        return nullptr;
+    }
+    Glyph glyph;
+    glyph.advance = drawing->advance;
+    const int width = drawing->width, height = drawing->height;
+    if (!drawing->field.empty()) {
         Vec2i at{0};
-        if (width > 0 && height > 0 && Place(width, height, at)) {
-            // Bitmap rows run from the top; the atlas keeps them bottom-up like every texture.
+        if (Place(width, height, at)) {
+            // The drawing's rows run from the top; the atlas keeps them bottom-up like every texture.
             for (int row = 0; row < height; ++row) {
-                const uint8_t* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
+                const auto source = drawing->field.begin() + ptrdiff_t(row) * width;
                 uint8_t* target =
                     &m_atlas->EditPixels()[size_t(at.y + height - 1 - row) * size_t(m_atlasSize) + size_t(at.x)];
                 std::copy(source, source + width, target);
             }
-            const float left = float(face->glyph->bitmap_left), top = float(face->glyph->bitmap_top);
-            glyph.box = {{left, top - float(height)}, {left + float(width), top}};
+            glyph.box = {{drawing->left, drawing->top - float(height)}, {drawing->left + float(width), drawing->top}};
             glyph.uv = {Vec2(at) / float(m_atlasSize), Vec2(at + Vec2i(width, height)) / float(m_atlasSize)};
             glyph.empty = false;
             m_atlas->Apply();
-        } else if (width > 0) {
+        } else {
             Log::Error("[Font] the atlas is full; glyph {} is left out", index);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,24 @@ public:
     /// Made with the first glyph that needs it.
     Texture& atlas();
 
+    /// A glyph's distance field as the atlas takes it, rows from the top, and where it stands about the pen.
+    struct Drawing {
+        int width = 0, height = 0;
+        float left = 0, top = 0;
+        float advance = 0;  // pixels at `kFieldSize`
+        /// Empty for a glyph without an outline, such as a space.
+        std::string field;
+    };
+    /// Draws a glyph with FreeType, which takes a millisecond or two. Empty when the font cannot load it.
+    std::optional<Drawing> Draw(unsigned index);
+    /// The glyphs that show these characters, once each.
+    std::vector<unsigned> IndicesOf(std::u32string_view characters) const;
+    /// Where the bake keeps a font's glyph drawn beforehand, and how the bytes there read.
+    static std::string DrawnAddress(std::string_view font, unsigned index);
+    static std::string Encode(const Drawing& drawing);
+    /// Empty when the bytes are not a drawing.
+    static std::optional<Drawing> Decode(std::string_view bytes);
+
 private:
     struct Face;
     bool Place(int width, int height, Vec2i& at);
@@ -65,6 +84,8 @@ private:
     /// stays only until the next frame begins, as what was drawn this frame may still name it.
     bool Grow();
     const Glyph* FindIndex(unsigned index);
+    /// The glyph as the bake drew it into the pack, if it did.
+    std::optional<Drawing> Drawn(unsigned index) const;
 
     std::string m_bytes;
     std::unique_ptr<Face> m_face;

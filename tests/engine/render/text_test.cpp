@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
+#include "engine/content/pack.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -164,6 +167,58 @@ TEST_F(TextLayoutTest, KerningPullsPairsTogether) {
     const auto width = [&](const char* text) { return LayOutText(text, style, {{0, 0}, {2000, 200}}).bounds.size().x; };
     EXPECT_LT(s_latin->Kerning('A', 'V'), 0);
     EXPECT_LT(width("AV"), width("A") + width("V") - 1);
+}
+
+/// The atlas's pixels under a glyph, rows from the bottom.
+std::string AtlasUnder(Font& font, const Font::Glyph& glyph) {
+    std::string pixels;
+    const int size = font.atlas().width();
+    const Vec2i from(glyph.uv.min * float(size) + 0.5f), to(glyph.uv.max * float(size) + 0.5f);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) pixels += char(font.atlas().EditPixels()[size_t(y * size + x)]);
+    }
+    return pixels;
+}
+
+TEST(FontDrawnBeforehand, GlyphsFromThePackLookAsTheFontWouldDrawThemAndAreTakenAsTheyStand) {
+    const char* file = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    const auto drawing = Font::FromFile(file);
+    const auto fromPack = Font::FromFile(file);
+    ASSERT_TRUE(drawing && fromPack);
+    const auto indices = fromPack->IndicesOf(U"Ragh");
+    ASSERT_EQ(indices.size(), 4u);
+    std::vector<Pack::Item> items;
+    for (const unsigned index : indices) {
+        auto drawn = fromPack->Draw(index);
+        ASSERT_TRUE(drawn && !drawn->field.empty());
+        ASSERT_EQ(Font::Decode(Font::Encode(*drawn))->field, drawn->field);
+        // The last is marked, to tell a glyph taken from the pack from one drawn again.
+        if (index == indices.back()) std::ranges::fill(drawn->field, char(77));
+        items.push_back({Font::DrawnAddress("font/test", index), "glyph", Font::Encode(*drawn), {}});
+    }
+    // 'g' has none, and a damaged one is drawn as if there were none.
+    items.erase(items.begin() + 2);
+    items[1].bytes.pop_back();
+    const TempFolder folder;
+    Pack::Write(folder.path() / "glyphs.pack", items);
+    Content::Mount(std::make_shared<Pack>(folder.path() / "glyphs.pack"), true);
+    fromPack->SetAddress("font/test");
+
+    for (const char32_t character : std::u32string(U"Rag")) {
+        const Font::Glyph* own = drawing->Find(character);
+        const Font::Glyph* packed = fromPack->Find(character);
+        ASSERT_TRUE(own && packed);
+        EXPECT_EQ(packed->box.min, own->box.min);
+        EXPECT_EQ(packed->box.max, own->box.max);
+        EXPECT_EQ(packed->advance, own->advance);
+        EXPECT_EQ(AtlasUnder(*fromPack, *packed), AtlasUnder(*drawing, *own)) << char(character);
+    }
+    const Font::Glyph* marked = fromPack->Find(U'h');
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->box.max, drawing->Find(U'h')->box.max);
+    const std::string pixels = AtlasUnder(*fromPack, *marked);
+    EXPECT_EQ(size_t(std::ranges::count(pixels, char(77))), pixels.size());
+    Content::Unmount();
 }
 
 }  // namespace
