@@ -60,6 +60,12 @@ struct Loader {
     uint64_t deliveries = 0;
     std::function<void(const std::string&)> watch;
     bool unloadAtNextFrame = false;
+
+    /// Hands freed memory back while the main thread goes on; `handBack` asks it to.
+    std::thread trimmer;
+    std::mutex trimMutex;
+    std::condition_variable trimWork;
+    bool handBack = false, trimmerStopping = false;
 };
 
 Loader& loader() {
@@ -179,6 +185,21 @@ void Work(std::shared_ptr<const Pack> pack) {
     }
 }
 
+void Trim() {
+    Loader& all = loader();
+    while (true) {
+        {
+            std::unique_lock lock(all.trimMutex);
+            all.trimWork.wait(lock, [&] { return all.trimmerStopping || all.handBack; });
+            if (all.trimmerStopping) return;
+            all.handBack = false;
+        }
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+}
+
 void RegisterOwnKinds() {
     const auto objects = [](std::string bytes) -> Shared<Asset> {
         auto source = std::make_shared<Template>();
@@ -218,6 +239,8 @@ void Mount(std::shared_ptr<const Pack> pack, bool lockstep) {
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
     for (unsigned i = 0; i < count; ++i) all.threads.emplace_back(Work, all.pack);
+    all.trimmerStopping = false;
+    all.trimmer = std::thread(Trim);
     // Sounds in memory arrive in the frame that asked for them, once input and the updates have had their say.
     static PerRun<bool> joined;
     if (!*joined) {
@@ -236,6 +259,15 @@ void Unmount() {
     all.work.notify_all();
     for (auto& thread : all.threads) thread.join();
     all.threads.clear();
+    if (all.trimmer.joinable()) {
+        {
+            const std::lock_guard lock(all.trimMutex);
+            all.trimmerStopping = true;
+            all.handBack = false;
+        }
+        all.trimWork.notify_all();
+        all.trimmer.join();
+    }
     all.orders.clear();
     {
         const std::lock_guard lock(all.cacheMutex);
@@ -340,11 +372,24 @@ size_t UnloadUnused() {
         const std::lock_guard lock(all.cacheMutex);
         forgotten = std::erase_if(all.cache, [](const auto& entry) { return entry.second.expired(); });
     }
-#ifdef __GLIBC__
     // What the decoders' threads freed goes back to the system too.
+    HandBackFreed();
+    return forgotten;
+}
+
+void HandBackFreed() {
+    Loader& all = loader();
+    {
+        const std::lock_guard lock(all.trimMutex);
+        if (all.trimmer.joinable()) {
+            all.handBack = true;
+            all.trimWork.notify_one();
+            return;
+        }
+    }
+#ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    return forgotten;
 }
 
 void UnloadUnusedNextFrame() { loader().unloadAtNextFrame = true; }

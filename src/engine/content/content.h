@@ -85,6 +85,9 @@ Shared<T> LoadNow(const std::string& address) {
 size_t UnloadUnused();
 /// The same at the start of the next frame, once what this frame destroys is gone.
 void UnloadUnusedNextFrame();
+/// Hands what was freed, on any thread, back to the system. Walking the heaps takes milliseconds, so while a pack is
+/// mounted it is done on a thread of its own, soon after.
+void HandBackFreed();
 /// Lets go of what was kept for the scene that is going (`Asset::KeptForScene`); the scenes call it as one takes over.
 void ReleaseSceneKeeps();
 

@@ -1,7 +1,5 @@
 #include "engine/content/scenes.h"
 
-#include <malloc.h>
-
 #include <cctype>
 
 #include "engine/content/content.h"
@@ -116,11 +114,9 @@ void Update() {
     SceneBuilder builder(stage->active->data, World::sceneRoot());
     builder.Wake();
     state->done = true;
-#ifdef __GLIBC__
     // The old scene's pictures were decoded on the loader's threads; hand what they freed back to the system, so that
     // going to and fro between scenes does not grow the game.
-    malloc_trim(0);
-#endif
+    Content::HandBackFreed();
 }
 
 void SetHome(const std::string& home) {
