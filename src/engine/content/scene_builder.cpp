@@ -119,18 +119,21 @@ void SceneBuilder::Create(const Data& data, GameObject& parent) {
     Fields settings(entry, this, nullptr);
     std::string name = "Object", tag = "Untagged", layer, address;
     bool active = true;
-    Data placing[3], rect, components, children;
     settings("name", name);
     settings("template", address);
     settings("tag", tag);
     settings("layer", layer);
     settings("active", active);
-    settings("position", placing[0]);
-    settings("rotation", placing[1]);
-    settings("scale", placing[2]);
-    settings("rect", rect);
-    settings("components", components);
-    settings("children", children);
+    // Looked at where they stand: a copy of the children would copy the whole tree under each object.
+    static const Data kNone;
+    const auto take = [&](std::string_view key) -> const Data& {
+        const Data* found = settings.Take(key);
+        return found ? *found : kNone;
+    };
+    const Data* placing[3] = {&take("position"), &take("rotation"), &take("scale")};
+    const Data& rect = take("rect");
+    const Data& components = take("components");
+    const Data& children = take("children");
     settings.RefuseLeftovers();
 
     auto made = std::unique_ptr<GameObject>(new GameObject(name, !rect.isNull()));
@@ -141,20 +144,20 @@ void SceneBuilder::Create(const Data& data, GameObject& parent) {
     if (!active) object.SetActive(false);
 
     Vec3 position{0}, rotation{0}, scale{1};
-    if (!placing[0].isNull()) {
-        Fields::Fill(position, placing[0]);
+    if (!placing[0]->isNull()) {
+        Fields::Fill(position, *placing[0]);
         object.transform().SetLocalPosition(position);
     }
-    if (placing[1].isScalar()) {
+    if (placing[1]->isScalar()) {
         // One angle turns about z, as flat things do.
-        Fields::Fill(rotation.z, placing[1]);
+        Fields::Fill(rotation.z, *placing[1]);
         object.transform().SetLocalEuler(rotation);
-    } else if (!placing[1].isNull()) {
-        Fields::Fill(rotation, placing[1]);
+    } else if (!placing[1]->isNull()) {
+        Fields::Fill(rotation, *placing[1]);
         object.transform().SetLocalEuler(rotation);
     }
-    if (!placing[2].isNull()) {
-        Fields::Fill(scale, placing[2]);
+    if (!placing[2]->isNull()) {
+        Fields::Fill(scale, *placing[2]);
         object.transform().SetLocalScale(scale);
     }
 
@@ -179,7 +182,7 @@ void SceneBuilder::Create(const Data& data, GameObject& parent) {
     }
 
     if (components.isMap()) {
-        for (const Data& each : entry["components"].items) {
+        for (const Data& each : components.items) {
             auto component = Registry::MakeComponent(each.key);
             if (!component) {
                 const auto names = Registry::ComponentNames();
@@ -190,14 +193,14 @@ void SceneBuilder::Create(const Data& data, GameObject& parent) {
             m_components.emplace_back(&each, &object.Add(std::move(component)));
         }
     } else if (!components.isNull()) {
-        Fields::Refuse(entry["components"], "'components': expected a map from component to its fields");
+        Fields::Refuse(components, "'components': expected a map from component to its fields");
     }
 
     m_objects.emplace_back(&entry, &object);
     if (children.isList()) {
-        for (const Data& child : entry["children"].items) Create(child, object);
+        for (const Data& child : children.items) Create(child, object);
     } else if (!children.isNull()) {
-        Fields::Refuse(entry["children"], "'children': expected a list of objects");
+        Fields::Refuse(children, "'children': expected a list of objects");
     }
 }
 
