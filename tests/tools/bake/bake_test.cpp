@@ -5,6 +5,7 @@
 #include "bake/item_file.h"
 #include "bake/steps.h"
 #include "engine/content/content_fixture.h"
+#include "engine/render/font.h"
 #include "support/paths.h"
 
 namespace {
@@ -111,6 +112,31 @@ TEST_F(Baking, ASecondRunWithNothingChangedReusesTheCache) {
     EXPECT_EQ(again[0][0].needs, std::vector<std::string>{"x"});
     second->Make("counting", jobs("b"));
     EXPECT_EQ(made, 2) << "a changed input runs the job again";
+}
+
+TEST_F(Baking, DrawsEachFontsGlyphsForTheCharactersOfTheWordsAsTheGameWould) {
+    const auto bakery = Fresh();
+    const std::string quicksand = ReadFile("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+    bakery->Add({"font/test", "font", quicksand, {}});
+    bakery->Add({"words/greeting", "text", "{\"hello\": \"Ça va\"}", {}});
+    BakeGlyphs(*bakery);
+    EXPECT_TRUE(bakery->problems().empty());
+    const auto font = Font::FromBytes(quicksand);
+    const auto drawnFor = [&](char32_t character) -> const Pack::Item* {
+        const auto indices = font->IndicesOf(std::u32string(1, character));
+        return indices.empty() ? nullptr : Find(*bakery, Font::DrawnAddress("font/test", indices.front()));
+    };
+    for (const char32_t character : std::u32string(U"Ça7~")) {
+        const Pack::Item* drawn = drawnFor(character);
+        ASSERT_TRUE(drawn) << uint32_t(character);
+        EXPECT_EQ(drawn->kind, "glyph");
+        const auto decoded = Font::Decode(drawn->bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->field, font->Draw(font->IndicesOf(std::u32string(1, character)).front())->field);
+    }
+    ASSERT_FALSE(font->IndicesOf(U"ß").empty());
+    EXPECT_FALSE(drawnFor(U'ß')) << "no word uses it";
+    EXPECT_FALSE(drawnFor(U' ')) << "a space has nothing to draw";
 }
 
 TEST_F(Baking, RasterisesPicturesWithTheirSettings) {
