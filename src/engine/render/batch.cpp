@@ -7,8 +7,10 @@
 namespace {
 
 /// Pixels a texel from which a picture's gradients are dithered. Up to about its own size a picture shows no bands
-/// that its texels do not hold already; stretched further, each step of 8 bits between texels becomes a band.
-constexpr float kStretched = 1.5f;
+/// that its texels do not hold already; stretched further, each step of 8 bits between texels becomes a band. Between
+/// the scales that pictures are most often drawn at, one and a half (a picture at its size in a window half as large
+/// again as the canvas) and two (a sky), so that a picture that breathes does not go in and out of it.
+constexpr float kStretched = 1.75f;
 
 }  // namespace
 
