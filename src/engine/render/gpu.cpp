@@ -529,14 +529,18 @@ struct StillLayers {
     unsigned copyReady = 0;
     /// The frame that first showed the scene.
     uint64_t sceneCame = 0;
+    /// How each picture drawn in that frame looked, whether or not it could be drawn yet.
+    std::unordered_set<uint64_t> firstLooks;
 };
 
 StillLayers g_still;
 /// A draw that has stayed the same this many frames is still enough to keep; one that changes now and then, such as a
 /// figure's blink or a video's frames, then rarely goes in and out. After that the picture is drawn again only where
-/// what it holds changed. A draw that has not changed since its scene came in is kept from the scene's third frame, so
-/// that its build-in, in which a veil often fades over the whole window and buttons pop in, is spared drawing it again
-/// and again; the scene's first frame, which waits for all its pictures, is slow enough already.
+/// what it holds changed. A draw that has not changed since its scene came in is kept from the scene's second frame,
+/// so that its build-in, in which a veil often fades over the whole window and buttons pop in, is spared drawing it
+/// again and again: the second frame draws the whole window anyway, so the picture costs it little more, and the
+/// frames after it start from the picture. The scene's first frame, which waits for all its pictures, is slow enough
+/// already.
 constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
@@ -996,12 +1000,52 @@ void ReadyStillLayers(Vec2i size) {
 
 void SceneComes() {
     g_still.sceneCame = g_recorder.frame + 1;
+    g_still.firstLooks.clear();
     // Its first frame holds all its pictures at once, decoded and sent up: the memory it takes then counts most.
     ForgetStillPicture();
 }
 
+namespace {
+
+/// What a run's part draws, from its vertices and all but whether its picture has gone up yet: a picture waiting for
+/// its pixels in a scene's first frame draws the same in the second, once they are there.
+uint64_t LookOf(const Command& command, const Command::Part& part) {
+    uint32_t low = std::numeric_limits<uint32_t>::max(), high = 0;
+    for (uint32_t i = part.first; i < part.first + part.count && i < command.indices.size(); ++i) {
+        low = std::min(low, command.indices[i]);
+        high = std::max(high, command.indices[i]);
+    }
+    if (low > high || high >= command.vertices.size()) return 0;
+    uint64_t seed = Damage::HashOf(command.viewProjection, 31);
+    seed = Damage::HashOf(command.texture, seed);
+    seed = Damage::HashOf(command.stencilState.op, seed);
+    seed = Damage::HashOf(command.stencilState.ref, seed);
+    seed = Damage::HashOf(command.variant, seed);
+    return Damage::Hash(&command.vertices[low], size_t(high - low + 1) * sizeof(SpriteVertex), seed);
+}
+
+}  // namespace
+
 size_t PrepareStillLayers(Vec2i size) {
     auto& commands = g_recorder.commands;
+    // The scene's first two frames: in the second, a picture that looks as it did in the first is still.
+    const bool firstFrame = g_recorder.frame == g_still.sceneCame;
+    const bool secondFrame = g_recorder.frame == g_still.sceneCame + 1;
+    if (firstFrame || secondFrame) {
+        std::unordered_set<uint64_t> looks;
+        for (Command& command : commands) {
+            if (command.kind != Command::Kind::Sprites) continue;
+            for (Command::Part& part : command.parts) {
+                const uint64_t look = LookOf(command, part);
+                if (firstFrame) {
+                    looks.insert(look);
+                } else if (look != 0 && g_still.firstLooks.contains(look) && !g_still.since.contains(part.hash)) {
+                    g_still.since[part.hash] = g_still.sceneCame;
+                }
+            }
+        }
+        g_still.firstLooks = std::move(looks);
+    }
     std::unordered_map<uint64_t, uint64_t> since;
     for (Command& command : commands) {
         for (Command::Part& part : command.parts) {
