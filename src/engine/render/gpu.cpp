@@ -178,6 +178,9 @@ struct Programs {
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
     GLuint copy = 0, copyArray = 0, copyVertices = 0;
+    /// Bytes each stream buffer can hold: it grows to the largest draw and stays, so that a draw refills it in place
+    /// rather than have the driver free and allocate its store again, several times a frame.
+    size_t spriteVertexBytes = 0, spriteIndexBytes = 0, instanceBytes = 0;
 };
 
 Programs g_programs;
@@ -215,6 +218,15 @@ GLuint Link(const char* vertex, const char* fragment, const char* defines = "") 
         Log::Error("[Gpu] program does not link: {}", log);
     }
     return program;
+}
+
+/// Puts `bytes` of `data` at the start of the buffer bound to `target`, which holds `capacity` bytes.
+void Refill(GLenum target, size_t& capacity, const void* data, size_t bytes) {
+    if (bytes > capacity) {
+        capacity = bytes;
+        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
 }
 
 Programs& Ready() {
@@ -348,9 +360,8 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     ApplyStencil(stencil);
     glBindVertexArray(p.spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, p.spriteVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, p.spriteVertexBytes, vertices.data(), vertices.size() * sizeof(SpriteVertex));
+    Refill(GL_ELEMENT_ARRAY_BUFFER, p.spriteIndexBytes, indices.data(), indices.size() * sizeof(uint32_t));
     const auto draw = [](uint32_t first, uint32_t count) {
         glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
@@ -394,8 +405,7 @@ void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
                           reinterpret_cast<const void*>(offsetof(Mesh::Vertex, normal)));
     glBindBuffer(GL_ARRAY_BUFFER, p.instances);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data(),
-                 GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, p.instanceBytes, instances.data(), instances.size() * sizeof(MeshInstance));
     for (int i = 0; i < 6; ++i) {
         const GLuint location = GLuint(2 + i);
         glEnableVertexAttribArray(location);
