@@ -466,6 +466,10 @@ struct Recorder {
     bool on = false;
     Vec2i window{1};
     std::vector<Command> commands;
+    /// Last frame's draws, whose storage the draws of this one take over in turn: from frame to frame the same draw
+    /// mostly comes in the same turn with as much to keep, and so the heap is not grown and given back each frame.
+    std::vector<Command> spare;
+    size_t spareTaken = 0;
     std::vector<Damage::Piece> pieces;
     /// The pieces noted for the run of pictures that has not been drawn yet, and how many indices each has.
     std::vector<std::pair<Damage::Piece, uint32_t>> noted;
@@ -562,7 +566,8 @@ void IssueDepthTest(bool on) {
 }
 
 Damage::Box BoxOfVertices(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices) {
-    std::vector<Vec4> clip(vertices.size());
+    thread_local std::vector<Vec4> clip;
+    clip.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) clip[i] = viewProjection * Vec4(vertices[i].position, 1);
     return Damage::AroundClipPoints(clip.data(), clip.size(), g_recorder.window);
 }
@@ -632,14 +637,32 @@ Vec2 PixelOf(const Vec4& clip) {
     return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(g_recorder.window);
 }
 
+/// A draw to keep, of `kind`, in the storage of the one that came in its turn last frame.
+Command& NewCommand(Command::Kind kind) {
+    Command& command = g_recorder.commands.emplace_back();
+    command.kind = kind;
+    if (g_recorder.spareTaken < g_recorder.spare.size()) {
+        Command& old = g_recorder.spare[g_recorder.spareTaken++];
+        const auto take = [](auto& to, auto& from) {
+            to = std::move(from);
+            to.clear();
+        };
+        take(command.parts, old.parts);
+        take(command.vertices, old.vertices);
+        take(command.indices, old.indices);
+        take(command.instances, old.instances);
+        take(command.instanceBoxes, old.instanceBoxes);
+    }
+    return command;
+}
+
 void NoteWhole(uint64_t hash) { g_recorder.pieces.push_back({hash, {{0, 0}, g_recorder.window}}); }
 
 }  // namespace
 
 void Clear(const Color* color, bool depth, bool stencil) {
     if (!g_recorder.on) return IssueClear(color, depth, stencil);
-    Command command;
-    command.kind = Command::Kind::Clear;
+    Command& command = NewCommand(Command::Kind::Clear);
     command.hasColor = color != nullptr;
     if (color) command.color = *color;
     command.depth = depth;
@@ -647,22 +670,17 @@ void Clear(const Color* color, bool depth, bool stencil) {
     uint64_t hash = Damage::HashOf(command.hasColor, 11);
     if (color) hash = Damage::HashOf(*color, hash);
     NoteWhole(Damage::HashOf(int(depth) * 2 + int(stencil), hash));
-    g_recorder.commands.push_back(std::move(command));
 }
 
 void SetDepthTest(bool on) {
     if (!g_recorder.on) return IssueDepthTest(on);
-    Command command;
-    command.kind = Command::Kind::DepthTest;
-    command.on = on;
-    g_recorder.commands.push_back(std::move(command));
+    NewCommand(Command::Kind::DepthTest).on = on;
 }
 
 void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
     if (!g_recorder.on) return IssueSprites(viewProjection, vertices, indices, texture, stencil, variant);
-    Command command;
-    command.kind = Command::Kind::Sprites;
+    Command& command = NewCommand(Command::Kind::Sprites);
     command.box = BoxOfVertices(viewProjection, vertices);
     command.viewProjection = viewProjection;
     command.vertices = vertices;
@@ -685,15 +703,13 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
         command.parts = {{0, uint32_t(indices.size()), hash, command.box}};
     }
     noted.clear();
-    g_recorder.commands.push_back(std::move(command));
 }
 
 void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
                 const Light& light) {
     if (!g_recorder.on) return IssueMeshes(viewProjection, cameraPosition, mesh, instances, light);
     if (instances.empty() || mesh.indices.empty()) return;
-    Command command;
-    command.kind = Command::Kind::Meshes;
+    Command& command = NewCommand(Command::Kind::Meshes);
     const Bounds bounds = mesh.bounds();
     uint64_t seed = Damage::HashOf(viewProjection, 29);
     seed = Damage::HashOf(cameraPosition, seed);
@@ -715,13 +731,14 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     command.eye = cameraPosition;
     command.mesh = &mesh;
     command.light = light;
-    g_recorder.commands.push_back(std::move(command));
 }
 
 void BeginRecording(Vec2i window) {
     g_recorder.on = true;
     g_recorder.window = glm::max(window, Vec2i(1));
+    std::swap(g_recorder.commands, g_recorder.spare);
     g_recorder.commands.clear();
+    g_recorder.spareTaken = 0;
     g_recorder.pieces.clear();
     g_recorder.noted.clear();
     ++g_recorder.frame;
@@ -768,6 +785,8 @@ uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilSt
 
 const std::vector<Damage::Piece>& EndRecording() {
     g_recorder.on = false;
+    // What this frame did not take goes, so that a busy frame's storage is not held through quiet ones.
+    g_recorder.spare.clear();
     return g_recorder.pieces;
 }
 
