@@ -247,6 +247,8 @@ void Unmount() {
 
 void SetLockstep(bool lockstep) { loader().lockstep = lockstep; }
 
+bool lockstep() { return loader().lockstep; }
+
 bool Mounted() { return loader().pack != nullptr; }
 
 const Pack& pack() {

@@ -14,6 +14,8 @@ using Delivery = std::function<void(const std::vector<Shared<Asset>>&)>;
 void Mount(std::shared_ptr<const Pack> pack, bool lockstep);
 /// Changes that of the pack mounted now.
 void SetLockstep(bool lockstep);
+/// Whether the pack mounted now delivers in lockstep: a run that must repeat exactly, rather than one on the clock.
+bool lockstep();
 void Unmount();
 bool Mounted();
 /// Throws `std::logic_error` when nothing is mounted.

@@ -29,8 +29,22 @@ struct StencilState {
     bool operator==(const StencilState&) const = default;
 };
 
-/// Which program draws a run: plain pictures, pictures with an outline, or distance-field text.
-enum class SpriteVariant : uint8_t { Picture, Outline, Field };
+/// Which program draws a run: its kind (plain pictures, pictures with an outline, or distance-field text) and the
+/// steps that only some runs need. Each mix is a program of its own, because a software rasteriser pays for every
+/// step of a shader in every pixel, needed or not.
+struct SpriteVariant {
+    enum Kind : uint8_t { Picture, Outline, Field };
+    Kind kind = Picture;
+    /// Half a step of noise in every pixel, which breaks the bands of a gradient stretched well past its texels.
+    bool dither = false;
+    /// Some of its pictures are greyed.
+    bool grey = false;
+    /// Some of its pictures leave out their texels at or below an alpha.
+    bool cutoff = false;
+
+    constexpr SpriteVariant(Kind drawn = Picture) : kind(drawn) {}
+    bool operator==(const SpriteVariant&) const = default;
+};
 
 /// What a run of vertices shares beyond its texture: a picture's look from its material.
 struct SpriteLook {
@@ -52,13 +66,19 @@ public:
 
     void SetTexture(Texture* texture);
     void SetStencil(StencilState stencil);
-    void SetVariant(SpriteVariant variant);
+    /// The kind of program for the quads and triangles that follow; pictures choose their own.
+    void SetVariant(SpriteVariant::Kind kind);
     /// A quad's corners from the bottom left, counter-clockwise.
     void Quad(const SpriteVertex (&corners)[4]);
     void Triangles(const SpriteVertex* vertices, size_t count);
 
-    /// A picture's rectangle in `matrix`'s space, `uv` over it, with a look.
-    void Picture(const Mat4& matrix, Rect local, Rect uv, Color color, const SpriteLook& look = {});
+    /// A picture's rectangle in `matrix`'s space, `uv` over it, with a look. `gradientScale`, when above 0, is the
+    /// screen pixels a texel at which its gradients show, where that is not how far the rectangle stretches them.
+    void Picture(const Mat4& matrix, Rect local, Rect uv, Color color, const SpriteLook& look = {},
+                 float gradientScale = 0);
+    /// Screen pixels a texel of the texture, along the axis that stretches it most, for a picture's rectangle in
+    /// `matrix`'s space with `uv` over it; 0 when it cannot be told.
+    float ScaleOf(const Mat4& matrix, Rect local, Rect uv) const;
 
     int drawCalls() const { return m_drawCalls; }
     static Texture* White();
@@ -69,8 +89,9 @@ private:
     void NotePiece(const SpriteVertex* vertices, size_t count, size_t indices);
     /// Leaves the `count` vertices from `first` where they were last frame when they have hardly moved since.
     void Settle(size_t first, size_t count);
-    /// Tells the texture how large this quad shows it.
-    void NoteScale(const SpriteVertex (&quad)[4], Rect uv);
+    void SetVariant(SpriteVariant variant);
+    /// What these vertices ask of the run's program beyond its kind.
+    void NoteNeeds(const SpriteVertex* vertices, size_t count);
 
     Mat4 m_viewProjection{1};
     /// Half the viewport, in pixels: from clip space to the screen.
@@ -78,6 +99,9 @@ private:
     Texture* m_texture = nullptr;
     StencilState m_stencil;
     SpriteVariant m_variant = SpriteVariant::Picture;
+    /// Whether the run gathered so far has greyed pictures, or pictures with a cutoff: cheap to leave on for the rest,
+    /// which draw the same with them, so they split no run.
+    bool m_grey = false, m_cutoff = false;
     std::vector<SpriteVertex> m_vertices;
     std::vector<uint32_t> m_indices;
     int m_drawCalls = 0;

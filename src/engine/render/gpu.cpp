@@ -34,7 +34,8 @@ void main() {
 )";
 
 // Textures hold premultiplied alpha and so does the output; vertex colours arrive straight. Each variant is its own
-// program, because a software rasteriser pays for both sides of a branch.
+// program, because a software rasteriser pays for both sides of a branch. Leaving out a texel whose alpha is 0 would
+// change nothing that blending it does not, so only a run with a cutoff, or a mask's shape, discards.
 constexpr const char* kSpriteFragment = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -81,13 +82,23 @@ void main() {
 #else
     vec4 picture = texture(u_texture, v_uv);
 #endif
+#ifdef GREY
     float grey = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
     picture.rgb = mix(picture.rgb, vec3(grey), v_params.z);
+#endif
     vec4 color = picture * Premultiplied(v_color);
+#ifdef CUTOFF
     if (color.a <= v_params.w) discard;
 #endif
+#endif
+#ifdef CUTOFF
     if (color.a <= u_cutoff) discard;
+#endif
+#ifdef DITHER
     o_color = vec4(color.rgb + Dither() * color.a, color.a);
+#else
+    o_color = color;
+#endif
 }
 )";
 
@@ -147,8 +158,12 @@ void main() {
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edge * edge * edge * v_params.y;
     vec3 color = lit + vec3(highlight) + vec3(rim) + base * v_params.z;
+#ifdef DITHER
     float dither = (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
     o_color = vec4((min(color, vec3(1.0)) + dither) * v_color.a, v_color.a);
+#else
+    o_color = vec4(min(color, vec3(1.0)) * v_color.a, v_color.a);
+#endif
 }
 )";
 
@@ -171,10 +186,23 @@ struct SpriteProgram {
     GLint viewProjection = -1, cutoff = -1;
 };
 
+/// The sprite programs, one for each mix of kind, dither, grey and cutoff.
+constexpr int kSpritePrograms = 3 * 8;
+
+int IndexOf(SpriteVariant variant) {
+    return int(variant.kind) * 8 + int(variant.dither) * 4 + int(variant.grey) * 2 + int(variant.cutoff);
+}
+
+struct MeshProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1, camera = -1, light = -1, sky = -1, ground = -1;
+};
+
 struct Programs {
-    SpriteProgram sprites[3];
-    GLuint mesh = 0;
-    GLint meshViewProjection = -1, meshCamera = -1, meshLight = -1, meshSky = -1, meshGround = -1;
+    SpriteProgram sprites[kSpritePrograms];
+    /// Without dither and with it.
+    MeshProgram meshes[2];
+    bool made = false;
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
     GLuint copy = 0, copyArray = 0, copyVertices = 0;
@@ -231,22 +259,8 @@ void Refill(GLenum target, size_t& capacity, const void* data, size_t bytes) {
 
 Programs& Ready() {
     Programs& p = g_programs;
-    if (p.mesh) return p;
-    const char* defines[3] = {"", "#define OUTLINE\n", "#define FIELD\n"};
-    for (int i = 0; i < 3; ++i) {
-        SpriteProgram& sprite = p.sprites[i];
-        sprite.program = Link(kSpriteVertex, kSpriteFragment, defines[i]);
-        sprite.viewProjection = glGetUniformLocation(sprite.program, "u_viewProjection");
-        sprite.cutoff = glGetUniformLocation(sprite.program, "u_cutoff");
-        glUseProgram(sprite.program);
-        glUniform1i(glGetUniformLocation(sprite.program, "u_texture"), 0);
-    }
-    p.mesh = Link(kMeshVertex, kMeshFragment);
-    p.meshViewProjection = glGetUniformLocation(p.mesh, "u_viewProjection");
-    p.meshCamera = glGetUniformLocation(p.mesh, "u_cameraPosition");
-    p.meshLight = glGetUniformLocation(p.mesh, "u_towardsLight");
-    p.meshSky = glGetUniformLocation(p.mesh, "u_sky");
-    p.meshGround = glGetUniformLocation(p.mesh, "u_ground");
+    if (p.made) return p;
+    p.made = true;
 
     glGenVertexArrays(1, &p.spriteArray);
     glGenBuffers(1, &p.spriteVertices);
@@ -281,6 +295,35 @@ Programs& Ready() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
     glBindVertexArray(0);
     return p;
+}
+
+const MeshProgram& MeshProgramFor(Programs& p, bool dither) {
+    MeshProgram& mesh = p.meshes[int(dither)];
+    if (mesh.program) return mesh;
+    mesh.program = Link(kMeshVertex, kMeshFragment, dither ? "#define DITHER\n" : "");
+    mesh.viewProjection = glGetUniformLocation(mesh.program, "u_viewProjection");
+    mesh.camera = glGetUniformLocation(mesh.program, "u_cameraPosition");
+    mesh.light = glGetUniformLocation(mesh.program, "u_towardsLight");
+    mesh.sky = glGetUniformLocation(mesh.program, "u_sky");
+    mesh.ground = glGetUniformLocation(mesh.program, "u_ground");
+    return mesh;
+}
+
+/// The program for `variant`, made the first time it is asked for: most mixes are never drawn.
+const SpriteProgram& SpriteProgramFor(Programs& p, SpriteVariant variant) {
+    SpriteProgram& sprite = p.sprites[IndexOf(variant)];
+    if (sprite.program) return sprite;
+    const char* kinds[3] = {"", "#define OUTLINE\n", "#define FIELD\n"};
+    std::string defines = kinds[int(variant.kind)];
+    if (variant.dither) defines += "#define DITHER\n";
+    if (variant.grey) defines += "#define GREY\n";
+    if (variant.cutoff) defines += "#define CUTOFF\n";
+    sprite.program = Link(kSpriteVertex, kSpriteFragment, defines.c_str());
+    sprite.viewProjection = glGetUniformLocation(sprite.program, "u_viewProjection");
+    sprite.cutoff = glGetUniformLocation(sprite.program, "u_cutoff");
+    glUseProgram(sprite.program);
+    glUniform1i(glGetUniformLocation(sprite.program, "u_texture"), 0);
+    return sprite;
 }
 
 void ApplyStencil(StencilState stencil) {
@@ -349,10 +392,12 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
                   const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant,
                   const std::vector<Stretch>& stretches = {}, const std::vector<Damage::Box>* within = nullptr) {
     Programs& p = Ready();
-    const SpriteProgram& sprite = p.sprites[int(variant)];
+    const bool writes = stencil.op == StencilState::Op::Push || stencil.op == StencilState::Op::Pop;
+    // A mask's shape is where its picture shows, not its whole quad.
+    variant.cutoff = variant.cutoff || writes;
+    const SpriteProgram& sprite = SpriteProgramFor(p, variant);
     glUseProgram(sprite.program);
     glUniformMatrix4fv(sprite.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    const bool writes = stencil.op == StencilState::Op::Push || stencil.op == StencilState::Op::Pop;
     glUniform1f(sprite.cutoff, writes ? 0.05f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     // A picture that is not up yet is left out of this frame, but a mask's shape is never left out.
@@ -385,16 +430,18 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     ApplyStencil({});
 }
 
+/// `dither` for a draw with a figure large enough on the window for its light to band.
 void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
-                 const std::vector<MeshInstance>& instances, const Light& light) {
+                 const std::vector<MeshInstance>& instances, const Light& light, bool dither = true) {
     if (instances.empty() || mesh.indices.empty()) return;
     Programs& p = Ready();
-    glUseProgram(p.mesh);
-    glUniformMatrix4fv(p.meshViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(p.meshCamera, 1, &cameraPosition.x);
-    glUniform3fv(p.meshLight, 1, &light.towardsLight.x);
-    glUniform3f(p.meshSky, light.sky.r, light.sky.g, light.sky.b);
-    glUniform3f(p.meshGround, light.ground.r, light.ground.g, light.ground.b);
+    const MeshProgram& program = MeshProgramFor(p, dither);
+    glUseProgram(program.program);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(program.camera, 1, &cameraPosition.x);
+    glUniform3fv(program.light, 1, &light.towardsLight.x);
+    glUniform3f(program.sky, light.sky.r, light.sky.g, light.sky.b);
+    glUniform3f(program.ground, light.ground.r, light.ground.g, light.ground.b);
 
     glBindVertexArray(p.meshArray);
     mesh.BindBuffers();
@@ -460,6 +507,7 @@ struct Command {
     /// Each instance's box, so that a rectangle draws only those that reach into it.
     std::vector<Damage::Box> instanceBoxes;
     Light light;
+    bool dither = true;
 };
 
 struct Recorder {
@@ -495,19 +543,26 @@ struct StillLayers {
     unsigned copyReady = 0;
     /// The frame that first showed the scene.
     uint64_t sceneCame = 0;
+    /// How each picture drawn in that frame looked, whether or not it could be drawn yet.
+    std::unordered_set<uint64_t> firstLooks;
 };
 
 StillLayers g_still;
 /// A draw that has stayed the same this many frames is still enough to keep; one that changes now and then, such as a
 /// figure's blink or a video's frames, then rarely goes in and out. After that the picture is drawn again only where
-/// what it holds changed. A draw that has not changed since its scene came in is kept from the scene's third frame, so
-/// that its build-in, in which a veil often fades over the whole window and buttons pop in, is spared drawing it again
-/// and again; the scene's first frame, which waits for all its pictures, is slow enough already.
+/// what it holds changed. A draw that has not changed since its scene came in is kept from the scene's second frame,
+/// so that its build-in, in which a veil often fades over the whole window and buttons pop in, is spared drawing it
+/// again and again: the second frame draws the whole window anyway, so the picture costs it little more, and the
+/// frames after it start from the picture. The scene's first frame, which waits for all its pictures, is slow enough
+/// already.
 constexpr uint64_t kStillFrames = 30;
 /// Fewer than this is not worth a picture of the window's size: copying it costs about as much as drawing one.
 constexpr size_t kFewestStill = 2;
 /// Pixels a piece may move and still be drawn where it was.
 constexpr float kLeastMotion = 0.5f;
+/// Window pixels across up to which a figure is drawn without dither: its faces are too small for the slow change of
+/// their light to show as bands of one level.
+constexpr int kLeastBanding = 128;
 
 /// Holds nothing from here on; the picture itself is kept, as making one the size of the window costs a couple of
 /// milliseconds of the frame that first keeps layers again.
@@ -717,6 +772,7 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     seed = Damage::HashOf(&mesh, seed);
     seed = Damage::HashOf(mesh.version(), seed);
     command.instances = instances;
+    int largest = 0;
     for (MeshInstance& instance : command.instances) {
         Vec2 pixels[8];
         for (int i = 0; i < 8; ++i) pixels[i] = PixelOf(viewProjection * instance.model * Vec4(bounds.Corner(i), 1));
@@ -725,12 +781,15 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
         const Damage::Box box = BoxOfMesh(viewProjection, instance.model, bounds);
         command.box = command.box.Union(box);
         command.instanceBoxes.push_back(box);
+        const Vec2i span = box.max - box.min;
+        largest = std::max({largest, span.x, span.y});
         g_recorder.pieces.push_back({Damage::HashOf(instance, seed), box});
     }
     command.viewProjection = viewProjection;
     command.eye = cameraPosition;
     command.mesh = &mesh;
     command.light = light;
+    command.dither = largest > kLeastBanding;
 }
 
 void BeginRecording(Vec2i window) {
@@ -867,7 +926,7 @@ void ReplayMeshes(const Command& command, const Damage::Box& box) {
     if (within.empty()) return;
     Scissor(box);
     IssueMeshes(command.viewProjection, command.eye, *command.mesh,
-                within.size() == command.instances.size() ? command.instances : within, command.light);
+                within.size() == command.instances.size() ? command.instances : within, command.light, command.dither);
 }
 
 /// Makes the kept draws in `boxes`, which must not overlap: into the still layers' own picture those that it holds, or
@@ -970,12 +1029,52 @@ void ReadyStillLayers(Vec2i size) {
 
 void SceneComes() {
     g_still.sceneCame = g_recorder.frame + 1;
+    g_still.firstLooks.clear();
     // Its first frame holds all its pictures at once, decoded and sent up: the memory it takes then counts most.
     ForgetStillPicture();
 }
 
+namespace {
+
+/// What a run's part draws, from its vertices and all but whether its picture has gone up yet: a picture waiting for
+/// its pixels in a scene's first frame draws the same in the second, once they are there.
+uint64_t LookOf(const Command& command, const Command::Part& part) {
+    uint32_t low = std::numeric_limits<uint32_t>::max(), high = 0;
+    for (uint32_t i = part.first; i < part.first + part.count && i < command.indices.size(); ++i) {
+        low = std::min(low, command.indices[i]);
+        high = std::max(high, command.indices[i]);
+    }
+    if (low > high || high >= command.vertices.size()) return 0;
+    uint64_t seed = Damage::HashOf(command.viewProjection, 31);
+    seed = Damage::HashOf(command.texture, seed);
+    seed = Damage::HashOf(command.stencilState.op, seed);
+    seed = Damage::HashOf(command.stencilState.ref, seed);
+    seed = Damage::HashOf(command.variant, seed);
+    return Damage::Hash(&command.vertices[low], size_t(high - low + 1) * sizeof(SpriteVertex), seed);
+}
+
+}  // namespace
+
 size_t PrepareStillLayers(Vec2i size) {
     auto& commands = g_recorder.commands;
+    // The scene's first two frames: in the second, a picture that looks as it did in the first is still.
+    const bool firstFrame = g_recorder.frame == g_still.sceneCame;
+    const bool secondFrame = g_recorder.frame == g_still.sceneCame + 1;
+    if (firstFrame || secondFrame) {
+        std::unordered_set<uint64_t> looks;
+        for (Command& command : commands) {
+            if (command.kind != Command::Kind::Sprites) continue;
+            for (Command::Part& part : command.parts) {
+                const uint64_t look = LookOf(command, part);
+                if (firstFrame) {
+                    looks.insert(look);
+                } else if (look != 0 && g_still.firstLooks.contains(look) && !g_still.since.contains(part.hash)) {
+                    g_still.since[part.hash] = g_still.sceneCame;
+                }
+            }
+        }
+        g_still.firstLooks = std::move(looks);
+    }
     std::unordered_map<uint64_t, uint64_t> since;
     for (Command& command : commands) {
         for (Command::Part& part : command.parts) {

@@ -13,12 +13,14 @@
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_drawing.h"
+#include "engine/ui/text.h"
 
 namespace Renderer {
 namespace {
@@ -251,6 +253,14 @@ void DrawSprites(const Camera& camera, Batcher& batcher) {
     Gpu::SetDepthTest(false);
 }
 
+/// Words that are hidden, shrunk to nothing or not yet built in when their scene comes: their glyphs are drawn now,
+/// in the frame that waits for all the scene's pictures, rather than in the one that first shows them, where a title
+/// of a dozen letters costs most of a frame.
+void ReadyGlyphsOfScene() {
+    for (const Ref<Text>& text : World::FindAll<Text>(true)) ReadyGlyphs(text->text, text->style);
+    for (const Ref<TextRenderer>& text : World::FindAll<TextRenderer>(true)) ReadyGlyphs(text->text, text->style);
+}
+
 }  // namespace
 
 Color Frame::Pixel(int x, int yFromTop) const {
@@ -274,7 +284,10 @@ void Draw() {
     const int shownBefore = std::exchange(shownScene, Scenes::generation());
     const bool sceneComes = shownBefore != Scenes::generation();
     Texture::BeginFrame(sceneComes);
-    if (sceneComes) Gpu::SceneComes();
+    if (sceneComes) {
+        Gpu::SceneComes();
+        ReadyGlyphsOfScene();
+    }
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
 
@@ -304,7 +317,7 @@ void Draw() {
         fresh ? std::vector<Damage::Box>{{{0, 0}, size}} : Damage::Changed(LastPieces(), pieces, size);
     LastPieces() = std::move(pieces);
     // A copy of a picture cannot be spread over samples, and a graphics card draws still layers quickly anyway.
-    // Ahead of the first frame that keeps layers, but not in a scene's first frame, which holds all its pictures at
+    // Ahead of the first layers kept, in a scene's second frame, but not in its first, which holds all its pictures at
     // once, nor in the game's very first, which should come as soon as it can. Once it is made, this costs nothing.
     if (!sceneComes && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
     g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;

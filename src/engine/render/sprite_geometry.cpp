@@ -27,6 +27,8 @@ void EmitSprite(Batcher& batcher, const Mat4& matrix, const Sprite& sprite, Rect
     const Vec4 border = sprite.border();
 
     if (mode == SpriteDrawMode::Sliced && border != Vec4(0)) {
+        // Its middle and sides stretch only along texels that are alike: its gradients show at its own size.
+        const float shown = batcher.ScaleOf(matrix, {local.min, local.min + sprite.rect().size() * unitsPerTexel}, uv);
         const auto xs = Cuts(local.min.x, local.max.x, border.x * unitsPerTexel, border.z * unitsPerTexel);
         const auto ys = Cuts(local.min.y, local.max.y, border.y * unitsPerTexel, border.w * unitsPerTexel);
         const std::array<float, 4> us{uv.min.x, uv.min.x + border.x * texel.x, uv.max.x - border.z * texel.x, uv.max.x};
@@ -37,7 +39,7 @@ void EmitSprite(Batcher& batcher, const Mat4& matrix, const Sprite& sprite, Rect
                 if (piece.empty()) continue;
                 const int ui = flipX ? 2 - i : i, vj = flipY ? 2 - j : j;
                 const Rect pieceUv = Flipped({{us[ui], vs[vj]}, {us[ui + 1], vs[vj + 1]}}, flipX, flipY);
-                batcher.Picture(matrix, piece, pieceUv, color, look);
+                batcher.Picture(matrix, piece, pieceUv, color, look, shown);
             }
         }
         return;

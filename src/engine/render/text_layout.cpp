@@ -162,6 +162,10 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Rect box) {
     return best.fits ? best : LayOutAt(text, style, box, low);
 }
 
+void ReadyGlyphs(std::string_view utf8, const TextStyle& style) {
+    if (style.font && !utf8.empty()) ShapeText(DecodeUtf8(utf8), *style.font);
+}
+
 void EmitText(Batcher& batcher, const Mat4& matrix, const TextLayout& layout, const TextStyle& style, float alpha) {
     if (layout.glyphs.empty() || layout.size <= 0) return;
     // Field units per unit of the text: a field's 0..1 spans 2 × spread pixels at the field size.

@@ -58,5 +58,7 @@ struct TextLayout {
 /// Breaks UTF-8 text into lines inside `box` and places its glyphs; bad UTF-8 shows as U+FFFD.
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Rect box);
 void EmitText(Batcher& batcher, const Mat4& matrix, const TextLayout& layout, const TextStyle& style, float alpha);
+/// Draws into their fonts' atlases the glyphs that `utf8` needs, ahead of the frame that first shows it.
+void ReadyGlyphs(std::string_view utf8, const TextStyle& style);
 /// The characters of UTF-8 text.
 std::u32string DecodeUtf8(std::string_view utf8);

@@ -244,11 +244,13 @@ void VideoClipPlayer::OnUpdate() {
     bool took = false;
     std::vector<uint8_t> latest;
     {
-        // The picture keeps step with game time: when the decoder is behind, the frame waits for it, which a clip of
-        // this size never needs on a real clock but a headless run stepping fast does; waiting long enough for a busy
-        // machine keeps such runs the same from one time to the next.
+        // In lockstep the picture keeps step with game time: when the decoder is behind, the frame waits for it, as a
+        // headless run stepping fast needs, and waiting long enough for a busy machine keeps such runs the same from
+        // one time to the next. On the clock a frame never waits: the picture shown stays up until the next is
+        // decoded, which for the clip's first picture can take longer than a frame.
         std::unique_lock hold(m_decoder->lock);
         Decoder& decoder = *m_decoder;
+        const bool wait = Content::lockstep();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         for (;;) {
             while (!decoder.frames.empty() && decoder.frames.front().seconds <= m_time) {
@@ -261,7 +263,7 @@ void VideoClipPlayer::OnUpdate() {
                 took = true;
             }
             decoder.room.notify_all();
-            if (decoder.failed || decoder.ended || !decoder.frames.empty()) break;
+            if (!wait || decoder.failed || decoder.ended || !decoder.frames.empty()) break;
             if (decoder.room.wait_until(hold, deadline) == std::cv_status::timeout) break;
         }
         if (decoder.failed) {

@@ -337,8 +337,8 @@ TEST_F(PartialRedraw, AVeilFadingOverANewSceneIsDrawnOverAKeptPictureOfWhatIsBeh
         Draw();
         // as the renderer does ahead of the first frame that keeps layers, which the others must not notice
         if (frame == 0) Gpu::ReadyStillLayers({320, 180});
-        // from the third frame, its pictures having gone up in the first
-        if (frame > 1) {
+        // from the second frame, its pictures having gone up in the first
+        if (frame > 0) {
             EXPECT_EQ(Renderer::lastFrame().stillLayers, 3u) << "the hill and the two panels, not the light";
         }
     }

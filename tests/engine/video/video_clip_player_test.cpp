@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
@@ -120,6 +121,27 @@ TEST_F(VideoClipPlayerTest, TheEndOrTheFailureOfAClipReleasesAFrameWaitingForIt)
         EXPECT_EQ(m_watcher->finishedAt.size(), 1u) << address;
         Log::TakeErrors();
     }
+}
+
+// On the clock, as the game runs, a frame never waits for the decoder: a frame far past the clip's end takes only the
+// pictures decoded so far, and the clip still plays to its end as they come.
+TEST_F(VideoClipPlayerTest, OnTheClockAFrameShowsWhatIsDecodedRatherThanWaiting) {
+    Content::SetLockstep(false);
+    Play("clips/cubes");
+    for (int frame = 0; frame < 200 && m_player->frameNumber() == 0; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_GT(m_player->frameNumber(), 0);
+    Step(3);
+    Step();
+    EXPECT_TRUE(m_watcher->finishedAt.empty()) << "the decoder keeps only a couple of pictures ahead";
+    for (int frame = 0; frame < 500 && m_watcher->finishedAt.empty(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
+    EXPECT_EQ(m_watcher->finishedAt.size(), 1u);
+    EXPECT_FALSE(m_player->isPlaying());
 }
 
 }  // namespace
