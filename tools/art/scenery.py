@@ -267,11 +267,14 @@ def mushroom(colour="#f2545f"):
 
 
 def lawn(seed, left, top, right, bottom, density=1, grass="#3fa653", blooms=(WHITE, "#ffd1e0", "#fff3b0")):
-    """Tufts and daisies strewn over an area, larger towards the front."""
+    """Tufts and daisies strewn over an area, larger towards the front. Each stays whole inside the area's sides, so
+    that a strip of lawn laid beside itself shows no flower cut in half at the join."""
     count = int((right - left) * (bottom - top) / 5000 * density)
     rng = random.Random(seed)
+    reach = 16  # half the widest tuft at the front's scale
     return group([at(x, y, at(0, 0, bloom(rng.choice(blooms)), scale=0.62) if blooms and rng.random() < 0.4 else group(tuft(grass), opacity=0.55),
-                     scale=round(0.55 + 0.5 * (y - top) / (bottom - top), 2)) for x, y in scatter(seed, count, left, top, right, bottom)])
+                     scale=round(0.55 + 0.5 * (y - top) / (bottom - top), 2))
+                  for x, y in scatter(seed, count, left + reach, top, right - reach, bottom)])
 
 
 # Creatures and things

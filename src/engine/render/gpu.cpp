@@ -206,6 +206,9 @@ struct Programs {
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
     GLuint copy = 0, copyArray = 0, copyVertices = 0;
+    /// Bytes each stream buffer can hold: it grows to the largest draw and stays, so that a draw refills it in place
+    /// rather than have the driver free and allocate its store again, several times a frame.
+    size_t spriteVertexBytes = 0, spriteIndexBytes = 0, instanceBytes = 0;
 };
 
 Programs g_programs;
@@ -243,6 +246,15 @@ GLuint Link(const char* vertex, const char* fragment, const char* defines = "") 
         Log::Error("[Gpu] program does not link: {}", log);
     }
     return program;
+}
+
+/// Puts `bytes` of `data` at the start of the buffer bound to `target`, which holds `capacity` bytes.
+void Refill(GLenum target, size_t& capacity, const void* data, size_t bytes) {
+    if (bytes > capacity) {
+        capacity = bytes;
+        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
 }
 
 Programs& Ready() {
@@ -393,9 +405,8 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     ApplyStencil(stencil);
     glBindVertexArray(p.spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, p.spriteVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, p.spriteVertexBytes, vertices.data(), vertices.size() * sizeof(SpriteVertex));
+    Refill(GL_ELEMENT_ARRAY_BUFFER, p.spriteIndexBytes, indices.data(), indices.size() * sizeof(uint32_t));
     const auto draw = [](uint32_t first, uint32_t count) {
         glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
@@ -441,8 +452,7 @@ void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
                           reinterpret_cast<const void*>(offsetof(Mesh::Vertex, normal)));
     glBindBuffer(GL_ARRAY_BUFFER, p.instances);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data(),
-                 GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, p.instanceBytes, instances.data(), instances.size() * sizeof(MeshInstance));
     for (int i = 0; i < 6; ++i) {
         const GLuint location = GLuint(2 + i);
         glEnableVertexAttribArray(location);
@@ -504,6 +514,10 @@ struct Recorder {
     bool on = false;
     Vec2i window{1};
     std::vector<Command> commands;
+    /// Last frame's draws, whose storage the draws of this one take over in turn: from frame to frame the same draw
+    /// mostly comes in the same turn with as much to keep, and so the heap is not grown and given back each frame.
+    std::vector<Command> spare;
+    size_t spareTaken = 0;
     std::vector<Damage::Piece> pieces;
     /// The pieces noted for the run of pictures that has not been drawn yet, and how many indices each has.
     std::vector<std::pair<Damage::Piece, uint32_t>> noted;
@@ -607,7 +621,8 @@ void IssueDepthTest(bool on) {
 }
 
 Damage::Box BoxOfVertices(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices) {
-    std::vector<Vec4> clip(vertices.size());
+    thread_local std::vector<Vec4> clip;
+    clip.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) clip[i] = viewProjection * Vec4(vertices[i].position, 1);
     return Damage::AroundClipPoints(clip.data(), clip.size(), g_recorder.window);
 }
@@ -677,14 +692,32 @@ Vec2 PixelOf(const Vec4& clip) {
     return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(g_recorder.window);
 }
 
+/// A draw to keep, of `kind`, in the storage of the one that came in its turn last frame.
+Command& NewCommand(Command::Kind kind) {
+    Command& command = g_recorder.commands.emplace_back();
+    command.kind = kind;
+    if (g_recorder.spareTaken < g_recorder.spare.size()) {
+        Command& old = g_recorder.spare[g_recorder.spareTaken++];
+        const auto take = [](auto& to, auto& from) {
+            to = std::move(from);
+            to.clear();
+        };
+        take(command.parts, old.parts);
+        take(command.vertices, old.vertices);
+        take(command.indices, old.indices);
+        take(command.instances, old.instances);
+        take(command.instanceBoxes, old.instanceBoxes);
+    }
+    return command;
+}
+
 void NoteWhole(uint64_t hash) { g_recorder.pieces.push_back({hash, {{0, 0}, g_recorder.window}}); }
 
 }  // namespace
 
 void Clear(const Color* color, bool depth, bool stencil) {
     if (!g_recorder.on) return IssueClear(color, depth, stencil);
-    Command command;
-    command.kind = Command::Kind::Clear;
+    Command& command = NewCommand(Command::Kind::Clear);
     command.hasColor = color != nullptr;
     if (color) command.color = *color;
     command.depth = depth;
@@ -692,22 +725,17 @@ void Clear(const Color* color, bool depth, bool stencil) {
     uint64_t hash = Damage::HashOf(command.hasColor, 11);
     if (color) hash = Damage::HashOf(*color, hash);
     NoteWhole(Damage::HashOf(int(depth) * 2 + int(stencil), hash));
-    g_recorder.commands.push_back(std::move(command));
 }
 
 void SetDepthTest(bool on) {
     if (!g_recorder.on) return IssueDepthTest(on);
-    Command command;
-    command.kind = Command::Kind::DepthTest;
-    command.on = on;
-    g_recorder.commands.push_back(std::move(command));
+    NewCommand(Command::Kind::DepthTest).on = on;
 }
 
 void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& vertices,
                  const std::vector<uint32_t>& indices, Texture& texture, StencilState stencil, SpriteVariant variant) {
     if (!g_recorder.on) return IssueSprites(viewProjection, vertices, indices, texture, stencil, variant);
-    Command command;
-    command.kind = Command::Kind::Sprites;
+    Command& command = NewCommand(Command::Kind::Sprites);
     command.box = BoxOfVertices(viewProjection, vertices);
     command.viewProjection = viewProjection;
     command.vertices = vertices;
@@ -730,15 +758,13 @@ void DrawSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& ve
         command.parts = {{0, uint32_t(indices.size()), hash, command.box}};
     }
     noted.clear();
-    g_recorder.commands.push_back(std::move(command));
 }
 
 void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, const std::vector<MeshInstance>& instances,
                 const Light& light) {
     if (!g_recorder.on) return IssueMeshes(viewProjection, cameraPosition, mesh, instances, light);
     if (instances.empty() || mesh.indices.empty()) return;
-    Command command;
-    command.kind = Command::Kind::Meshes;
+    Command& command = NewCommand(Command::Kind::Meshes);
     const Bounds bounds = mesh.bounds();
     uint64_t seed = Damage::HashOf(viewProjection, 29);
     seed = Damage::HashOf(cameraPosition, seed);
@@ -764,13 +790,14 @@ void DrawMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh, con
     command.mesh = &mesh;
     command.light = light;
     command.dither = largest > kLeastBanding;
-    g_recorder.commands.push_back(std::move(command));
 }
 
 void BeginRecording(Vec2i window) {
     g_recorder.on = true;
     g_recorder.window = glm::max(window, Vec2i(1));
+    std::swap(g_recorder.commands, g_recorder.spare);
     g_recorder.commands.clear();
+    g_recorder.spareTaken = 0;
     g_recorder.pieces.clear();
     g_recorder.noted.clear();
     ++g_recorder.frame;
@@ -817,6 +844,8 @@ uint64_t PieceSeed(const Mat4& viewProjection, const Texture* texture, StencilSt
 
 const std::vector<Damage::Piece>& EndRecording() {
     g_recorder.on = false;
+    // What this frame did not take goes, so that a busy frame's storage is not held through quiet ones.
+    g_recorder.spare.clear();
     return g_recorder.pieces;
 }
 

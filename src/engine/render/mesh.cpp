@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <array>
 #include <atomic>
+#include <map>
 
 #include "engine/content/fields.h"
 #include "engine/render/gl.h"
@@ -74,7 +76,36 @@ Shared<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
             }
         }
     }
+    mesh->Weld();
     return mesh;
+}
+
+void Mesh::Weld() {
+    // Texture coordinates are left out: no mesh program reads them. Equal floats compare equal whatever their sign, and
+    // a zero's sign changes no pixel.
+    const auto key = [](const Vertex& v) {
+        return std::array{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
+    };
+    std::map<std::array<float, 6>, uint32_t> seen;
+    std::vector<Vertex> kept;
+    std::vector<uint32_t> renamed(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const auto [at, fresh] = seen.try_emplace(key(vertices[i]), uint32_t(kept.size()));
+        if (fresh) kept.push_back(vertices[i]);
+        renamed[i] = at->second;
+    }
+    // A triangle with two corners at one point covers no pixel however it is turned, but costs the rasteriser its
+    // shading and set-up all the same: the flat middles of a ball's faces are made of them.
+    std::vector<uint32_t> triangles;
+    triangles.reserve(indices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const uint32_t a = renamed[indices[i]], b = renamed[indices[i + 1]], c = renamed[indices[i + 2]];
+        if (a == b || b == c || a == c) continue;
+        triangles.insert(triangles.end(), {a, b, c});
+    }
+    vertices = std::move(kept);
+    indices = std::move(triangles);
+    Apply();
 }
 
 Bounds Mesh::bounds() const {

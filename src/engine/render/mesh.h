@@ -26,6 +26,10 @@ public:
     /// Three a triangle, clockwise seen from outside.
     std::vector<uint32_t> indices;
 
+    /// Makes vertices at one place with one normal into one, and drops the triangles that that leaves without area.
+    /// What the mesh draws stays the same to the pixel; what it costs to draw falls.
+    void Weld();
+
     Bounds bounds() const;
     /// Sends changed vertices to the GPU before the next draw.
     void Apply();

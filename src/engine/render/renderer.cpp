@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/content/scenes.h"
@@ -136,23 +137,48 @@ void ClearFor(const Camera& camera) {
     }
 }
 
+/// The instances of one mesh drawn together, kept from frame to frame so that their storage is not made again each
+/// time.
+struct MeshGroup {
+    Shared<Mesh> mesh;
+    bool seeThrough = false;
+    std::vector<Gpu::MeshInstance> instances;
+};
+
 void DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
-    // the see-through ones after all the solid ones, so that a blush or a pane of glass is laid over what stands
-    // behind it whichever mesh comes first
-    std::map<std::pair<bool, Mesh*>, std::vector<Gpu::MeshInstance>> groups;
-    std::map<Mesh*, Shared<Mesh>> keep;
+    static std::vector<MeshGroup> groups;
+    size_t used = 0;
     for (const auto& renderer : World::FindAll<MeshRenderer>()) {
         if (!renderer->running() || !renderer->mesh || !Sees(camera, renderer->gameObject())) continue;
         if (renderer->color().a <= 0) continue;
         const bool unlit = renderer->material()->shader() == Material::Shader::Unlit;
         const Color c = renderer->color();
-        groups[{c.a < 1, renderer->mesh.get()}].push_back({renderer->transform().localToWorld(),
-                                                           Vec4(c.r, c.g, c.b, c.a),
-                                                           Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
-        keep[renderer->mesh.get()] = renderer->mesh;
+        const bool seeThrough = c.a < 1;
+        auto group = std::find_if(groups.begin(), groups.begin() + ptrdiff_t(used), [&](const MeshGroup& g) {
+            return g.mesh == renderer->mesh && g.seeThrough == seeThrough;
+        });
+        if (group == groups.begin() + ptrdiff_t(used)) {
+            if (used == groups.size()) groups.emplace_back();
+            group = groups.begin() + ptrdiff_t(used++);
+            group->mesh = renderer->mesh;
+            group->seeThrough = seeThrough;
+            group->instances.clear();
+        }
+        group->instances.push_back({renderer->transform().localToWorld(), Vec4(c.r, c.g, c.b, c.a),
+                                    Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
     }
+    // The see-through ones after all the solid ones, so that a blush or a pane of glass is laid over what stands
+    // behind it whichever mesh comes first; otherwise in the order the scene holds them, the same from run to run.
     const Vec3 eye = camera.transform().position();
-    for (auto& [key, instances] : groups) Gpu::DrawMeshes(viewProjection, eye, *key.second, instances, {});
+    for (const bool seeThrough : {false, true}) {
+        for (size_t i = 0; i < used; ++i) {
+            if (groups[i].seeThrough == seeThrough) {
+                Gpu::DrawMeshes(viewProjection, eye, *groups[i].mesh, groups[i].instances, {});
+            }
+        }
+    }
+    // A mesh that leaves the scene is not held here.
+    for (size_t i = 0; i < used; ++i) groups[i].mesh.reset();
 }
 
 struct SortKey {

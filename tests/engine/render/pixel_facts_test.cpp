@@ -151,6 +151,31 @@ TEST_F(PixelFacts, SeeThroughMeshShowsTheSolidOneBehindItWhicheverMeshIsMadeFirs
     }
 }
 
+TEST_F(PixelFacts, OfTwoMeshesAtOneDepthTheLaterInTheSceneShowsWhicheverMeshIsMadeFirst) {
+    // two faces of equal depth, as where a foot meets a leg: the same one shows on every run, not the one whose mesh
+    // happened to land at the higher address
+    MakeCamera();
+    for (const bool laterMadeFirst : {true, false}) {
+        SCOPED_TRACE(laterMadeFirst);
+        Shared<Mesh> earlier, later;
+        (laterMadeFirst ? later : earlier) = Mesh::RoundedBox(Vec3(1), 0.1f);
+        (laterMadeFirst ? earlier : later) = Mesh::RoundedBox(Vec3(1), 0.1f);
+        auto& first = GameObject::Create("Earlier");
+        auto& red = first.Add<MeshRenderer>();
+        red.mesh = earlier;
+        red.SetColor({1, 0, 0, 1});
+        red.SetMaterial(Material::Find("Unlit"));
+        auto& second = GameObject::Create("Later");
+        auto& green = second.Add<MeshRenderer>();
+        green.mesh = later;
+        green.SetColor({0, 1, 0, 1});
+        green.SetMaterial(Material::Find("Unlit"));
+        EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{0, 1, 0, 1}));
+        DestroyNow(first);
+        DestroyNow(second);
+    }
+}
+
 TEST_F(PixelFacts, LitCubeIsLighterOnTopThanBelow) {
     auto& object = GameObject::Create("Camera");
     object.transform().SetPosition({0, 0, -5});
