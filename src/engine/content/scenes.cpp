@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "engine/content/content.h"
-#include "engine/content/pack.h"
 #include "engine/content/scene_builder.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/world.h"
@@ -77,13 +76,7 @@ SceneLoad Load(const std::string& name, bool allowActivation) {
         stage->coming.reset();
         return SceneLoad(state);
     }
-    // What the scene needs is asked for beside it, so that the loader's threads share the decoding rather than one
-    // of them doing it all in turn: the scene's own thread takes its needs from the first, the others from the last.
-    std::vector<std::string> addresses{state->address};
-    if (const Pack::Entry* entry = Content::pack().Find(state->address)) {
-        addresses.insert(addresses.end(), entry->needs.rbegin(), entry->needs.rend());
-    }
-    Content::Request(std::move(addresses), [state](const std::vector<Shared<Asset>>& assets) {
+    Content::Request({state->address}, [state](const std::vector<Shared<Asset>>& assets) {
         if (state->done) return;
         state->scene = Content::Cast<Template>(assets.front());
         if (!state->scene) {
