@@ -23,10 +23,13 @@ float UnitsPerCube(std::span<const Vec2> sizesInCubes, Vec2 box) {
 Reach ReachOf(const Sprite& picture, float margin) {
     const auto& texture = picture.texture();
     if (!texture || picture.pixelsPerUnit() <= 0) return {};
-    const auto& rgba = texture->GetPixels();
-    const int width = texture->width(), height = texture->height();
-    if (rgba.size() < size_t(width) * size_t(height) * 4) return {};
-    const Rect rect = picture.rect();
+    return ReachOf(texture->GetPixels(), {texture->width(), texture->height()}, picture.rect(), picture.pixelsPerUnit(),
+                   margin);
+}
+
+Reach ReachOf(const std::vector<uint8_t>& rgba, Vec2i texels, Rect rect, float pixelsPerUnit, float margin) {
+    const int width = texels.x, height = texels.y;
+    if (pixelsPerUnit <= 0 || width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4) return {};
     const int x0 = std::max(0, int(std::floor(rect.min.x))), x1 = std::min(width, int(std::ceil(rect.max.x)));
     const int y0 = std::max(0, int(std::floor(rect.min.y))), y1 = std::min(height, int(std::ceil(rect.max.y)));
     // the outermost corners of each row's first and last pixel that shows: nothing else can be farthest from a middle
@@ -64,7 +67,7 @@ Reach ReachOf(const Sprite& picture, float margin) {
             }
         }
     }
-    return {(best + margin) / picture.pixelsPerUnit(), middle / picture.pixelsPerUnit()};
+    return {(best + margin) / pixelsPerUnit, middle / pixelsPerUnit};
 }
 
 float UnitsPerCubeInRound(std::span<const float> reachesInCubes, float radius) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/scene/maths.h"
 
@@ -22,6 +24,9 @@ struct Reach {
     Vec2 middle{0};
 };
 Reach ReachOf(const Sprite& picture, float margin = 0);
+/// The same of a picture's pixels read already (RGBA rows from the bottom up, `texels` across and up), the part of them
+/// in `rect` at `pixelsPerUnit`: on any thread.
+Reach ReachOf(const std::vector<uint8_t>& rgba, Vec2i texels, Rect rect, float pixelsPerUnit, float margin = 0);
 
 /// Canvas units a cube for pictures reaching `reachesInCubes` from their middles that must each lie inside a round of
 /// `radius` about theirs; 0 with none.

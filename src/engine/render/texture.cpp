@@ -347,6 +347,13 @@ const std::vector<uint8_t>& Texture::GetPixels() const {
     return m_pixels;
 }
 
+std::function<std::vector<uint8_t>()> Texture::PixelsReader() const {
+    if (m_pixels.empty() && m_encoded) {
+        return [bytes = m_encoded, size = Vec2i(m_width, m_height)] { return DecodeFile(*bytes, size); };
+    }
+    return [pixels = m_pixels] { return pixels; };
+}
+
 std::vector<uint8_t>& Texture::EditPixels() {
     Own();
     return m_pixels;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
 
     /// RGBA rows from the bottom up.
     const std::vector<uint8_t>& GetPixels() const;
+    /// A call that gives what `GetPixels` would and may run on any thread: a picture from a file is decoded there, and
+    /// its pixels are not kept here.
+    std::function<std::vector<uint8_t>()> PixelsReader() const;
     void SetPixels(std::vector<uint8_t> rgba);
     /// For changes in place; `Apply` then sends them.
     std::vector<uint8_t>& EditPixels();

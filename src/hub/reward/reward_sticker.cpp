@@ -1,6 +1,8 @@
 #include "hub/reward/reward_sticker.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "characters/assets/one_cube_size.h"
 #include "core/audio/audio_manager.h"
@@ -47,6 +49,7 @@ void RewardSticker::OnDestroy() {
     CancelTweens(gameObject());
     // The picture goes with the sticker, wherever it is shown.
     m_pictureHandle.Release();
+    m_arriving = nullptr;
     if (m_image && m_characterRewardItem) m_image->SetSprite(nullptr);
 }
 
@@ -56,6 +59,9 @@ void RewardSticker::Setup(const RewardItem& item) {
     m_pictureHandle = {};
     m_picture = nullptr;
     m_pictureReach = {};
+    m_arriving = nullptr;
+    if (m_arrivingReach.valid()) m_arrivingReach.wait();
+    m_arrivingReach = {};
     if (m_image && m_image->rect()) {
         m_image->rect()->SetSize(pictureRoom());
         m_image->rect()->SetAnchoredPosition(Vec2(0));
@@ -67,8 +73,32 @@ void RewardSticker::Setup(const RewardItem& item) {
 
 void RewardSticker::PictureLoaded(Shared<Sprite> sprite) {
     if (!sprite || !m_image) return;
+    const auto& texture = sprite->texture();
+    // A run that must repeat exactly shows it in the frame it arrives.
+    if (Content::lockstep() || !texture) return ShowPicture(sprite, OneCubeSize::ReachOf(*sprite, kOutlineTexels));
+    m_arrivingReach = std::async(
+        std::launch::async,
+        [read = texture->PixelsReader(), texels = Vec2i(texture->width(), texture->height()), rect = sprite->rect(),
+         ppu = sprite->pixelsPerUnit()] { return OneCubeSize::ReachOf(read(), texels, rect, ppu, kOutlineTexels); });
+    m_arriving = std::move(sprite);
+    // Hidden or not: the sticker may be shown before the frame after next.
+    RunTask(*this, ShowArrivingPicture());
+}
+
+Routine RewardSticker::ShowArrivingPicture() {
+    co_await Until([this] {
+        return !m_arrivingReach.valid() ||
+               m_arrivingReach.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // Another picture was asked for meanwhile.
+    if (!m_arrivingReach.valid()) co_return;
+    ShowPicture(std::exchange(m_arriving, nullptr), m_arrivingReach.get());
+}
+
+void RewardSticker::ShowPicture(Shared<Sprite> sprite, const OneCubeSize::Reach& reach) {
+    if (!sprite || !m_image) return;
     m_picture = sprite;
-    m_pictureReach = OneCubeSize::ReachOf(*sprite, kOutlineTexels);
+    m_pictureReach = reach;
     m_image->SetSprite(sprite);
     m_image->outline(true);
     EventPictureLoaded(this);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <future>
+
 #include "characters/assets/one_cube_size.h"
 #include "engine/content/asset.h"
 #include "engine/content/handle.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/routine.h"
 
 class OutlineImage;
 class Sprite;
@@ -25,7 +28,7 @@ struct RewardItem {
 class RewardSticker : public Component, public IPointerClick {
 public:
     Event<RewardSticker*> EventClick;
-    /// Raised when the sticker's picture has arrived.
+    /// Raised when the sticker's picture has arrived and is shown, its reach known.
     Event<RewardSticker*> EventPictureLoaded;
 
     void Bind(Fields& fields) override;
@@ -59,6 +62,9 @@ private:
     void Reset();
     void Pop(float delay, float scale);
     void PictureLoaded(Shared<Sprite> sprite);
+    /// Shows the picture that has arrived once its reach is known.
+    Routine ShowArrivingPicture();
+    void ShowPicture(Shared<Sprite> sprite, const OneCubeSize::Reach& reach);
     void SetImageShown(bool shown);
     void SetTappable(bool tappable);
 
@@ -72,6 +78,10 @@ private:
     Vec3 m_innerPosition{0};
     Vec2 m_pictureRoom{0};
     OneCubeSize::Reach m_pictureReach;
+    /// A picture that has arrived, while its reach is found off the main thread: reading its pixels means decoding
+    /// its file, a few milliseconds a sticker in the frame that its scene first moves in.
+    Shared<Sprite> m_arriving;
+    std::future<OneCubeSize::Reach> m_arrivingReach;
     bool m_active = false, m_selected = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -324,6 +326,55 @@ TEST_F(RewardStickerPictures, StickersOfFriendsOfEverySizeAreOfferedAtOneCubeSiz
     EXPECT_NEAR(unitsPerCube[2], unitsPerCube[0], 0.01f);
     DestroyNow(*panel);
     Content::Unmount();
+    StoreFolder::Set({});
+}
+
+TEST_F(RewardStickerPictures, OnTheClockStickersAreMeasuredOffTheMainThreadAndOfferedAsInLockstep) {
+    RegisterTypes();
+    if (!std::filesystem::exists(PackFile())) GTEST_SKIP() << "no baked pack at " << PackFile();
+    StoreFolder::Set(m_folder.path());
+    GameObject::Create("PlayerManager").Add<Player::PlayerManager>();
+    // where each picture is shown and how large, once all three have come
+    const auto offer = [&](bool lockstep) {
+        Content::Mount(std::make_shared<Pack>(PackFile()), lockstep);
+        const auto panel = Instantiate(Content::LoadNow<Template>("hub/reward/RainbowWellDone"));
+        std::vector<RewardItem> items;
+        for (const auto& [number, index] : std::vector<std::pair<int, int>>{{3, 0}, {17, 2}, {64, 1}}) {
+            const auto asset =
+                Content::LoadNow<CharacterGameAsset>(fmt::format("characters/game/character_{:03}", number));
+            const auto& reward = asset->rewardAssets().at(size_t(index));
+            items.push_back({asset->numberString(), reward.key(), reward.itemAssetReference(), {}});
+        }
+        const int decodesBefore = Texture::decodes();
+        panel->Get<RainbowWellDone>()->Setup(items);
+        const auto stickers = panel->GetAllInChildren<RewardSticker>(true);
+        const auto allShown = [&] {
+            return std::ranges::all_of(stickers, [](const auto& sticker) { return bool(sticker->picture()); });
+        };
+        for (int frame = 0; frame < 400 && !allShown(); ++frame) {
+            Step(0.02f);
+            if (!lockstep) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(allShown()) << (lockstep ? "in lockstep" : "on the clock");
+        EXPECT_EQ(Texture::decodes() - decodesBefore, 3) << "each picture's file is read once to measure it";
+        // the panel may lay the three out in another order each time
+        std::vector<std::array<float, 4>> placed;
+        for (const auto& sticker : stickers) {
+            const auto picture = sticker->gameObject().Find("Inner/Picture")->rect();
+            placed.push_back(
+                {picture->size().x, picture->size().y, picture->anchoredPosition().x, picture->anchoredPosition().y});
+        }
+        std::ranges::sort(placed);
+        DestroyNow(*panel);
+        Content::Unmount();
+        return placed;
+    };
+    const auto inLockstep = offer(true), onTheClock = offer(false);
+    ASSERT_EQ(inLockstep.size(), 3u);
+    ASSERT_EQ(onTheClock.size(), inLockstep.size());
+    for (size_t i = 0; i < inLockstep.size(); ++i) {
+        for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(onTheClock[i][j], inLockstep[i][j], 0.01f) << i << " " << j;
+    }
     StoreFolder::Set({});
 }
 
