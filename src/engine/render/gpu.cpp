@@ -1027,6 +1027,43 @@ void ReadyStillLayers(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
+void ReadyWords(Texture& atlas, Vec2i size) {
+    static unsigned ready = 0;
+    if (ready == Generation() || !atlas.Bind()) return;
+    ready = Generation();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    // A software rasteriser builds code for each program, texture format and target it draws with: one word's quad
+    // into a texel of each of the frame's formats, with and without depth and stencil, as the still layers have none.
+    const std::vector<SpriteVertex> quad{{{-1, -1, 0}, {0, 0}, ~0u, 0, {1, 0, 0, 0}},
+                                         {{1, -1, 0}, {1, 0}, ~0u, 0, {1, 0, 0, 0}},
+                                         {{1, 1, 0}, {1, 1}, ~0u, 0, {1, 0, 0, 0}},
+                                         {{-1, 1, 0}, {0, 1}, ~0u, 0, {1, 0, 0, 0}}};
+    const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
+    for (const bool depth : {true, false}) {
+        GLuint color = 0, depthStencil = 0, framebuffer = 0;
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (depth) {
+            glGenRenderbuffers(1, &depthStencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+        }
+        glViewport(0, 0, 1, 1);
+        IssueSprites(Mat4(1), quad, indices, atlas, {}, SpriteVariant(SpriteVariant::Field));
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depthStencil);
+    }
+    glViewport(0, 0, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
 void SceneComes() {
     g_still.sceneCame = g_recorder.frame + 1;
     g_still.firstLooks.clear();

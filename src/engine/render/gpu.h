@@ -54,6 +54,9 @@ size_t PrepareStillLayers(Vec2i size);
 void SceneComes();
 /// Has the still layers' picture made, and the driver ready to copy from it, ahead of the first frame that keeps any.
 void ReadyStillLayers(Vec2i size);
+/// Has the driver build its code for drawing words from `atlas` into the frame and into the still layers now, in the
+/// frame that waits for a scene's pictures, rather than in the one in which its first word pops in. Once a context.
+void ReadyWords(Texture& atlas, Vec2i size);
 /// On by default; off draws every layer each time, as a check.
 void KeepStillLayers(bool allowed);
 /// Makes the kept draws in the rectangles `boxes`, which must not overlap: each draw in each rectangle it reaches

@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/damage.h"
+#include "engine/render/font.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
@@ -261,6 +262,17 @@ void ReadyGlyphsOfScene() {
     for (const Ref<TextRenderer>& text : World::FindAll<TextRenderer>(true)) ReadyGlyphs(text->text, text->style);
 }
 
+/// The atlas of some word of the scene, shown or not, to ready the drawing of words with.
+Texture* AtlasOfScene() {
+    for (const Ref<Text>& text : World::FindAll<Text>(true)) {
+        if (text->style.font) return &text->style.font->atlas();
+    }
+    for (const Ref<TextRenderer>& text : World::FindAll<TextRenderer>(true)) {
+        if (text->style.font) return &text->style.font->atlas();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Color Frame::Pixel(int x, int yFromTop) const {
@@ -320,6 +332,10 @@ void Draw() {
     // Ahead of the first layers kept, in a scene's second frame, but not in its first, which holds all its pictures at
     // once, nor in the game's very first, which should come as soon as it can. Once it is made, this costs nothing.
     if (!sceneComes && g_targets.samples == 0) Gpu::ReadyStillLayers(size);
+    // Words readied in a scene's first frame, but not in the game's very first.
+    if (sceneComes && shownBefore >= 0 && g_targets.samples == 0) {
+        if (Texture* atlas = AtlasOfScene()) Gpu::ReadyWords(*atlas, size);
+    }
     g_stats.stillLayers = g_targets.samples == 0 && !changed.empty() ? Gpu::PrepareStillLayers(size) : 0;
     Gpu::Replay(changed);
     g_stats.redrawn = 0;
