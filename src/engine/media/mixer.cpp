@@ -107,7 +107,8 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const Start& s
     auto voice = std::make_unique<Voice>();
     if (clip->streamed()) {
         try {
-            voice->stream = std::make_unique<OpusReader>(*clip->encoded());
+            voice->stream = clip->TakeReader();
+            if (!voice->stream) voice->stream = std::make_unique<OpusReader>(*clip->encoded());
         } catch (const std::exception&) {
             return 0;  // it was read once when it loaded, so this is not reached by bad data
         }
@@ -282,8 +283,8 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) {
     }
     // A short loop read whole plays on from memory, where it stands, rather than being decoded again each pass.
     if (voice.stream && voice.firstPassWhole && voice.firstPass.size() == size_t(voice.clip->frames()) * 2) {
-        voice.clip = AudioClip::FromSamples(std::move(voice.firstPass), 2);
         voice.stream.reset();
+        voice.clip = AudioClip::FromSamples(std::move(voice.firstPass), 2);
         std::vector<float>().swap(voice.block);
         voice.firstPassWhole = false;
     }

@@ -125,6 +125,8 @@ TEST(Mixer, ALongSoundIsStreamedAndPlaysAsItWouldFromMemoryAtAnyPitch) {
         Mixer fromStream, fromMemory;
         const auto a = fromStream.Play(streamed, {.pitch = pitch});
         const auto b = fromMemory.Play(inMemory, {.pitch = pitch});
+        // The first voice takes the reader opened where the clip loaded; the others open their own.
+        EXPECT_EQ(streamed->TakeReader(), nullptr);
         for (int block = 0; block * 800 < inMemory->frames() / pitch + 1600; ++block) {
             const auto heard = MixFor(fromStream, 800), meant = MixFor(fromMemory, 800);
             for (size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], meant[i], 1e-5f) << "block " << block;
