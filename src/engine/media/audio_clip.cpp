@@ -5,6 +5,14 @@
 
 #include "engine/media/opus_reader.h"
 
+AudioClip::AudioClip() = default;
+AudioClip::~AudioClip() = default;
+
+std::unique_ptr<OpusReader> AudioClip::TakeReader() const {
+    const std::lock_guard lock(m_readerMutex);
+    return std::move(m_reader);
+}
+
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes) {
     OpusReader reader(bytes);
     // A spoken line takes milliseconds to decode whole, and the mix reads it as fast as it plays anyway.
@@ -31,11 +39,12 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes) {
 
 std::shared_ptr<AudioClip> AudioClip::Stream(std::string bytes) {
     auto encoded = std::make_shared<const std::string>(std::move(bytes));
-    OpusReader reader(*encoded);
+    auto reader = std::make_unique<OpusReader>(*encoded);
     auto clip = std::make_shared<AudioClip>();
-    clip->m_channels = reader.channels();
-    clip->m_frames = reader.frames();
+    clip->m_channels = reader->channels();
+    clip->m_frames = reader->frames();
     clip->m_encoded = std::move(encoded);
+    clip->m_reader = std::move(reader);
     return clip;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,13 @@
 
 /// A sound as the pack holds it: short clips decoded whole into memory, longer ones and music kept encoded and decoded
 /// as they play.
+class OpusReader;
+
 class AudioClip : public Asset {
 public:
+    AudioClip();
+    ~AudioClip() override;
+
     static constexpr int kRate = 48000;                 // frames a second, of every clip and of the mix
     static constexpr int kLongestInMemory = kRate / 4;  // frames; a longer sound is streamed
 
@@ -32,10 +38,16 @@ public:
     /// Interleaved; empty for a streamed clip.
     const std::vector<float>& samples() const { return m_samples; }
     const std::shared_ptr<const std::string>& encoded() const { return m_encoded; }
+    /// A reader of a streamed clip at its start, opened where the clip was loaded, for the first voice that plays it;
+    /// null once taken, and for a clip in memory. Opening one costs a fifth of a millisecond, which a line started in a
+    /// frame then does not pay there.
+    std::unique_ptr<OpusReader> TakeReader() const;
 
 private:
     std::vector<float> m_samples;
     std::shared_ptr<const std::string> m_encoded;
+    mutable std::mutex m_readerMutex;
+    mutable std::unique_ptr<OpusReader> m_reader;
     int m_channels = 1;
     int64_t m_frames = 0;
 };

@@ -10,6 +10,9 @@
 namespace {
 constexpr int kDeclick = AudioClip::kRate / 200;  // frames: 5 ms, under a click's threshold
 constexpr int kStreamBlock = 1024;                // frames decoded at a time from a streamed clip
+/// Frames of a streamed clip that loops, such as an engine's hum, up to which its first pass is kept as it is read
+/// and the passes after it play from memory: 2 s of stereo is 750 KB.
+constexpr int64_t kLongestLoopKept = AudioClip::kRate * 2;
 }  // namespace
 
 struct Mixer::Voice {
@@ -18,6 +21,10 @@ struct Mixer::Voice {
     std::shared_ptr<AudioFeed> feed;
     std::vector<float> block;  // stereo, decoded from the stream
     int blockAt = 0, blockFrames = 0;
+    /// A short looping stream's frames, stereo, as they are read on its first pass from the start; whole once the
+    /// stream has come to its end.
+    std::vector<float> firstPass;
+    bool keeping = false, firstPassWhole = false;
     double fraction = 0;  // of the way from the frame at `blockAt` to the next
     double position = 0;  // frames into the clip
     float pitch = 1;
@@ -50,10 +57,17 @@ bool Mixer::FillStream(Voice& voice) {
             voice.blockAt -= voice.blockFrames;  // frames stepped over, taken from what is read next
         }
         int got = voice.stream->ReadStereo(voice.block.data() + kept * 2, kStreamBlock - kept);
+        if (voice.keeping) {
+            voice.firstPass.insert(voice.firstPass.end(), voice.block.begin() + kept * 2,
+                                   voice.block.begin() + (kept + got) * 2);
+            voice.firstPassWhole = got == 0;
+            voice.keeping = got > 0;
+        }
         if (got == 0 && voice.loop) {
             voice.stream->Seek(0);
             got = voice.stream->ReadStereo(voice.block.data() + kept * 2, kStreamBlock - kept);
         }
+        m_decoded += got;
         voice.blockFrames = kept + got;
         if (got == 0) return voice.blockAt < voice.blockFrames;
     }
@@ -79,6 +93,9 @@ void Mixer::SeekVoice(Voice& voice, double seconds) {
     }
     voice.position = frame;
     if (voice.stream) {
+        // Its first pass is no longer read from the start.
+        voice.keeping = voice.firstPassWhole = false;
+        std::vector<float>().swap(voice.firstPass);
         voice.stream->Seek(int64_t(frame));
         voice.blockAt = voice.blockFrames = 0;
         voice.fraction = 0;
@@ -90,11 +107,14 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const Start& s
     auto voice = std::make_unique<Voice>();
     if (clip->streamed()) {
         try {
-            voice->stream = std::make_unique<OpusReader>(*clip->encoded());
+            voice->stream = clip->TakeReader();
+            if (!voice->stream) voice->stream = std::make_unique<OpusReader>(*clip->encoded());
         } catch (const std::exception&) {
             return 0;  // it was read once when it loaded, so this is not reached by bad data
         }
         voice->block.resize(kStreamBlock * 2);
+        voice->keeping = start.loop && clip->frames() <= kLongestLoopKept;
+        if (voice->keeping) voice->firstPass.reserve(size_t(clip->frames()) * 2);
     }
     voice->clip = std::move(clip);
     voice->gain = voice->target = std::max(0.0f, start.volume);
@@ -217,6 +237,11 @@ int64_t Mixer::mixed() const {
     return m_mixed;
 }
 
+int64_t Mixer::decoded() const {
+    const std::lock_guard lock(m_mutex);
+    return m_decoded;
+}
+
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + size_t(frames) * 2, 0.0f);
     const std::lock_guard lock(m_mutex);
@@ -255,6 +280,13 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) {
             done += got;
         }
         return;
+    }
+    // A short loop read whole plays on from memory, where it stands, rather than being decoded again each pass.
+    if (voice.stream && voice.firstPassWhole && voice.firstPass.size() == size_t(voice.clip->frames()) * 2) {
+        voice.stream.reset();
+        voice.clip = AudioClip::FromSamples(std::move(voice.firstPass), 2);
+        std::vector<float>().swap(voice.block);
+        voice.firstPassWhole = false;
     }
     const AudioClip& clip = *voice.clip;
     const int64_t length = clip.frames();

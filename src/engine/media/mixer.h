@@ -72,12 +72,14 @@ public:
     void Mix(float* out, int frames);
     /// Frames mixed since the mixer was made.
     int64_t mixed() const;
+    /// Frames decoded from streamed clips since the mixer was made.
+    int64_t decoded() const;
 
 private:
     struct Voice;
 
     static void SeekVoice(Voice& voice, double seconds);
-    static bool FillStream(Voice& voice);
+    bool FillStream(Voice& voice);
     void MixVoice(Voice& voice, float* out, int frames);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
@@ -86,6 +88,6 @@ private:
     std::unordered_map<VoiceId, std::unique_ptr<Voice>> m_voices;
     VoiceId m_nextId = 1;
     float m_master = 1;
-    int64_t m_mixed = 0;
+    int64_t m_mixed = 0, m_decoded = 0;
     SoftLimiter m_limiter;
 };

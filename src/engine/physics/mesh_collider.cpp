@@ -10,29 +10,35 @@ constexpr float kTiny = 1e-6f;
 
 void MeshCollider::Bind(Fields& fields) { Collider::Bind(fields); }
 
-void MeshCollider::SetMesh(Shared<Mesh> mesh) { m_mesh = std::move(mesh); }
-
-Bounds MeshCollider::bounds() const {
-    if (!m_mesh || m_mesh->vertices.empty()) return Bounds::Around(transform().position(), Vec3(0));
-    const Mat4& toWorld = transform().localToWorld();
-    Bounds box{Vec3(toWorld * Vec4(m_mesh->vertices.front().position, 1))};
-    box.max = box.min;
-    for (const auto& vertex : m_mesh->vertices) {
-        const Vec3 at = Vec3(toWorld * Vec4(vertex.position, 1));
-        box.Include({at, at});
-    }
-    return box;
+void MeshCollider::SetMesh(Shared<Mesh> mesh) {
+    m_mesh = std::move(mesh);
+    m_placed.made = false;
 }
 
-std::vector<MeshCollider::Face> MeshCollider::WorldFaces() const {
-    std::vector<Face> faces;
-    if (!m_mesh) return faces;
+const MeshCollider::Placed& MeshCollider::Place() const {
     const Mat4& toWorld = transform().localToWorld();
+    const unsigned version = m_mesh ? m_mesh->version() : 0;
+    Placed& placed = m_placed;
+    if (placed.made && placed.version == version && placed.toWorld == toWorld) return placed;
+    placed.made = true;
+    placed.version = version;
+    placed.toWorld = toWorld;
+    placed.faces.clear();
+    if (!m_mesh || m_mesh->vertices.empty()) {
+        placed.bounds = Bounds::Around(transform().position(), Vec3(0));
+        return placed;
+    }
     const auto& vertices = m_mesh->vertices;
     const auto& indices = m_mesh->indices;
     Vec3 middle{0};
-    for (const auto& vertex : vertices) middle += Vec3(toWorld * Vec4(vertex.position, 1));
-    if (!vertices.empty()) middle /= float(vertices.size());
+    placed.bounds = Bounds{Vec3(toWorld * Vec4(vertices.front().position, 1))};
+    placed.bounds.max = placed.bounds.min;
+    for (const auto& vertex : vertices) {
+        const Vec3 at = Vec3(toWorld * Vec4(vertex.position, 1));
+        placed.bounds.Include({at, at});
+        middle += at;
+    }
+    middle /= float(vertices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
             continue;
@@ -44,15 +50,17 @@ std::vector<MeshCollider::Face> MeshCollider::WorldFaces() const {
         if (glm::length(normal) < kTiny) continue;
         // Whichever way the triangle winds, its normal points away from the middle.
         if (glm::dot(normal, a - middle) < 0) normal = -normal;
-        faces.push_back({a, glm::normalize(normal)});
+        placed.faces.push_back({a, glm::normalize(normal)});
     }
-    return faces;
+    return placed;
 }
 
+Bounds MeshCollider::bounds() const { return Place().bounds; }
+
 bool MeshCollider::Overlaps(const Bounds& box) const {
-    const auto faces = WorldFaces();
-    if (faces.empty() || !bounds().Intersects(box)) return false;
-    for (const Face& face : faces) {
+    const Placed& placed = Place();
+    if (placed.faces.empty() || !placed.bounds.Intersects(box)) return false;
+    for (const Face& face : placed.faces) {
         // The corner of the box farthest inward along the face's normal.
         const Vec3 inward{face.normal.x > 0 ? box.min.x : box.max.x, face.normal.y > 0 ? box.min.y : box.max.y,
                           face.normal.z > 0 ? box.min.z : box.max.z};
@@ -67,7 +75,7 @@ std::optional<float> MeshCollider::Cast(const Ray& ray) const {
     if (length < kTiny) return std::nullopt;
     const Vec3 direction = ray.direction / length;
     float enter = 0, leave = std::numeric_limits<float>::infinity();
-    const auto faces = WorldFaces();
+    const auto& faces = Place().faces;
     if (faces.empty()) return std::nullopt;
     for (const Face& face : faces) {
         const float facing = glm::dot(direction, face.normal);

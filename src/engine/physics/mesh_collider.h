@@ -22,8 +22,18 @@ private:
     struct Face {
         Vec3 point, normal;
     };
-    /// The outward faces in the world.
-    std::vector<Face> WorldFaces() const;
+    /// The solid in the world, made again only when it has moved or its mesh has changed: every moving collider
+    /// meets it in every fixed step.
+    struct Placed {
+        Mat4 toWorld{0};
+        unsigned version = 0;
+        bool made = false;
+        Bounds bounds;
+        /// The outward faces.
+        std::vector<Face> faces;
+    };
+    const Placed& Place() const;
 
     Shared<Mesh> m_mesh;
+    mutable Placed m_placed;
 };

@@ -16,6 +16,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -280,8 +281,8 @@ void Draw() {
         !window->headless() && window->showsParts() && SoftwareRasteriser() && window->drawableSize() == size;
     const bool fresh = MakeTargets(size, intoWindow);
     // A scene's first frame shows all of it at once, as the load overlay lifts, and waits for its pictures.
-    static int shownScene = -1;
-    const int shownBefore = std::exchange(shownScene, Scenes::generation());
+    static PerRun<int> shownScene(-1);
+    const int shownBefore = std::exchange(*shownScene, Scenes::generation());
     const bool sceneComes = shownBefore != Scenes::generation();
     Texture::BeginFrame(sceneComes);
     if (sceneComes) {

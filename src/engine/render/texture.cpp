@@ -34,9 +34,6 @@ std::vector<uint8_t> DecodeFile(const std::string& bytes, Vec2i size);
 std::atomic<int> g_decodes{0};
 int g_levelsOnGpu = 0;
 
-/// Adds to a premultiplied picture's texels its smaller levels, each half the one before as GL sizes them, down to a
-/// texel, in the same buffer, so that they go back to the system with it. An odd row or column at the edge of a level
-/// is left out of the next, as the halving rounds down.
 /// The bytes of a picture of `size` texels with all its smaller levels.
 size_t BytesWithLevels(Vec2i size) {
     size_t total = size_t(size.x) * size_t(size.y) * 4;
@@ -47,30 +44,48 @@ size_t BytesWithLevels(Vec2i size) {
     return total;
 }
 
+/// Averages each two by two texels of premultiplied RGBA at `at` into one of the level below, which GL sizes by halving
+/// and rounding down. An odd row or column at the edge is left out of the level below.
+void Halve(const uint8_t* in, Vec2i at, uint8_t* level) {
+    const Vec2i half = glm::max(at / 2, Vec2i(1));
+    for (int y = 0; y < half.y; ++y) {
+        const size_t row0 = size_t(std::min(2 * y, at.y - 1)) * at.x,
+                     row1 = size_t(std::min(2 * y + 1, at.y - 1)) * at.x;
+        for (int x = 0; x < half.x; ++x) {
+            const size_t x0 = size_t(std::min(2 * x, at.x - 1)), x1 = size_t(std::min(2 * x + 1, at.x - 1));
+            uint8_t* out = &level[(size_t(y) * half.x + x) * 4];
+            for (size_t c = 0; c < 4; ++c) {
+                const unsigned sum = in[(row0 + x0) * 4 + c] + in[(row0 + x1) * 4 + c] + in[(row1 + x0) * 4 + c] +
+                                     in[(row1 + x1) * 4 + c];
+                out[c] = uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+}
+
+/// Adds to a premultiplied picture's texels its smaller levels, each half the one before, down to a texel, in the same
+/// buffer, so that they go back to the system with it.
 void AddSmallerLevels(std::vector<uint8_t>& rgba, Vec2i size) {
     if (rgba.size() != size_t(size.x) * size_t(size.y) * 4) return;
     rgba.resize(BytesWithLevels(size));
     size_t from = 0, to = size_t(size.x) * size_t(size.y) * 4;
     for (Vec2i at = size; at.x > 1 || at.y > 1;) {
         const Vec2i half = glm::max(at / 2, Vec2i(1));
-        const uint8_t* in = &rgba[from];
-        uint8_t* level = &rgba[to];
-        for (int y = 0; y < half.y; ++y) {
-            const size_t row0 = size_t(std::min(2 * y, at.y - 1)) * at.x,
-                         row1 = size_t(std::min(2 * y + 1, at.y - 1)) * at.x;
-            for (int x = 0; x < half.x; ++x) {
-                const size_t x0 = size_t(std::min(2 * x, at.x - 1)), x1 = size_t(std::min(2 * x + 1, at.x - 1));
-                uint8_t* out = &level[(size_t(y) * half.x + x) * 4];
-                for (size_t c = 0; c < 4; ++c) {
-                    const unsigned sum = in[(row0 + x0) * 4 + c] + in[(row0 + x1) * 4 + c] + in[(row1 + x0) * 4 + c] +
-                                         in[(row1 + x1) * 4 + c];
-                    out[c] = uint8_t((sum + 2) / 4);
-                }
-            }
-        }
+        Halve(&rgba[from], at, &rgba[to]);
         from = to;
         to += size_t(half.x) * size_t(half.y) * 4;
         at = half;
+    }
+}
+
+/// Replaces a premultiplied picture by the level `count` halvings below it.
+void LeaveOutLevels(std::vector<uint8_t>& rgba, Vec2i& size, int count) {
+    for (int i = 0; i < count && (size.x > 1 || size.y > 1); ++i) {
+        const Vec2i half = glm::max(size / 2, Vec2i(1));
+        std::vector<uint8_t> level(size_t(half.x) * size_t(half.y) * 4);
+        Halve(rgba.data(), size, level.data());
+        rgba = std::move(level);
+        size = half;
     }
 }
 
@@ -396,8 +411,30 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::NoteDrawnScale(float pixelsPerTexel) {
     if (!(pixelsPerTexel > 0)) return;
-    if (pixelsPerTexel >= kKeepWhole) m_drawnUnmeasured = true;
+    if (pixelsPerTexel >= kKeepWhole) {
+        m_drawnUnmeasured = true;
+    } else {
+        m_largestScale = std::max(m_largestScale, pixelsPerTexel);
+    }
     if (m_smallestScale <= 0 || pixelsPerTexel < m_smallestScale) m_smallestScale = pixelsPerTexel;
+    // Up without its largest levels, and now drawn where the GPU would sample them.
+    if (m_uploadedWidth > 0 && m_uploadedWidth < m_width &&
+        pixelsPerTexel * float(m_width) / float(m_uploadedWidth) > 1.0f) {
+        m_growing = true;
+    }
+}
+
+int Texture::LevelsUnseen() const {
+    // Only what its scene's first frame shows at rest: a picture that pops in later is first drawn far smaller than it
+    // grows to, and would go up twice.
+    if (!g_wholeFrame || !m_encoded || m_single || m_drawnUnmeasured || !(m_largestScale > 0)) return 0;
+    // A level is sampled only where a texel of the one above it covers less than a pixel; room is kept for a pulse or
+    // a breath.
+    constexpr int kMost = 2;
+    constexpr float kRoomToGrow = 1.25f;
+    int count = 0;
+    while (count < kMost && m_largestScale * float(2 << count) * kRoomToGrow <= 1.0f) ++count;
+    return count;
 }
 
 bool Texture::NeedsMipmaps() const {
@@ -423,13 +460,19 @@ unsigned Texture::Bind(bool now) {
     if (m_generation != Gpu::Generation()) {
         m_name = 0;
         m_uploadedWidth = m_uploadedHeight = 0;
-        m_mipmapped = false;
+        m_mipmapped = m_growing = false;
         m_dirty = m_wrapChanged = true;
         m_generation = Gpu::Generation();
     }
+    if (m_growing && m_encoded) m_dirty = true;
     if (m_dirty) {
         if (m_encoded) {
-            if (!UploadDecoded(now)) return 0;
+            if (!UploadDecoded(now)) {
+                if (!m_growing) return 0;
+                // Drawn from the levels it has until the whole picture has been decoded.
+                glBindTexture(GL_TEXTURE_2D, m_name);
+                return m_name;
+            }
         } else {
             if (!m_name) glGenTextures(1, &m_name);
             glBindTexture(GL_TEXTURE_2D, m_name);
@@ -478,37 +521,44 @@ bool Texture::UploadDecoded(bool now) {
     }
     m_decoding.reset();
     PictureLoader::Get().Wake();
+    Vec2i size{m_width, m_height};
+    LeaveOutLevels(pixels, size, LevelsUnseen());
     // A name of its own each time, so that the storage below is made for it alone.
     if (m_name) glDeleteTextures(1, &m_name);
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    m_uploadedWidth = m_width;
-    m_uploadedHeight = m_height;
+    m_uploadedWidth = size.x;
+    m_uploadedHeight = size.y;
+    m_growing = false;
     const bool had = m_mipmapped;
     m_mipmapped = NeedsMipmaps();
     // Past a scene's first frame, which waits for all its pictures anyway, the smaller levels are made here rather than
     // by the GPU, whose own way waits for all that the frame drew so far. Made on the loader's threads, they would add
     // a third to every picture waiting to go up; in the first frame, the GPU's way takes less memory.
-    if (m_mipmapped && !g_wholeFrame) AddSmallerLevels(pixels, {m_width, m_height});
-    if (m_mipmapped && pixels.size() == BytesWithLevels({m_width, m_height})) {
-        GLsizei levels = 1;
-        for (Vec2i size{m_width, m_height}; size.x > 1 || size.y > 1; size = glm::max(size / 2, Vec2i(1))) ++levels;
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_width, m_height);
+    if (m_mipmapped && !g_wholeFrame) AddSmallerLevels(pixels, size);
+    GLsizei levels = 1;
+    for (Vec2i at = size; at.x > 1 || at.y > 1; at = glm::max(at / 2, Vec2i(1))) ++levels;
+    if (m_mipmapped && pixels.size() == BytesWithLevels(size)) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
         // The smaller levels follow the picture's own texels.
-        size_t at = 0;
-        Vec2i size{m_width, m_height};
+        size_t from = 0;
+        Vec2i at = size;
         for (GLint level = 0; level < levels; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
-            at += size_t(size.x) * size_t(size.y) * 4;
-            size = glm::max(size / 2, Vec2i(1));
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[from]);
+            from += size_t(at.x) * size_t(at.y) * 4;
+            at = glm::max(at / 2, Vec2i(1));
         }
+    } else if (m_mipmapped) {
+        // Storage for every level at once, and the pixels let go before the GPU makes the smaller ones: storage made
+        // for the first level alone would be made again for them all while the pixels are still held.
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<uint8_t>().swap(pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ++g_levelsOnGpu;
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        if (m_mipmapped) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            ++g_levelsOnGpu;
-        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (m_mipmapped != had) m_version = NextVersion();

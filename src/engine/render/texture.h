@@ -12,9 +12,10 @@
 /// A picture's pixels: RGBA, 8 bits a channel, straight alpha, rows from the bottom up. It goes to the GPU on first
 /// draw, premultiplied, with mipmaps when it is drawn smaller than its texels. A texture made from a picture file is
 /// decoded and premultiplied on the picture loaders' threads once something that shows it is about to be drawn (see
-/// `Prefetch`), goes up whole in the first frame that draws it, and then keeps only the file, which it decodes again
+/// `Prefetch`), goes up once, in the first frame that draws it, and then keeps only the file, which it decodes again
 /// only if its pixels are asked for. The loaders keep only a few megabytes of pixels decoded ahead of their first
-/// draw; a picture that a draw waits for goes first.
+/// draw; a picture that a draw waits for goes first. A picture that its scene's first frame shows at half its size or
+/// less goes up without the larger levels that such a draw never samples, and again whole if it is drawn larger.
 class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
@@ -113,6 +114,9 @@ public:
 private:
     /// Whether it is drawn smaller than its texels on the GPU, so that it needs their smaller levels.
     bool NeedsMipmaps() const;
+    /// How many of its largest levels the draws of its scene's first frame never sample, so that it can go up
+    /// without them.
+    int LevelsUnseen() const;
     void MakeMipmaps();
     /// Sends the loader's premultiplied pixels up, or says why it cannot yet.
     bool UploadDecoded(bool now);
@@ -132,10 +136,12 @@ private:
     static unsigned NextVersion();
     unsigned m_name = 0, m_generation = 0, m_version = NextVersion();
     int m_uploadedWidth = 0, m_uploadedHeight = 0;
-    /// The smallest scale it was drawn at, 0 when nothing said; whether some draw said nothing of its size; and
-    /// whether what is on the GPU has its smaller levels.
-    float m_smallestScale = 0;
+    /// The smallest and largest scales it was drawn at, 0 when nothing said; whether some draw said nothing of its
+    /// size; and whether what is on the GPU has its smaller levels.
+    float m_smallestScale = 0, m_largestScale = 0;
     bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false;
+    /// It went up without its largest levels and is now drawn large enough to need them.
+    bool m_growing = false;
     bool m_dirty = true, m_wrapChanged = true, m_single = false;
     mutable Shown m_shown;
     mutable bool m_shownKnown = false;

@@ -125,6 +125,8 @@ TEST(Mixer, ALongSoundIsStreamedAndPlaysAsItWouldFromMemoryAtAnyPitch) {
         Mixer fromStream, fromMemory;
         const auto a = fromStream.Play(streamed, {.pitch = pitch});
         const auto b = fromMemory.Play(inMemory, {.pitch = pitch});
+        // The first voice takes the reader opened where the clip loaded; the others open their own.
+        EXPECT_EQ(streamed->TakeReader(), nullptr);
         for (int block = 0; block * 800 < inMemory->frames() / pitch + 1600; ++block) {
             const auto heard = MixFor(fromStream, 800), meant = MixFor(fromMemory, 800);
             for (size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], meant[i], 1e-5f) << "block " << block;
@@ -133,6 +135,41 @@ TEST(Mixer, ALongSoundIsStreamedAndPlaysAsItWouldFromMemoryAtAnyPitch) {
         }
         EXPECT_FALSE(fromStream.Exists(a));
     }
+}
+
+TEST(Mixer, AShortStreamedLoopIsDecodedOncePlayingOnAsItWouldFromMemory) {
+    // An engine's hum of a second, a little over a whole number of periods so that its seam shows if it is misplaced.
+    Sound sound;
+    sound.samples.resize(kRate + 37);
+    for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = 0.3f * std::sin(2 * kPi * 110 * i / kRate);
+    const std::string bytes = EncodeOpus(sound, 64000, true);
+    const auto streamed = AudioClip::Decode(bytes);
+    ASSERT_TRUE(streamed->streamed());
+    OpusReader reader(bytes);
+    std::vector<float> whole(size_t(reader.frames()) + 4000);
+    whole.resize(size_t(reader.Read(whole.data(), int(whole.size()))));
+    const auto inMemory = AudioClip::FromSamples(std::move(whole), 1);
+
+    for (const float pitch : {1.0f, 1.5f}) {
+        SCOPED_TRACE(pitch);
+        Mixer fromStream, fromMemory;
+        const auto a = fromStream.Play(streamed, {.pitch = pitch, .loop = true});
+        const auto b = fromMemory.Play(inMemory, {.pitch = pitch, .loop = true});
+        // Four passes, in blocks of a frame's length.
+        for (int block = 0; block * 800 < inMemory->frames() * 4; ++block) {
+            const auto heard = MixFor(fromStream, 800), meant = MixFor(fromMemory, 800);
+            for (size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], meant[i], 1e-5f) << "block " << block;
+            ASSERT_NEAR(fromStream.Time(a), fromMemory.Time(b), 1e-9);
+        }
+        EXPECT_TRUE(fromStream.Exists(a));
+        EXPECT_LT(fromStream.decoded(), inMemory->frames() + 2 * 1024) << "read once, not once a pass";
+    }
+    // Sought into, it is no longer read from the start, and streams on.
+    Mixer mixer;
+    const auto voice = mixer.Play(streamed, {.loop = true, .from = 0.5});
+    for (int block = 0; block * 800 < streamed->frames() * 3; ++block) MixFor(mixer, 800);
+    EXPECT_TRUE(mixer.Exists(voice));
+    EXPECT_GT(mixer.decoded(), streamed->frames() * 2);
 }
 
 TEST(Mixer, MusicALineAndEightEffectsNeverClip) {

@@ -9,6 +9,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/transform.h"
@@ -48,6 +49,13 @@ TEST_F(RidePartsTest, TheFrustumSolidTouchesWhatTheCameraSeesAndMovesWithIt) {
     eye.transform().SetPosition({40, 0, -10});
     EXPECT_TRUE(frustum.Overlaps(Bounds::Around({40, 0, 0}, Vec3(1))));
     EXPECT_FALSE(frustum.Overlaps(Bounds::Around({0, 0, 0}, Vec3(1))));
+    // Its mesh changed in place: the solid follows it.
+    const float left = frustum.bounds().min.x;
+    for (auto& vertex : frustum.sharedMesh()->vertices) vertex.position.x += 100;
+    frustum.sharedMesh()->Apply();
+    EXPECT_TRUE(frustum.Overlaps(Bounds::Around({140, 0, 0}, Vec3(1))));
+    EXPECT_FALSE(frustum.Overlaps(Bounds::Around({40, 0, 0}, Vec3(1))));
+    EXPECT_NEAR(frustum.bounds().min.x, left + 100, 1e-3f);
 }
 
 TEST_F(RidePartsTest, ABlockThatFallsOutOfViewBehindJumpsToTheFrontOfTheRow) {
