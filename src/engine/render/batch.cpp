@@ -235,7 +235,11 @@ size_t Batcher::Trimmed(const Mat4& matrix, Rect local, Rect uv, float least, Ve
         up = Vec2(m_viewProjection * matrix * Vec4(local.min.x, local.max.y, 0, 1)) - origin;
     const auto along = [](Vec2 side, int axis) { return std::abs(side[1 - axis]) <= 1e-4f * std::abs(side[axis]); };
     const bool turned = !(along(across, 0) && along(up, 1)) && !(along(across, 1) && along(up, 0));
-    const float reach = Reach(least, turned);
+    // A picture that went up without its largest levels is read from texels that each hold `coarser` across of its
+    // own, and those reach as far again past what shows.
+    const int uploaded = m_texture->uploadedWidth();
+    const float coarser = uploaded > 0 ? std::max(1.0f, float(m_texture->width()) / float(uploaded)) : 1.0f;
+    const float reach = coarser > 1 ? (Reach(least * coarser, turned) + 1) * coarser : Reach(least, turned);
     const std::pair<Vec2, float> sides[8] = {
         {{-1, 0}, reach - shown->min.x},
         {{1, 0}, shown->max.x + reach},
