@@ -359,6 +359,44 @@ TEST_F(PartialRedraw, AVeilFadingOverANewSceneIsDrawnOverAKeptPictureOfWhatIsBeh
     }
 }
 
+TEST_F(PartialRedraw, DepthAndStencilAreClearedOnlyWhenSomethingWroteThem) {
+    // A menu's make-up: hills at the back, a figure seen by a camera that clears depth, and a canvas in front, whose
+    // masks clear the stencil first.
+    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+    hill.transform().SetLocalScale(Vec3(40, 10, 1));
+    camera->SetCullingMask(1u);
+    auto& front = GameObject::Create("Front camera");
+    front.transform().SetPosition({0, 0, -10});
+    auto& figures = front.Add<Camera>();
+    figures.SetOrthographic(true);
+    figures.SetOrthographicSize(0.9f);
+    figures.SetDepth(1);
+    figures.SetClear(Camera::Clear::Depth);
+    figures.SetCullingMask(2u);
+    auto& figure = GameObject::Create("Figure");
+    figure.layer = 1;
+    auto& mesh = figure.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    Image& title = Box(*canvas, {0, 250}, {500, 110}, Color{0.9f, 0.5f, 0.1f, 1});
+    Image& window = Box(*canvas, {450, -250}, {200, 150}, Color{1, 1, 1, 1});
+    window.gameObject().Add<Mask>();
+    Box(window.gameObject(), {0, 0}, {300, 40}, Color{0.8f, 0, 0.8f, 1});
+    // Once the hill is kept, and then as the title breathes and the figure turns.
+    for (int frame = 0; frame < 50; ++frame) {
+        title.transform().SetLocalScale(Vec3(1 + 0.004f * float(frame), 1 + 0.004f * float(frame), 1));
+        figure.transform().SetEuler({0, 3.0f * float(frame), 0});
+        Draw();
+        if (frame >= 40) {
+            EXPECT_GT(Renderer::lastFrame().redrawn, 0) << "frame " << frame;
+            EXPECT_EQ(Renderer::lastFrame().clears, 1) << "frame " << frame;
+        }
+    }
+    figure.transform().SetEuler({10, 60, 0});
+    EXPECT_EQ(Mismatches(), 0);
+}
+
 TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
     Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
     Image& cloud = Box(*canvas, {-100, 50}, {40, 20}, Color{1, 1, 1, 1});
