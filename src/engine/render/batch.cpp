@@ -12,7 +12,52 @@ namespace {
 /// again as the canvas) and two (a sky), so that a picture that breathes does not go in and out of it.
 constexpr float kStretched = 1.75f;
 
+/// A picture whose clear texels cover less than this share of its rectangle is drawn whole: the corners it would
+/// leave out cost less than the triangles that leave them out.
+constexpr float kLeastTrimmed = 0.08f;
+
+/// Texels of the picture beyond those that show from which a draw at `least` screen pixels a texel can still take
+/// colour. Filtering reads the texels around a point, half a texel away; drawn smaller than its texels, a picture is
+/// read from its smaller levels, whose texels each hold 2^k of its own and reach as far again. The level is the one
+/// the driver picks and the next, and one more for how it rounds; near its own size, turned, a driver that guesses
+/// the level roughly may already read the next.
+float Reach(float least) {
+    if (least >= 1.5f) return 1;
+    const float level = std::max(0.0f, std::ceil(std::log2(1 / least))) + 2;
+    return std::exp2(level + 1);
+}
+
+/// Room for a rectangle cut by eight sides, which leaves at most eight corners, and for rounding.
+constexpr int kMostCorners = 16;
+
+/// The part of the convex polygon `points` where `normal` · p <= `most`.
+int Clip(Vec2 (&points)[kMostCorners], int count, Vec2 normal, float most) {
+    Vec2 kept[kMostCorners];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count];
+        const float da = glm::dot(normal, a) - most, db = glm::dot(normal, b) - most;
+        if (da <= 0 && n < kMostCorners) kept[n++] = a;
+        if ((da < 0) != (db < 0) && da != 0 && db != 0 && n < kMostCorners) {
+            kept[n++] = a + (b - a) * (da / (da - db));
+        }
+    }
+    std::copy(kept, kept + n, points);
+    return n;
+}
+
+float Area(const Vec2* points, int count) {
+    float twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
+
+void Batcher::TrimPictures(bool allowed) { s_trim = allowed; }
 
 uint32_t PackColor(Color color) {
     const auto byte = [](float v) { return uint32_t(std::lround(Clamp01(std::isfinite(v) ? v : 0) * 255)); };
@@ -115,13 +160,15 @@ void Batcher::Settle(size_t first, size_t count) {
                 &m_vertices[first], count);
 }
 
-void Batcher::Push(const SpriteVertex (&corners)[4]) {
+void Batcher::Push(const SpriteVertex (&corners)[4]) { Push(corners, 4); }
+
+void Batcher::Push(const SpriteVertex* corners, size_t count) {
     const auto base = uint32_t(m_vertices.size());
-    m_vertices.insert(m_vertices.end(), corners, corners + 4);
-    Settle(base, 4);
-    NotePiece(&m_vertices[base], 4, 6);
-    NoteNeeds(&m_vertices[base], 4);
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
+    m_vertices.insert(m_vertices.end(), corners, corners + count);
+    Settle(base, count);
+    NotePiece(&m_vertices[base], count, (count - 2) * 3);
+    NoteNeeds(&m_vertices[base], count);
+    for (uint32_t i = 1; i + 1 < count; ++i) m_indices.insert(m_indices.end(), {base, base + i, base + i + 1});
 }
 
 void Batcher::Triangles(const SpriteVertex* vertices, size_t count) {
@@ -138,13 +185,17 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
                       float gradientScale) {
     const uint32_t packed = PackColor(color), outline = PackColor(look.outline);
     const Vec4 params(0, look.outlineThickness, look.greyScale, look.cutoff);
-    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SpriteVertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 at = glm::mix(local.min, local.max, corners[i]);
-        quad[i] = {Vec3(matrix * Vec4(at, 0, 1)), glm::mix(uv.min, uv.max, corners[i]), packed, outline, params};
+    const Vec2 scales = ScalesOf(matrix, local, uv);
+    const float scale = std::max(scales.x, scales.y), shown = gradientScale > 0 ? gradientScale : scale;
+    // Only the part of the rectangle that can show a texel: its clear margins, and the corners of a round picture,
+    // would cost their shading and blending for pixels that stay as they were.
+    Vec2 places[8], uvs[8];
+    // An outline reaches past the texels that show.
+    const size_t count = Trimmed(local, uv, look.outlineThickness > 0 ? 0 : std::min(scales.x, scales.y), places, uvs);
+    SpriteVertex polygon[8];
+    for (size_t i = 0; i < count; ++i) {
+        polygon[i] = {Vec3(matrix * Vec4(places[i], 0, 1)), uvs[i], packed, outline, params};
     }
-    const float scale = ScaleOf(matrix, local, uv), shown = gradientScale > 0 ? gradientScale : scale;
     SpriteVariant variant(look.outlineThickness > 0 ? SpriteVariant::Outline : SpriteVariant::Picture);
     // A flat colour has no gradient to band; a scale that cannot be told is taken as stretched.
     variant.dither = m_texture && m_texture != White() && !(shown > 0 && shown < kStretched);
@@ -155,23 +206,78 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
         if (measured) m_texture->NoteDrawnScale(scale);
         if (!measured && look.outlineThickness > 0) m_texture->NoteDrawnScale(Texture::kKeepWhole);
     }
-    Push(quad);
+    if (count >= 3) Push(polygon, count);
+}
+
+size_t Batcher::Trimmed(Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const {
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        places[i] = glm::mix(local.min, local.max, corners[i]);
+        uvs[i] = glm::mix(uv.min, uv.max, corners[i]);
+    }
+    const Texture::Shown* shown = m_texture && s_trim && least > 0 ? m_texture->shown() : nullptr;
+    // Beyond its edge a clamped texture repeats its edge's texels, and a repeated one its other side.
+    const bool within = glm::all(glm::greaterThanEqual(glm::min(uv.min, uv.max), Vec2(0))) &&
+                        glm::all(glm::lessThanEqual(glm::max(uv.min, uv.max), Vec2(1)));
+    if (!shown || !within || m_texture->wrap() != Texture::Wrap::Clamp) return 4;
+    if (shown->empty) return 0;
+    // In the texture's texels, from `from` at uv.min to `to` at uv.max.
+    const Vec2 size = m_texture->size(), from = uv.min * size, to = uv.max * size;
+    const Vec2 low = glm::min(from, to), high = glm::max(from, to);
+    if (high.x <= low.x || high.y <= low.y) return 4;
+    Vec2 points[kMostCorners] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    int count = 4;
+    // Each side of what shows, moved out by as far as a pixel drawn there can read: along a diagonal, across and up.
+    const float reach = Reach(least);
+    const std::pair<Vec2, float> sides[8] = {
+        {{-1, 0}, reach - shown->min.x},
+        {{1, 0}, shown->max.x + reach},
+        {{0, -1}, reach - shown->min.y},
+        {{0, 1}, shown->max.y + reach},
+        {{-1, -1}, 2 * reach - shown->leastSum},
+        {{1, 1}, shown->mostSum + 2 * reach},
+        {{-1, 1}, 2 * reach - shown->leastDifference},
+        {{1, -1}, shown->mostDifference + 2 * reach},
+    };
+    for (const auto& [normal, most] : sides) {
+        count = Clip(points, count, normal, most);
+        if (count < 3) return 0;
+    }
+    if (count > 8 || Area(points, count) > (1 - kLeastTrimmed) * (high.x - low.x) * (high.y - low.y)) return 4;
+    // Counter-clockwise in the texture is counter-clockwise on the rectangle unless exactly one axis is flipped.
+    const bool mirrored = (to.x < from.x) != (to.y < from.y);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 point = points[mirrored ? count - 1 - i : i];
+        places[i] = glm::mix(local.min, local.max, (point - from) / (to - from));
+        uvs[i] = point / size;
+    }
+    return size_t(count);
 }
 
 float Batcher::ScaleOf(const Mat4& matrix, Rect local, Rect uv) const {
-    if (!m_texture || m_halfViewport.x <= 0) return 0;
+    const Vec2 scales = ScalesOf(matrix, local, uv);
+    return std::max(scales.x, scales.y);
+}
+
+Vec2 Batcher::ScalesOf(const Mat4& matrix, Rect local, Rect uv) const {
+    if (!m_texture || m_halfViewport.x <= 0) return Vec2(0);
     const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Vec2 screen[4];
+    float w[4];
     for (int i = 0; i < 4; ++i) {
         const Vec4 clip = m_viewProjection * matrix * Vec4(glm::mix(local.min, local.max, corners[i]), 0, 1);
-        if (clip.w <= 1e-6f) return 0;
+        if (clip.w <= 1e-6f) return Vec2(0);
         screen[i] = Vec2(clip) / clip.w * m_halfViewport;
+        w[i] = clip.w;
     }
     const Vec2 texels = glm::abs(uv.max - uv.min) * m_texture->size();
-    if (texels.x <= 0 || texels.y <= 0) return 0;
-    const float across = glm::length(screen[1] - screen[0]) / texels.x,
-                up = glm::length(screen[3] - screen[0]) / texels.y;
-    return std::max(across, up);
+    if (texels.x <= 0 || texels.y <= 0) return Vec2(0);
+    const Vec2 scales(glm::length(screen[1] - screen[0]) / texels.x, glm::length(screen[3] - screen[0]) / texels.y);
+    // In a perspective the far texels are smaller than the corners tell.
+    for (const float each : w) {
+        if (std::abs(each - w[0]) > 1e-5f * std::abs(w[0])) return Vec2(std::max(scales.x, scales.y), 0);
+    }
+    return scales;
 }
 
 Texture* Batcher::White() {

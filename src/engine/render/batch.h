@@ -79,12 +79,26 @@ public:
     /// Screen pixels a texel of the texture, along the axis that stretches it most, for a picture's rectangle in
     /// `matrix`'s space with `uv` over it; 0 when it cannot be told.
     float ScaleOf(const Mat4& matrix, Rect local, Rect uv) const;
+    /// Screen pixels a texel across and up, for a picture's rectangle; 0 when it cannot be told. In a perspective,
+    /// where its texels are not all shown alike large, the larger as the corners tell it and 0.
+    Vec2 ScalesOf(const Mat4& matrix, Rect local, Rect uv) const;
 
     int drawCalls() const { return m_drawCalls; }
     static Texture* White();
 
+    /// Off draws every picture's whole rectangle, clear texels and all, as a check.
+    static void TrimPictures(bool allowed);
+
 private:
     void Push(const SpriteVertex (&corners)[4]);
+    /// A convex polygon of `count` corners, counter-clockwise.
+    void Push(const SpriteVertex* corners, size_t count);
+    /// The part of a picture's rectangle `local`, `uv` over it, that can show any of the texture's texels, drawn at
+    /// `least` screen pixels a texel along the axis that shrinks it most: its corners counter-clockwise in `places`
+    /// and `uvs`, and how many: the whole rectangle when there is too little to leave out, or when it cannot be told
+    /// what shows; none when nothing does.
+    size_t Trimmed(Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const;
+    static inline bool s_trim = true;
     /// Tells a frame that is being kept what these vertices draw and where, and how many indices draw them.
     void NotePiece(const SpriteVertex* vertices, size_t count, size_t indices);
     /// Leaves the `count` vertices from `first` where they were last frame when they have hardly moved since.

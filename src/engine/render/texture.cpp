@@ -92,6 +92,7 @@ struct Texture::Decoding {
     std::condition_variable finished;
     bool done = false;
     std::vector<uint8_t> pixels;
+    Texture::Shown shown;
     /// A draw is waiting for it, so it goes before pictures that are only expected to show.
     std::atomic<bool> wanted = false;
     /// Its pixels have gone up, or its texture let them go.
@@ -102,8 +103,11 @@ struct Texture::Decoding {
     void Run() {
         std::vector<uint8_t> decoded = DecodeFile(*bytes, size);
         Premultiply(decoded);
+        const Texture::Shown where =
+            decoded.size() == bytesDecoded() ? Texture::ShownOf(decoded.data(), size) : Texture::Shown{};
         const std::lock_guard lock(mutex);
         pixels = std::move(decoded);
+        shown = where;
         done = true;
         finished.notify_all();
     }
@@ -355,6 +359,7 @@ std::vector<uint8_t>& Texture::EditPixels() {
 void Texture::Own() {
     Restore();
     if (!m_encoded) return;
+    m_shownKnown = false;
     m_encoded.reset();
     m_decoding.reset();
     // What is on the GPU may be all there is of it so far.
@@ -369,6 +374,7 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     }
     m_encoded.reset();
     m_decoding.reset();
+    m_shownKnown = false;
     m_pixels = std::move(rgba);
     Changed();
 }
@@ -465,6 +471,10 @@ bool Texture::UploadDecoded(bool now) {
         g_uploadedThisFrame = true;
         pixels = std::move(m_decoding->pixels);
         m_decoding->taken = true;
+        if (pixels.size() == m_decoding->bytesDecoded()) {
+            m_shown = m_decoding->shown;
+            m_shownKnown = true;
+        }
     }
     m_decoding.reset();
     PictureLoader::Get().Wake();
@@ -633,6 +643,42 @@ Shared<Texture> Texture::FromImage(std::string_view bytes) {
     texture->m_height = size.y;
     texture->m_encoded = std::make_shared<const std::string>(bytes);
     return texture;
+}
+
+Texture::Shown Texture::ShownOf(const uint8_t* rgba, Vec2i size) {
+    Shown shown;
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = rgba + size_t(y) * size_t(size.x) * 4;
+        int first = 0, last = size.x - 1;
+        while (first < size.x && row[size_t(first) * 4 + 3] == 0) ++first;
+        if (first == size.x) continue;
+        while (row[size_t(last) * 4 + 3] == 0) --last;
+        // The texels from `first` to `last` of this row, whole: x from first to last + 1, y from y to y + 1.
+        const float left = float(first), right = float(last + 1), bottom = float(y), top = float(y + 1);
+        if (shown.empty) {
+            shown = {{left, bottom}, {right, top}, left + bottom, right + top, left - top, right - bottom, false};
+            continue;
+        }
+        shown.min = glm::min(shown.min, Vec2(left, bottom));
+        shown.max = glm::max(shown.max, Vec2(right, top));
+        shown.leastSum = std::min(shown.leastSum, left + bottom);
+        shown.mostSum = std::max(shown.mostSum, right + top);
+        shown.leastDifference = std::min(shown.leastDifference, left - top);
+        shown.mostDifference = std::max(shown.mostDifference, right - bottom);
+    }
+    return shown;
+}
+
+const Texture::Shown* Texture::shown() const {
+    if (!m_shownKnown && m_encoded && m_decoding) {
+        // Decoded ahead of its first draw: known before it goes up.
+        const std::lock_guard lock(m_decoding->mutex);
+        if (m_decoding->done && m_decoding->pixels.size() == m_decoding->bytesDecoded()) {
+            m_shown = m_decoding->shown;
+            m_shownKnown = true;
+        }
+    }
+    return m_shownKnown ? &m_shown : nullptr;
 }
 
 void Texture::Restore() const {

@@ -19,6 +19,17 @@ class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
 
+    /// Where a picture's texels are not clear, as the eight sides that hold them: the least and most of x, y, x + y and
+    /// x - y over them, in texels from its bottom left, each texel taken whole. Outside it every texel is clear.
+    struct Shown {
+        Vec2 min{0}, max{0};
+        float leastSum = 0, mostSum = 0, leastDifference = 0, mostDifference = 0;
+        /// No texel shows at all.
+        bool empty = true;
+    };
+    /// Of premultiplied RGBA texels, rows from the bottom up.
+    static Shown ShownOf(const uint8_t* rgba, Vec2i size);
+
     Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -68,6 +79,10 @@ public:
     void NoteDrawnScale(float pixelsPerTexel);
     /// What a draw that cannot say how large it shows the texture notes.
     static constexpr float kKeepWhole = 1e9f;
+
+    /// Where its texels show, once a picture from a file has been decoded; nullptr before then and for pixels of its
+    /// own, which may change at any time.
+    const Shown* shown() const;
 
     /// Has the loader decode a picture from a file that has not gone up, if it is not at it already. Main thread.
     void Prefetch();
@@ -122,6 +137,8 @@ private:
     float m_smallestScale = 0;
     bool m_drawnUnmeasured = false, m_mipmapped = false, m_opaque = false;
     bool m_dirty = true, m_wrapChanged = true, m_single = false;
+    mutable Shown m_shown;
+    mutable bool m_shownKnown = false;
 };
 
 /// A rectangle of a texture, placed by its pivot, with borders for slicing.
