@@ -19,10 +19,11 @@ constexpr float kLeastTrimmed = 0.08f;
 /// Texels of the picture beyond those that show from which a draw at `least` screen pixels a texel can still take
 /// colour. Filtering reads the texels around a point, half a texel away; drawn smaller than its texels, a picture is
 /// read from its smaller levels, whose texels each hold 2^k of its own and reach as far again. The level is the one
-/// the driver picks and the next, and one more for how it rounds; near its own size, turned, a driver that guesses
-/// the level roughly may already read the next.
-float Reach(float least) {
-    if (least >= 1.5f) return 1;
+/// the driver picks and the next, and one more for how it rounds. Near its own size a driver may already read the
+/// next level: by a hair, or, for a picture turned off the pixel grid, by as much as a driver's rough guess at the
+/// level can be out.
+float Reach(float least, bool turned) {
+    if (least >= (turned ? 1.5f : 1.05f)) return 1;
     const float level = std::max(0.0f, std::ceil(std::log2(1 / least))) + 2;
     return std::exp2(level + 1);
 }
@@ -191,7 +192,8 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
     // would cost their shading and blending for pixels that stay as they were.
     Vec2 places[8], uvs[8];
     // An outline reaches past the texels that show.
-    const size_t count = Trimmed(local, uv, look.outlineThickness > 0 ? 0 : std::min(scales.x, scales.y), places, uvs);
+    const size_t count =
+        Trimmed(matrix, local, uv, look.outlineThickness > 0 ? 0 : std::min(scales.x, scales.y), places, uvs);
     SpriteVertex polygon[8];
     for (size_t i = 0; i < count; ++i) {
         polygon[i] = {Vec3(matrix * Vec4(places[i], 0, 1)), uvs[i], packed, outline, params};
@@ -209,7 +211,7 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
     if (count >= 3) Push(polygon, count);
 }
 
-size_t Batcher::Trimmed(Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const {
+size_t Batcher::Trimmed(const Mat4& matrix, Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const {
     const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 4; ++i) {
         places[i] = glm::mix(local.min, local.max, corners[i]);
@@ -228,7 +230,16 @@ size_t Batcher::Trimmed(Rect local, Rect uv, float least, Vec2 (&places)[8], Vec
     Vec2 points[kMostCorners] = {low, {high.x, low.y}, high, {low.x, high.y}};
     int count = 4;
     // Each side of what shows, moved out by as far as a pixel drawn there can read: along a diagonal, across and up.
-    const float reach = Reach(least);
+    const Vec2 origin(m_viewProjection * matrix * Vec4(local.min, 0, 1)),
+        across = Vec2(m_viewProjection * matrix * Vec4(local.max.x, local.min.y, 0, 1)) - origin,
+        up = Vec2(m_viewProjection * matrix * Vec4(local.min.x, local.max.y, 0, 1)) - origin;
+    const auto along = [](Vec2 side, int axis) { return std::abs(side[1 - axis]) <= 1e-4f * std::abs(side[axis]); };
+    const bool turned = !(along(across, 0) && along(up, 1)) && !(along(across, 1) && along(up, 0));
+    // A picture that went up without its largest levels is read from texels that each hold `coarser` across of its
+    // own, and those reach as far again past what shows.
+    const int uploaded = m_texture->uploadedWidth();
+    const float coarser = uploaded > 0 ? std::max(1.0f, float(m_texture->width()) / float(uploaded)) : 1.0f;
+    const float reach = coarser > 1 ? (Reach(least * coarser, turned) + 1) * coarser : Reach(least, turned);
     const std::pair<Vec2, float> sides[8] = {
         {{-1, 0}, reach - shown->min.x},
         {{1, 0}, shown->max.x + reach},

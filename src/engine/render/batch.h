@@ -93,11 +93,11 @@ private:
     void Push(const SpriteVertex (&corners)[4]);
     /// A convex polygon of `count` corners, counter-clockwise.
     void Push(const SpriteVertex* corners, size_t count);
-    /// The part of a picture's rectangle `local`, `uv` over it, that can show any of the texture's texels, drawn at
-    /// `least` screen pixels a texel along the axis that shrinks it most: its corners counter-clockwise in `places`
-    /// and `uvs`, and how many: the whole rectangle when there is too little to leave out, or when it cannot be told
-    /// what shows; none when nothing does.
-    size_t Trimmed(Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const;
+    /// The part of a picture's rectangle `local` in `matrix`'s space, `uv` over it, that can show any of the
+    /// texture's texels, drawn at `least` screen pixels a texel along the axis that shrinks it most: its corners
+    /// counter-clockwise in `places` and `uvs`, and how many: the whole rectangle when there is too little to leave
+    /// out, or when it cannot be told what shows; none when nothing does.
+    size_t Trimmed(const Mat4& matrix, Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const;
     static inline bool s_trim = true;
     /// Tells a frame that is being kept what these vertices draw and where, and how many indices draw them.
     void NotePiece(const SpriteVertex* vertices, size_t count, size_t indices);

@@ -213,7 +213,7 @@ struct Programs {
 
 Programs g_programs;
 unsigned g_generation = 0;
-int g_drawCalls = 0;
+int g_drawCalls = 0, g_clears = 0;
 
 GLuint Compile(GLenum type, const char* source, const char* defines = "") {
     const GLuint shader = glCreateShader(type);
@@ -374,6 +374,8 @@ void ReleaseContext() {
 }
 
 int TakeDrawCalls() { return std::exchange(g_drawCalls, 0); }
+int TakeClears() { return std::exchange(g_clears, 0); }
+void CountClear() { ++g_clears; }
 void CountDraw() { ++g_drawCalls; }
 
 namespace {
@@ -916,17 +918,19 @@ void CopyStill(const std::vector<Damage::Box>& boxes) {
     CountDraw();
 }
 
-/// A group's instances that reach into `box`: the rest would cost their vertices and triangles for nothing.
-void ReplayMeshes(const Command& command, const Damage::Box& box) {
+/// A group's instances that reach into `box`: the rest would cost their vertices and triangles for nothing. True
+/// when it drew any, and so wrote depth.
+bool ReplayMeshes(const Command& command, const Damage::Box& box) {
     thread_local std::vector<MeshInstance> within;
     within.clear();
     for (size_t i = 0; i < command.instances.size(); ++i) {
         if (command.instanceBoxes[i].Touches(box)) within.push_back(command.instances[i]);
     }
-    if (within.empty()) return;
+    if (within.empty()) return false;
     Scissor(box);
     IssueMeshes(command.viewProjection, command.eye, *command.mesh,
                 within.size() == command.instances.size() ? command.instances : within, command.light, command.dither);
+    return true;
 }
 
 /// Makes the kept draws in `boxes`, which must not overlap: into the still layers' own picture those that it holds, or
@@ -936,9 +940,24 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
     const size_t base = BaseLength();
     // Depth and stencil outside the rectangles are never read again, so they are cleared whole, which costs far less
     // than clearing each rectangle. The boxes do not overlap, so each draw goes into each of them once, in its turn.
+    // On a software rasteriser each clear of the whole window costs most of a millisecond, and a frame asks for a few
+    // (one for each camera, one for the canvases' masks) with nothing written between them: what nothing has written
+    // since it was last cleared is not cleared again.
+    bool depthWritten = true, stencilWritten = true;
+    const auto clearDepthStencil = [&](bool depth, bool stencil) {
+        depth = depth && depthWritten;
+        stencil = stencil && stencilWritten;
+        if (!depth && !stencil) return;
+        glDisable(GL_SCISSOR_TEST);
+        IssueClear(nullptr, depth, stencil);
+        CountClear();
+        glEnable(GL_SCISSOR_TEST);
+        depthWritten = depthWritten && !depth;
+        stencilWritten = stencilWritten && !stencil;
+    };
     if (still) {
         CopyStill(boxes);
-        IssueClear(nullptr, true, true);
+        clearDepthStencil(true, true);
     }
     glEnable(GL_SCISSOR_TEST);
     std::vector<Damage::Box> within;
@@ -958,11 +977,7 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
                         IssueClear(&command.color, false, false);
                     }
                 }
-                if (command.depth || command.stencil) {
-                    glDisable(GL_SCISSOR_TEST);
-                    IssueClear(nullptr, command.depth, command.stencil);
-                    glEnable(GL_SCISSOR_TEST);
-                }
+                if (command.depth || command.stencil) clearDepthStencil(command.depth, command.stencil);
                 break;
             case Command::Kind::DepthTest:
                 IssueDepthTest(command.on);
@@ -981,12 +996,14 @@ void DrawInto(const std::vector<Damage::Box>& boxes, bool stillLayers) {
                 if (!within.empty()) {
                     IssueSprites(command.viewProjection, command.vertices, command.indices, *command.texture,
                                  command.stencilState, command.variant, stretches, &within);
+                    const StencilState::Op op = command.stencilState.op;
+                    stencilWritten = stencilWritten || op == StencilState::Op::Push || op == StencilState::Op::Pop;
                 }
                 break;
             }
             case Command::Kind::Meshes:
                 for (const Damage::Box& box : boxes) {
-                    if (command.box.Touches(box)) ReplayMeshes(command, box);
+                    if (command.box.Touches(box)) depthWritten = ReplayMeshes(command, box) || depthWritten;
                 }
                 break;
         }

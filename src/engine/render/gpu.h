@@ -66,6 +66,9 @@ void Replay(const std::vector<Damage::Box>& boxes);
 /// Counts draws since the last call.
 int TakeDrawCalls();
 void CountDraw();
+/// Counts clears of depth or stencil while replaying, since the last call.
+int TakeClears();
+void CountClear();
 
 }  // namespace Gpu
 

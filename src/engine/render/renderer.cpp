@@ -303,6 +303,7 @@ void Draw() {
     }
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
+    Gpu::TakeClears();
 
     glBindFramebuffer(GL_FRAMEBUFFER, g_targets.multisampled);
     glViewport(0, 0, size.x, size.y);
@@ -374,6 +375,7 @@ void Draw() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g_stats.drawCalls = Gpu::TakeDrawCalls();
+    g_stats.clears = Gpu::TakeClears();
     g_stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // Nothing changed: what the window shows is still right.
     if (!changed.empty()) window->Present(sent);

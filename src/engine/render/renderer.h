@@ -20,6 +20,8 @@ struct Frame {
 
 struct Stats {
     int drawCalls = 0;
+    /// How many times it cleared depth or stencil.
+    int clears = 0;
     /// Seconds of CPU time spent issuing the last frame, and until the GPU had finished it when it was read back.
     double seconds = 0;
     /// The share of the window drawn again, 0 when nothing on it changed.

@@ -359,6 +359,98 @@ TEST_F(PartialRedraw, AVeilFadingOverANewSceneIsDrawnOverAKeptPictureOfWhatIsBeh
     }
 }
 
+TEST_F(PartialRedraw, APictureWithClearEdgesMarksOnlyWhereItShows) {
+    // A glow: a picture whose texels are clear but for a block in the middle, stretched over the window.
+    std::vector<uint8_t> texels(40 * 40 * 4, 0);
+    for (int y = 16; y < 24; ++y) {
+        for (int x = 16; x < 24; ++x) std::fill_n(&texels[size_t(y * 40 + x) * 4], 4, uint8_t(255));
+    }
+    Box(*canvas, {0, 0}, {900, 500}, Color{0.2f, 0.5f, 0.3f, 1});
+    Image& glow = Box(*canvas, {0, 0}, {900, 500}, Color{1, 1, 0.6f, 1});
+    glow.sprite = Sprite::Create(Texture::FromImage(EncodePng(40, 40, texels)), {Vec2(0), Vec2(40)});
+    for (int frame = 0; frame < 3; ++frame) Draw();
+
+    struct Case {
+        const char* what;
+        std::function<void(int)> change;
+        /// The most of the window it may draw again.
+        double most;
+    };
+    const Case cases[] = {
+        {"it fades",
+         [&](int frame) {
+             glow.SetColor(Color{1, 1, 0.6f, 1 - 0.05f * float(frame)});
+         },
+         0.3},
+        {"it turns",
+         [&](int frame) {
+             glow.transform().SetEuler({0, 0, 7.0f * float(frame)});
+         },
+         0.45},
+        {"it slides, drawn smaller than its texels",
+         [&](int frame) {
+             glow.transform().SetEuler({0, 0, 0});
+             glow.rect()->SetSizeDelta({60, 30});
+             glow.rect()->SetAnchoredPosition({-200 + 9.0f * float(frame), 0});
+         },
+         0.2},
+        {"its pixels change where it was clear",
+         [&](int frame) {
+             glow.sprite->texture()->SetPixel(frame, 2, Color{1, 0, 0, 1});
+             glow.sprite->texture()->Apply();
+         },
+         1},
+    };
+    for (const Case& test : cases) {
+        for (int frame = 1; frame <= 6; ++frame) {
+            test.change(frame);
+            EXPECT_EQ(Mismatches(), 0) << test.what << ", frame " << frame;
+            // The first frame of each also draws again where the one before left it.
+            if (frame > 1) {
+                EXPECT_LE(partialRedrawn, test.most) << test.what << ", frame " << frame;
+            }
+        }
+    }
+}
+
+TEST_F(PartialRedraw, DepthAndStencilAreClearedOnlyWhenSomethingWroteThem) {
+    // A menu's make-up: hills at the back, a figure seen by a camera that clears depth, and a canvas in front, whose
+    // masks clear the stencil first.
+    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+    hill.transform().SetLocalScale(Vec3(40, 10, 1));
+    camera->SetCullingMask(1u);
+    auto& front = GameObject::Create("Front camera");
+    front.transform().SetPosition({0, 0, -10});
+    auto& figures = front.Add<Camera>();
+    figures.SetOrthographic(true);
+    figures.SetOrthographicSize(0.9f);
+    figures.SetDepth(1);
+    figures.SetClear(Camera::Clear::Depth);
+    figures.SetCullingMask(2u);
+    auto& figure = GameObject::Create("Figure");
+    figure.layer = 1;
+    auto& mesh = figure.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    Image& title = Box(*canvas, {0, 250}, {500, 110}, Color{0.9f, 0.5f, 0.1f, 1});
+    Image& window = Box(*canvas, {450, -250}, {200, 150}, Color{1, 1, 1, 1});
+    window.gameObject().Add<Mask>();
+    Box(window.gameObject(), {0, 0}, {300, 40}, Color{0.8f, 0, 0.8f, 1});
+    // Once the hill is kept, and then as the title breathes and the figure turns.
+    for (int frame = 0; frame < 50; ++frame) {
+        title.transform().SetLocalScale(Vec3(1 + 0.004f * float(frame), 1 + 0.004f * float(frame), 1));
+        figure.transform().SetEuler({0, 3.0f * float(frame), 0});
+        Draw();
+        if (frame >= 40) {
+            EXPECT_GT(Renderer::lastFrame().redrawn, 0) << "frame " << frame;
+            EXPECT_EQ(Renderer::lastFrame().clears, 1) << "frame " << frame;
+        }
+    }
+    figure.transform().SetEuler({10, 60, 0});
+    EXPECT_EQ(Mismatches(), 0);
+}
+
 TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAMovingOneOnlyItsPart) {
     Box(*canvas, {0, 0}, {900, 500}, Color{0.9f, 0.8f, 0.6f, 1});
     Image& cloud = Box(*canvas, {-100, 50}, {40, 20}, Color{1, 1, 1, 1});

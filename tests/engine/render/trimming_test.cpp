@@ -93,6 +93,7 @@ TEST_F(Trimming, ATrimmedPictureDrawsTheSamePixelsAsItsWholeRectangle) {
     };
     const Case cases[] = {
         {"stretched", 40, 170, 0, false},
+        {"a little larger than its texels", 140, 155, 0, false},
         {"at its own size", 150, 150, 0, false},
         {"turned at its own size", 150, 150, 45, false},
         // Read from its smaller levels, which reach past the texels that show.
