@@ -727,8 +727,9 @@ Texture::Shown Texture::ShownOf(const uint8_t* rgba, Vec2i size) {
 }
 
 const Texture::Shown* Texture::shown() const {
-    if (!m_shownKnown && m_encoded && m_decoding) {
-        // Decoded ahead of its first draw: known before it goes up.
+    // Decoded ahead of its first draw: known before it goes up, on the clock. In lockstep only from the frame it goes up
+    // in, as when the loader finishes must not change what a frame draws.
+    if (!m_shownKnown && m_encoded && m_decoding && !g_lockstep) {
         const std::lock_guard lock(m_decoding->mutex);
         if (m_decoding->done && m_decoding->pixels.size() == m_decoding->bytesDecoded()) {
             m_shown = m_decoding->shown;

@@ -85,8 +85,8 @@ public:
     /// What a draw that cannot say how large it shows the texture notes.
     static constexpr float kKeepWhole = 1e9f;
 
-    /// Where its texels show, once a picture from a file has been decoded; nullptr before then and for pixels of its
-    /// own, which may change at any time.
+    /// Where its texels show, once a picture from a file has been decoded (in lockstep, once it has gone up); nullptr
+    /// before then and for pixels of its own, which may change at any time.
     const Shown* shown() const;
 
     /// Has the loader decode a picture from a file that has not gone up, if it is not at it already. Main thread.
