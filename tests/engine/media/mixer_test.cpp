@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "bake/sound/opus_encoder.h"
@@ -107,17 +109,21 @@ TEST(Mixer, PauseHoldsThePlaceAndPitchChangesTheSpeed) {
     EXPECT_TRUE(mixer.Exists(voice));
 }
 
+/// A sound encoded as the game's files are, read back streamed and, for comparison, decoded whole into memory.
+std::pair<std::shared_ptr<AudioClip>, std::shared_ptr<AudioClip>> StreamedAndInMemory(const Sound& sound) {
+    const std::string bytes = EncodeOpus(sound, 64000, true);
+    OpusReader reader(bytes);
+    std::vector<float> whole(size_t(reader.frames()) + 4000);
+    whole.resize(size_t(reader.Read(whole.data(), int(whole.size()))));
+    return {AudioClip::Decode(bytes), AudioClip::FromSamples(std::move(whole), 1)};
+}
+
 TEST(Mixer, ALongSoundIsStreamedAndPlaysAsItWouldFromMemoryAtAnyPitch) {
     Sound sound;
     sound.samples.resize(kRate * 3 / 2);
     for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = 0.3f * std::sin(2 * kPi * 330 * i / kRate);
-    const std::string bytes = EncodeOpus(sound, 64000, true);
-    const auto streamed = AudioClip::Decode(bytes);
+    const auto [streamed, inMemory] = StreamedAndInMemory(sound);
     ASSERT_TRUE(streamed->streamed());
-    OpusReader reader(bytes);
-    std::vector<float> whole(size_t(reader.frames()) + 4000);
-    whole.resize(size_t(reader.Read(whole.data(), int(whole.size()))));
-    const auto inMemory = AudioClip::FromSamples(std::move(whole), 1);
     ASSERT_EQ(streamed->frames(), inMemory->frames());
 
     for (const float pitch : {1.0f, 0.75f, 1.5f, 3.3f}) {
@@ -142,13 +148,8 @@ TEST(Mixer, AShortStreamedLoopIsDecodedOncePlayingOnAsItWouldFromMemory) {
     Sound sound;
     sound.samples.resize(kRate + 37);
     for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = 0.3f * std::sin(2 * kPi * 110 * i / kRate);
-    const std::string bytes = EncodeOpus(sound, 64000, true);
-    const auto streamed = AudioClip::Decode(bytes);
+    const auto [streamed, inMemory] = StreamedAndInMemory(sound);
     ASSERT_TRUE(streamed->streamed());
-    OpusReader reader(bytes);
-    std::vector<float> whole(size_t(reader.frames()) + 4000);
-    whole.resize(size_t(reader.Read(whole.data(), int(whole.size()))));
-    const auto inMemory = AudioClip::FromSamples(std::move(whole), 1);
 
     for (const float pitch : {1.0f, 1.5f}) {
         SCOPED_TRACE(pitch);

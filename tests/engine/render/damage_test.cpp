@@ -145,6 +145,33 @@ protected:
         image.SetColor(color);
         return image;
     }
+    /// A rounded figure in front, seen by a camera of its own that clears depth, as in the menus; the main camera sees
+    /// the rest.
+    GameObject& FigureInFront() {
+        camera->SetCullingMask(1u);
+        auto& front = GameObject::Create("Front camera");
+        front.transform().SetPosition({0, 0, -10});
+        auto& figures = front.Add<Camera>();
+        figures.SetOrthographic(true);
+        figures.SetOrthographicSize(0.9f);
+        figures.SetDepth(1);
+        figures.SetClear(Camera::Clear::Depth);
+        figures.SetCullingMask(2u);
+        auto& figure = GameObject::Create("Figure");
+        figure.layer = 1;
+        auto& mesh = figure.Add<MeshRenderer>();
+        mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
+        mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+        return figure;
+    }
+    /// A still hill at `hillAt` at the back.
+    SpriteRenderer& Hill(Vec3 hillAt) {
+        auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
+        hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
+        hill.transform().SetPosition(hillAt);
+        hill.transform().SetLocalScale(Vec3(40, 10, 1));
+        return hill;
+    }
     /// The number of pixels that differ between drawing only the changes and drawing it all, every layer.
     int Mismatches() {
         const auto partial = Draw();
@@ -172,20 +199,7 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
     window.Add<RectMask2D>();
     Image& inside = Box(window, {0, 0}, {300, 60}, Color{0, 1, 0, 1});
     // Figures stand in front, seen by a camera of their own, as in the menus.
-    camera->SetCullingMask(1u);
-    auto& front = GameObject::Create("Front camera");
-    front.transform().SetPosition({0, 0, -10});
-    auto& figures = front.Add<Camera>();
-    figures.SetOrthographic(true);
-    figures.SetOrthographicSize(0.9f);
-    figures.SetDepth(1);
-    figures.SetClear(Camera::Clear::Depth);
-    figures.SetCullingMask(2u);
-    auto& figure = GameObject::Create("Figure");
-    figure.layer = 1;
-    auto& mesh = figure.Add<MeshRenderer>();
-    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
-    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    auto& figure = FigureInFront();
     auto& sprite = GameObject::Create("Sprite").Add<SpriteRenderer>();
     sprite.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 255)), {Vec2(0), Vec2(4)});
     sprite.SetColor(Color{1, 1, 0, 1});
@@ -265,24 +279,8 @@ TEST_F(PartialRedraw, MatchesAWholeRedrawWhateverChanged) {
 TEST_F(PartialRedraw, MatchesAWholeRedrawWithStillPicturesInFrontOfMovingOnes) {
     // A menu's make-up: still hills at the back, a figure that turns, and in front of it on the canvas a title that
     // breathes over a still glow, still buttons, and a masked picture.
-    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
-    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
-    hill.transform().SetPosition({0, -0.5f, 1});
-    hill.transform().SetLocalScale(Vec3(40, 10, 1));
-    camera->SetCullingMask(1u);
-    auto& front = GameObject::Create("Front camera");
-    front.transform().SetPosition({0, 0, -10});
-    auto& figures = front.Add<Camera>();
-    figures.SetOrthographic(true);
-    figures.SetOrthographicSize(0.9f);
-    figures.SetDepth(1);
-    figures.SetClear(Camera::Clear::Depth);
-    figures.SetCullingMask(2u);
-    auto& figure = GameObject::Create("Figure");
-    figure.layer = 1;
-    auto& mesh = figure.Add<MeshRenderer>();
-    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
-    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    auto& hill = Hill({0, -0.5f, 1});
+    auto& figure = FigureInFront();
     Image& glow = Box(*canvas, {0, 250}, {700, 160}, Color{1, 1, 0.6f, 0.5f});
     Image& title = Box(*canvas, {0, 250}, {500, 110}, Color{0.9f, 0.5f, 0.1f, 1});
     Image& badge = Box(*canvas, {-500, -250}, {150, 150}, Color{0.3f, 0.3f, 1, 1});
@@ -416,23 +414,8 @@ TEST_F(PartialRedraw, APictureWithClearEdgesMarksOnlyWhereItShows) {
 TEST_F(PartialRedraw, DepthAndStencilAreClearedOnlyWhenSomethingWroteThem) {
     // A menu's make-up: hills at the back, a figure seen by a camera that clears depth, and a canvas in front, whose
     // masks clear the stencil first.
-    auto& hill = GameObject::Create("Hill").Add<SpriteRenderer>();
-    hill.sprite = Sprite::Create(Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), {Vec2(0), Vec2(4)});
-    hill.transform().SetLocalScale(Vec3(40, 10, 1));
-    camera->SetCullingMask(1u);
-    auto& front = GameObject::Create("Front camera");
-    front.transform().SetPosition({0, 0, -10});
-    auto& figures = front.Add<Camera>();
-    figures.SetOrthographic(true);
-    figures.SetOrthographicSize(0.9f);
-    figures.SetDepth(1);
-    figures.SetClear(Camera::Clear::Depth);
-    figures.SetCullingMask(2u);
-    auto& figure = GameObject::Create("Figure");
-    figure.layer = 1;
-    auto& mesh = figure.Add<MeshRenderer>();
-    mesh.mesh = Mesh::RoundedBox(Vec3(0.3f), 0.05f);
-    mesh.SetColor(Color{1, 0.3f, 0.3f, 1});
+    Hill({0, 0, 0});
+    auto& figure = FigureInFront();
     Image& title = Box(*canvas, {0, 250}, {500, 110}, Color{0.9f, 0.5f, 0.1f, 1});
     Image& window = Box(*canvas, {450, -250}, {200, 150}, Color{1, 1, 1, 1});
     window.gameObject().Add<Mask>();
