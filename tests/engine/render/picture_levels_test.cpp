@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "support/quiet_scene.h"
 #include "support/render_fixture.h"
 
 namespace {
@@ -24,11 +25,7 @@ protected:
         RenderFixture::SetUp();
         Resize({1280, 720});
         m_folder = std::filesystem::temp_directory_path() / ("tallycubes-levels-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-        const std::string scene = Data::ParseYaml("- name: Nothing\n", "hub/Quiet.yaml").Encode();
-        Pack::Write(m_folder / "test.pack",
-                    {{"hub/Quiet", "scene", scene, {}}, {"scene/quiet", "alias", "hub/Quiet", {}}});
-        Content::Mount(std::make_shared<Pack>(m_folder / "test.pack"), true);
+        MountQuietScene(m_folder);
     }
     void TearDown() override {
         Texture::SetLockstep(true);
