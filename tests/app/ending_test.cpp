@@ -10,7 +10,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -82,10 +81,14 @@ public:
         m_pid = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"},
                       {}, ends[1]);
         close(ends[1]);
-        char digits[16] = {};
-        const ssize_t got = read(ends[0], digits, sizeof digits - 1);
+        // It writes the number and then the line's end; a pipe closed between the two ends the server, and a game
+        // started on it finds no display.
+        std::string number;
+        char chunk[16];
+        for (ssize_t got; !number.ends_with('\n') && (got = read(ends[0], chunk, sizeof chunk)) > 0;)
+            number.append(chunk, size_t(got));
         close(ends[0]);
-        if (got > 0) m_display = ":" + std::to_string(std::atoi(digits));
+        if (number.ends_with('\n')) m_display = ":" + std::to_string(std::atoi(number.c_str()));
     }
     ~XServer() { Kill(); }
     const std::string& display() const { return m_display; }
@@ -138,7 +141,7 @@ protected:
         if (system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
         if (m_server.display().empty()) GTEST_SKIP() << "Xvfb did not start";
         m_game = StartGame(m_server.display(), m_folder.path());
-        ASSERT_GT(m_game, 0) << "the game ended before its main menu: " << Log();
+        ASSERT_GT(m_game, 0) << "the game ended before its main menu: " << Read(m_folder.path() / "output.txt");
         ASSERT_FALSE(OpenStores(m_folder.path()).empty()) << "the stores should be open while the game runs";
     }
     std::string Log() const { return Read(m_folder.path() / "state/tallycubes.log"); }
@@ -199,21 +202,13 @@ TEST(DisplayLossEarly, ADisplayLostAsTheGameStartsEndsItTheSameWay) {
     for (const double after : {0.0, 0.3, 0.6}) {
         SCOPED_TRACE(after);
         TempFolder folder;
-        // With many servers coming and going at once, a new one now and then cannot be reached at first; the game
-        // then refuses to start, which is not what this test is about, so it starts on a fresh server.
-        std::optional<XServer> server;
-        pid_t game = -1;
-        for (int attempt = 0; attempt < 3 && game <= 0; ++attempt) {
-            server.emplace();
-            ASSERT_FALSE(server->display().empty());
-            game = StartGame(server->display(), folder.path(),
-                             [](const fs::path& data) { return !OpenStores(data).empty(); });
-            if (game <= 0 && Read(folder.path() / "output.txt").find("no display can be reached") == std::string::npos)
-                break;
-        }
+        XServer server;
+        ASSERT_FALSE(server.display().empty());
+        const pid_t game = StartGame(server.display(), folder.path(),
+                                     [](const fs::path& data) { return !OpenStores(data).empty(); });
         ASSERT_GT(game, 0) << Read(folder.path() / "output.txt");
         std::this_thread::sleep_for(std::chrono::duration<double>(after));
-        server->Kill();
+        server.Kill();
         ExpectEndedByALostDisplay(game, folder.path());
     }
 }
