@@ -70,6 +70,11 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     // when they are freed; left to itself the allocator raises this bar as big blocks come and go, and then keeps
     // what a scene decoded on its threads long after the scene has gone.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The GL driver takes and frees a few megabytes in every frame it draws. Were the top of the heap handed back as
+    // soon as they are free, they would come back in the next frame as fresh pages, each zeroed and mapped on its
+    // own: a millisecond of a still menu's frame, and far more in a window. What a scene leaves behind is still
+    // handed back when the next one comes.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
     m_systems->headless = options.headless;
     // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
