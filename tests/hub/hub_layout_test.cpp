@@ -115,6 +115,25 @@ protected:
     std::unique_ptr<Playtest> m_game;
 };
 
+// A corner button stands clear of the window's edges by as much as the way back does.
+TEST_P(HubScreenOnScreen, EveryCornerButtonKeepsTheMarginOfTheOthers) {
+    const Vec2 window(GetParam().size);
+    const auto corners = CornerButtons();
+    ASSERT_GE(corners.size(), 3u);
+    float least = 1e9f;
+    std::vector<std::pair<std::string, float>> margins;
+    for (const auto& corner : corners) {
+        const float x = corner.anchor.x == 0 ? corner.rect.min.x : window.x - corner.rect.max.x;
+        const float y = corner.anchor.y == 0 ? corner.rect.min.y : window.y - corner.rect.max.y;
+        margins.emplace_back(corner.path, std::min(x, y));
+        if (corner.path.ends_with("Back") || corner.path.ends_with("New")) least = std::min(x, y);
+    }
+    ASSERT_LT(least, 1e9f) << "no way back or new-videos button";
+    EXPECT_GE(least, 0.025f * window.y) << "the way back hugs the edge";
+    for (const auto& [path, margin] : margins)
+        EXPECT_GE(margin, least - 1) << path << " is nearer the edge: " << margin << " px";
+}
+
 // The sky moves behind the corner buttons: a cloud drifts right across it and the sun breathes and rocks. The sun may
 // not hide behind a button at the top, nor may a land's cloud pass behind one, where the white map would be lost.
 TEST_P(HubScreenOnScreen, TheSunAndALandsCloudsKeepFromBehindTheTopCornerButtons) {

@@ -381,7 +381,7 @@ def scene(number, land, points, right):
           components: {{Image: {{sprite: common/icon/back}}}}
     - name: StickerBook
       template: common/round_button
-      rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-64, 86], size: [112, 112]}}
+      rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-78, 86], size: [112, 112]}}
       components:
         Image: {{sprite: common/button/sun}}
         Button: {{onClick: [{{action: UE_OpenStickerBook}}]}}
