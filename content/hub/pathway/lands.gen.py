@@ -379,6 +379,7 @@ def scene(number, land, points, right):
         - name: Icon
           rect: {{size: [88, 88]}}
           components: {{Image: {{sprite: common/icon/back}}}}
+    # As far from the edge as the other corner buttons; an earned star flies to (0.95, 0.12) of the view, on it.
     - name: StickerBook
       template: common/round_button
       rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-78, 86], size: [112, 112]}}
