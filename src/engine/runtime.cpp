@@ -32,6 +32,10 @@
 struct Runtime::Systems {
     std::unique_ptr<Window> window;
     bool headless = false;
+    /// The scene last seen, the game seconds it has been on, and whether the heap keeps what its frames free.
+    int scene = -1;
+    float sceneSeconds = 0;
+    bool keepingFrameMemory = false;
 };
 
 namespace {
@@ -41,6 +45,14 @@ constexpr const char* kFirstScene = "hub_boot";
 constexpr const char* kHome = "hub_main_menu";
 
 PerRun<std::string> g_requestedScene;
+
+#ifdef __GLIBC__
+/// Freed bytes the top of the heap may hold before they go back to the system: glibc's own bar while a scene comes in,
+/// and a higher one once it has settled.
+constexpr int kTrimWhileLoading = 128 << 10, kTrimSettled = 16 << 20;
+/// Game seconds after a scene comes by which its pictures and sounds are in and it has built itself in.
+constexpr float kSettledAfter = 3;
+#endif
 
 void PrepareFolders() {
     for (const auto& folder : {Paths::Data(), Paths::Cache(), Paths::Config(), Paths::State()}) {
@@ -70,11 +82,6 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     // when they are freed; left to itself the allocator raises this bar as big blocks come and go, and then keeps
     // what a scene decoded on its threads long after the scene has gone.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // The GL driver takes and frees a few megabytes in every frame it draws. Were the top of the heap handed back as
-    // soon as they are free, they would come back in the next frame as fresh pages, each zeroed and mapped on its
-    // own: a millisecond of a still menu's frame, and far more in a window. What a scene leaves behind is still
-    // handed back when the next one comes.
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
     m_systems->headless = options.headless;
     // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
@@ -137,10 +144,34 @@ void Runtime::Frame(float seconds, bool draw) {
             Renderer::Draw();
         });
     }
+    KeepFrameMemory(seconds);
     // Without the start-up scene or the main menu there is nowhere to go, and nothing for a child to tap.
     if (const std::string& scene = Scenes::stranded(); !scene.empty()) {
         throw RuntimeEnded(ContentDamaged(fmt::format("the scene '{}' cannot be loaded", scene)));
     }
+}
+
+void Runtime::KeepFrameMemory(float seconds) {
+    // The GL driver takes and frees a few megabytes in every frame it draws. Were the top of the heap handed back as
+    // soon as they are free, they would come back in the next frame as fresh pages, each zeroed and mapped on its
+    // own: a millisecond of a still menu's frame, and far more in a window. While a scene comes in, what its loaders
+    // decode and let go of goes back at once, as the bar is the same for their threads' heaps, and the scene's
+    // change hands back the rest.
+    Systems& s = *m_systems;
+    if (Scenes::generation() != s.scene) {
+        s.scene = Scenes::generation();
+        s.sceneSeconds = 0;
+#ifdef __GLIBC__
+        if (std::exchange(s.keepingFrameMemory, false)) mallopt(M_TRIM_THRESHOLD, kTrimWhileLoading);
+#endif
+        return;
+    }
+    s.sceneSeconds += seconds;
+#ifdef __GLIBC__
+    if (s.sceneSeconds >= kSettledAfter && !std::exchange(s.keepingFrameMemory, true)) {
+        mallopt(M_TRIM_THRESHOLD, kTrimSettled);
+    }
+#endif
 }
 
 bool Runtime::quitRequested() const {

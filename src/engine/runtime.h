@@ -56,6 +56,9 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
+    /// Has the heap keep the memory that frames take and free once the scene has settled.
+    void KeepFrameMemory(float seconds);
+
     struct Systems;
     std::unique_ptr<Systems> m_systems;
 };
