@@ -82,6 +82,7 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     // when they are freed; left to itself the allocator raises this bar as big blocks come and go, and then keeps
     // what a scene decoded on its threads long after the scene has gone.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, kTrimWhileLoading);
 #endif
     m_systems->headless = options.headless;
     // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
