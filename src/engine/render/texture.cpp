@@ -96,6 +96,9 @@ bool g_uploadedThisFrame = false, g_wholeFrame = false;
 /// Enough for a few pictures of the size the game's are, so that a menu that pops in a dozen buttons at once spreads
 /// their uploads over a few frames and none of those frames waits long for the rasteriser.
 constexpr size_t kUploadBytesPerFrame = 3 << 20;
+/// Up to this, a picture's smaller levels take a frame a fraction of a millisecond, less than waiting a frame for the
+/// loader to make them would be worth: an icon popping in shows with its button.
+constexpr size_t kLevelsHereBytes = 256 << 10;
 
 }  // namespace
 
@@ -538,10 +541,12 @@ bool Texture::UploadDecoded(bool now) {
     {
         std::unique_lock lock(m_decoding->mutex);
         now = now || g_lockstep || g_wholeFrame;
-        // Past a scene's first frame a draw does not stop for the smaller levels that it needs: the loader makes them
-        // as it decodes the picture, or in a turn of their own once it has, and the picture goes up a frame later.
+        // Past a scene's first frame a draw does not stop for the smaller levels that a large picture needs: the
+        // loader makes them as it decodes the picture, or in a turn of their own once it has, and the picture goes up
+        // a frame later.
         const bool levelsThere = m_decoding->done && m_decoding->pixels.size() == BytesWithLevels({m_width, m_height});
-        const bool levelsAhead = !now && NeedsMipmapsAt(m_width) && !levelsThere;
+        const bool levelsAhead =
+            !now && m_decoding->bytesDecoded() > kLevelsHereBytes && NeedsMipmapsAt(m_width) && !levelsThere;
         if (levelsAhead) m_decoding->withLevels = true;
         if (levelsAhead && m_decoding->done && m_decoding->whole) {
             m_decoding->done = false;
@@ -583,9 +588,9 @@ bool Texture::UploadDecoded(bool now) {
     const bool had = m_mipmapped;
     m_mipmapped = NeedsMipmaps();
     // Past a scene's first frame, which waits for all its pictures anyway, the smaller levels are made without the
-    // GPU, whose own way waits for all that the frame drew so far: on the loader's threads, once a draw has said how
-    // small the picture shows (not ahead, where they would add a third to every picture waiting to go up), or here
-    // for a draw that cannot wait. In the first frame, the GPU's way takes less memory.
+    // GPU, whose own way waits for all that the frame drew so far: for a large picture on the loader's threads, once a
+    // draw has said how small it shows (not ahead, where they would add a third to every picture waiting to go up),
+    // and here for a small one or a draw that cannot wait. In the first frame, the GPU's way takes less memory.
     if (m_mipmapped && !g_wholeFrame) AddSmallerLevels(pixels, size);
     GLsizei levels = 1;
     for (Vec2i at = size; at.x > 1 || at.y > 1; at = glm::max(at / 2, Vec2i(1))) ++levels;

@@ -240,29 +240,35 @@ TEST_F(CanvasDrawing, APictureDrawnSmallShowsSmallerLevelsMadeWithoutTheGpu) {
     EXPECT_TRUE(Near(frame.Pixel(640, 360), Color{0.5f, 0.5f, 0.5f, 1})) << frame.Pixel(640, 360).r;
 }
 
-TEST_F(CanvasDrawing, OnTheClockTheLoaderMakesTheSmallerLevelsOfAPictureThatPopsInSmall) {
-    const Vec2i size{129, 65};
-    const std::string bytes = StripesFile(size);
+TEST_F(CanvasDrawing, OnTheClockTheLoaderMakesTheSmallerLevelsOfALargePictureThatPopsInSmall) {
     Texture::SetLockstep(false);
     Draw();
-    // Decoded ahead while it waits, flat, to pop in: nothing said yet how small it shows.
-    Image& small = Box(*canvas, {0, 0}, {16, 8}, Color{1, 1, 1, 1});
-    small.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(size)});
-    small.transform().SetLocalScale(Vec3(0));
+    // Decoded ahead while they wait, flat, to pop in: nothing said yet how small they show. Each is drawn at an eighth
+    // of its size, a large picture on the left and an icon on the right.
+    const auto popping = [&](Vec2i size, Vec2 at) -> Image& {
+        Image& image = Box(*canvas, at, Vec2(size) / 8.0f, Color{1, 1, 1, 1});
+        image.sprite = Sprite::Create(Texture::FromImage(StripesFile(size)), {Vec2(0), Vec2(size)});
+        image.transform().SetLocalScale(Vec3(0));
+        return image;
+    };
+    Image& large = popping({513, 257}, {-200, 0});
+    Image& icon = popping({129, 65}, {200, 0});
     Draw();
     Texture::WaitForDecoding();
-    // It pops in at an eighth of its size while the loader is held: the frame does not stop to make its levels.
-    small.transform().SetLocalScale(Vec3(1));
+    // They pop in while the loader is held: the frame makes the icon's levels, but does not stop for the large one's.
+    large.transform().SetLocalScale(Vec3(1));
+    icon.transform().SetLocalScale(Vec3(1));
     Texture::HoldDecoding(true);
     const auto meeting = Draw();
     Texture::HoldDecoding(false);
-    const bool upAtOnce = small.sprite->texture()->uploaded();
+    const bool largeUpAtOnce = large.sprite->texture()->uploaded();
     Texture::WaitForDecoding();
     const auto after = Draw();
     Texture::SetLockstep(true);
-    EXPECT_FALSE(upAtOnce);
-    EXPECT_TRUE(Near(meeting.Pixel(640, 360), Color{0, 0, 0, 1})) << "left out for the loader";
-    EXPECT_TRUE(Near(after.Pixel(640, 360), Color{0.5f, 0.5f, 0.5f, 1})) << after.Pixel(640, 360).r;
+    EXPECT_FALSE(largeUpAtOnce);
+    EXPECT_TRUE(Near(meeting.Pixel(640 - 200, 360), Color{0, 0, 0, 1})) << "left out for the loader";
+    EXPECT_TRUE(Near(meeting.Pixel(640 + 200, 360), Color{0.5f, 0.5f, 0.5f, 1})) << meeting.Pixel(640 + 200, 360).r;
+    EXPECT_TRUE(Near(after.Pixel(640 - 200, 360), Color{0.5f, 0.5f, 0.5f, 1})) << after.Pixel(640 - 200, 360).r;
 }
 
 TEST_F(CanvasDrawing, OnTheClockPicturesThatAreNotReadyWaitAndUploadsAreSpreadOverFrames) {
