@@ -17,6 +17,15 @@ std::array<float, 4> Cuts(float from, float to, float low, float high) {
     return {from, from + low * scale, to - high * scale, to};
 }
 
+/// Narrows the middle of `cuts`, in uv, about its centre to `shown` when that is less.
+void Squeeze(std::array<float, 4>& cuts, float shown) {
+    const float middle = cuts[2] - cuts[1];
+    if (shown < 0 || std::abs(shown) >= std::abs(middle)) return;
+    const float centre = (cuts[1] + cuts[2]) * 0.5f, half = std::copysign(shown, middle) * 0.5f;
+    cuts[1] = centre - half;
+    cuts[2] = centre + half;
+}
+
 }  // namespace
 
 void EmitSprite(Batcher& batcher, const Mat4& matrix, const Sprite& sprite, Rect local, SpriteDrawMode mode,
@@ -31,8 +40,12 @@ void EmitSprite(Batcher& batcher, const Mat4& matrix, const Sprite& sprite, Rect
         const float shown = batcher.ScaleOf(matrix, {local.min, local.min + sprite.rect().size() * unitsPerTexel}, uv);
         const auto xs = Cuts(local.min.x, local.max.x, border.x * unitsPerTexel, border.z * unitsPerTexel);
         const auto ys = Cuts(local.min.y, local.max.y, border.y * unitsPerTexel, border.w * unitsPerTexel);
-        const std::array<float, 4> us{uv.min.x, uv.min.x + border.x * texel.x, uv.max.x - border.z * texel.x, uv.max.x};
-        const std::array<float, 4> vs{uv.min.y, uv.min.y + border.y * texel.y, uv.max.y - border.w * texel.y, uv.max.y};
+        std::array<float, 4> us{uv.min.x, uv.min.x + border.x * texel.x, uv.max.x - border.z * texel.x, uv.max.x};
+        std::array<float, 4> vs{uv.min.y, uv.min.y + border.y * texel.y, uv.max.y - border.w * texel.y, uv.max.y};
+        // A middle narrower than its texels reads only as many of them as it covers: squeezed, it would be sampled
+        // from a coarser mipmap level, which smears the rim and shadow across the sides it runs along.
+        Squeeze(us, (xs[2] - xs[1]) / unitsPerTexel * texel.x);
+        Squeeze(vs, (ys[2] - ys[1]) / unitsPerTexel * texel.y);
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
                 const Rect piece{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};

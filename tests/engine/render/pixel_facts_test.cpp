@@ -104,6 +104,35 @@ TEST_F(PixelFacts, SlicedSpriteKeepsItsCorners) {
     EXPECT_TRUE(Near(frame.Pixel(160, 90), Color{1, 1, 1, 1}));
 }
 
+TEST_F(PixelFacts, SlicedSpriteSmallerThanItsMiddleKeepsItsFrameSharp) {
+    MakeCamera();
+    // A 4-texel red frame around white, its borders 24 texels, drawn at 50 × 50 pixels: the middle's 16 texels
+    // squeeze into 2 pixels each way. The frame halfway along a side must look as it does beside the corners,
+    // not smeared into the white as a picture shrunk eightfold would be.
+    auto texture = Texture::Create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool frame = x < 4 || y < 4 || x >= 60 || y >= 60;
+            texture->SetPixel(x, y, frame ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
+        }
+    }
+    auto& panel = Place(Sprite::Create(texture, {Vec2(0), Vec2(64)}, Vec2(0.5f), 100, Vec4(24)), {0, 0, 0});
+    panel.drawMode = SpriteDrawMode::Sliced;
+    panel.size = {0.5f, 0.5f};
+    Draw();
+    const auto frame = Draw();
+    // The panel covers x 135..184 and y 65..114; x 160 and y 90 cross the middle, x 143 and y 73 the corners.
+    for (int depth = 0; depth < 12; ++depth) {
+        SCOPED_TRACE(depth);
+        EXPECT_TRUE(Near(frame.Pixel(160, 65 + depth), frame.Pixel(143, 65 + depth)));
+        EXPECT_TRUE(Near(frame.Pixel(160, 114 - depth), frame.Pixel(143, 114 - depth)));
+        EXPECT_TRUE(Near(frame.Pixel(135 + depth, 90), frame.Pixel(135 + depth, 73)));
+        EXPECT_TRUE(Near(frame.Pixel(184 - depth, 90), frame.Pixel(184 - depth, 73)));
+    }
+    EXPECT_TRUE(Near(frame.Pixel(160, 66), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.Pixel(160, 72), Color{1, 1, 1, 1}));
+}
+
 TEST_F(PixelFacts, ZeroScaleDrawsNothingAndMakesNoNaN) {
     Camera& camera = MakeCamera();
     auto& flat = Place(Solid(Color{1, 1, 1, 1}), {0, 0, 0});
