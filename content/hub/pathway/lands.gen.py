@@ -282,17 +282,18 @@ def scene(number, land, points, right):
           components:
             SpriteRenderer: {{sprite: {light}, sortingOrder: -95}}
             Sway: {{m_rock: 4, m_breathe: [0.03, 0.03], m_period: 5}}
-{layer("Far", "far_hills", -3.0, -80, 0.75)}{layer("Middle", "middle_hills", -3.1, -70, 0.45)}{layer("Lawn", "lawn", -3.8, -60, 0)}    - name: Clouds
+{layer("Far", "far_hills", -3.0, -80, 0.75)}{layer("Middle", "middle_hills", -3.1, -70, 0.45)}{layer("Lawn", "lawn", -3.8, -60, 0)}    # The clouds drift across the whole sky, so they keep below the buttons in its corners, the white map above all.
+    - name: Clouds
       components: {{PathwayParallax: {{m_camera: /Main Camera, m_follow: 0.85}}}}
       children:
         - name: Cloud1
-          position: [-3, 2.5, 0]
+          position: [-3, 1.55, 0]
           scale: 0.7
           components:
             SpriteRenderer: {{sprite: common/prop/cloud_1, sortingOrder: -88}}
             Sway: {{m_drift: 0.15, m_wrap: 14, m_bob: [0, 0.05], m_period: 7}}
         - name: Cloud2
-          position: [4, 2.9, 0]
+          position: [4, 1.7, 0]
           scale: 0.55
           components:
             SpriteRenderer: {{sprite: common/prop/cloud_2, sortingOrder: -88}}
@@ -378,9 +379,10 @@ def scene(number, land, points, right):
         - name: Icon
           rect: {{size: [88, 88]}}
           components: {{Image: {{sprite: common/icon/back}}}}
+    # As far from the edge as the other corner buttons; an earned star flies to (0.95, 0.12) of the view, on it.
     - name: StickerBook
       template: common/round_button
-      rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-64, 86], size: [112, 112]}}
+      rect: {{anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-78, 86], size: [112, 112]}}
       components:
         Image: {{sprite: common/button/sun}}
         Button: {{onClick: [{{action: UE_OpenStickerBook}}]}}
