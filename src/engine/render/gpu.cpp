@@ -214,6 +214,7 @@ struct Programs {
 Programs g_programs;
 unsigned g_generation = 0;
 int g_drawCalls = 0, g_clears = 0;
+int64_t g_meshTriangles = 0;
 
 GLuint Compile(GLenum type, const char* source, const char* defines = "") {
     const GLuint shader = glCreateShader(type);
@@ -374,6 +375,7 @@ void ReleaseContext() {
 }
 
 int TakeDrawCalls() { return std::exchange(g_drawCalls, 0); }
+int64_t TakeMeshTriangles() { return std::exchange(g_meshTriangles, 0); }
 int TakeClears() { return std::exchange(g_clears, 0); }
 void CountClear() { ++g_clears; }
 void CountDraw() { ++g_drawCalls; }
@@ -471,6 +473,7 @@ void IssueMeshes(const Mat4& viewProjection, Vec3 cameraPosition, Mesh& mesh,
     glFrontFace(GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
                             GLsizei(instances.size()));
+    g_meshTriangles += int64_t(mesh.indices.size() / 3 * instances.size());
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(0);

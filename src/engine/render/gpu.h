@@ -65,6 +65,8 @@ void Replay(const std::vector<Damage::Box>& boxes);
 
 /// Counts draws since the last call.
 int TakeDrawCalls();
+/// Counts the triangles of meshes drawn since the last call, once for each time a draw was made again.
+int64_t TakeMeshTriangles();
 void CountDraw();
 /// Counts clears of depth or stencil while replaying, since the last call.
 int TakeClears();

@@ -25,7 +25,9 @@ Mesh::~Mesh() {
     }
 }
 
-Shared<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+namespace {
+
+Shared<Mesh> MakeRoundedBox(Vec3 size, float radius, int segments) {
     auto mesh = std::make_shared<Mesh>();
     const Vec3 half = glm::max(size * 0.5f, Vec3(0));
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
@@ -77,6 +79,32 @@ Shared<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
         }
     }
     mesh->Weld();
+    return mesh;
+}
+
+}  // namespace
+
+Shared<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+    segments = std::clamp(segments, 1, 16);
+    Shared<Mesh> mesh = MakeRoundedBox(size, radius, segments);
+    radius = std::min(radius, std::min({size.x, size.y, size.z}) * 0.5f);
+    if (!(radius > 0)) return mesh;
+    // A rounded edge of n steps is a polygon with its corners on the arc: its sides sink below the arc by at most
+    // radius * (1 - cos(pi / 4n)), halfway along each. A lighter level's outline strays from the full one's by no more
+    // than the difference between the two sinkings.
+    const auto sinking = [&](int steps) { return radius * (1 - std::cos(kPi / (4.0f * float(steps)))); };
+    for (int steps = 1; steps < segments; ++steps) {
+        const float strays = sinking(steps) - sinking(segments);
+        mesh->levels.push_back({kLevelPixels / strays, MakeRoundedBox(size, radius, steps)});
+    }
+    return mesh;
+}
+
+const Shared<Mesh>& Mesh::ForScale(const Shared<Mesh>& mesh, float pixelsPerUnit) {
+    if (!mesh) return mesh;
+    for (const Level& level : mesh->levels) {
+        if (pixelsPerUnit <= level.pixelsPerUnit) return level.mesh;
+    }
     return mesh;
 }
 

@@ -19,8 +19,22 @@ public:
     ~Mesh() override;
 
     /// A box of `size` whose edges are rounded by `radius`, with `segments` steps to each rounded edge. One segment
-    /// gives 108 triangles, which is what a crowd of characters can afford.
+    /// gives 108 triangles, which is what a crowd of characters can afford. It comes with a lighter level for each
+    /// smaller count of steps.
     static Shared<Mesh> RoundedBox(Vec3 size, float radius, int segments = 1);
+
+    /// A lighter mesh of the same shape, and the most window pixels to one unit of it at which its outline stays
+    /// within `kLevelPixels` of this mesh's everywhere: smaller on the window, the two draw alike.
+    struct Level {
+        float pixelsPerUnit = 0;
+        Shared<Mesh> mesh;
+    };
+    /// Window pixels by which a lighter level's outline may stray from the full mesh's.
+    static constexpr float kLevelPixels = 0.5f;
+    /// The lighter levels, the lightest first; none for a mesh that is not made by a shape.
+    std::vector<Level> levels;
+    /// The lightest of `mesh` and its levels that draws as it does at `pixelsPerUnit`.
+    static const Shared<Mesh>& ForScale(const Shared<Mesh>& mesh, float pixelsPerUnit);
 
     std::vector<Vertex> vertices;
     /// Three a triangle, clockwise seen from outside.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include "engine/content/scenes.h"
 #include "engine/platform/window.h"
@@ -147,27 +149,60 @@ struct MeshGroup {
     std::vector<Gpu::MeshInstance> instances;
 };
 
+}  // namespace
+
+float PixelsPerUnit(const Mat4& viewProjection, const Mat4& model, const Bounds& bounds, Vec2i window) {
+    const auto pixel = [&](Vec3 at) {
+        const Vec4 clip = viewProjection * model * Vec4(at, 1);
+        return Vec2(clip) / clip.w * 0.5f * Vec2(window);
+    };
+    const Vec3 center = bounds.center(), size = glm::max(bounds.size(), Vec3(1e-6f));
+    const Vec4 middle = viewProjection * model * Vec4(center, 1);
+    if (!(middle.w > 1e-6f)) return std::numeric_limits<float>::infinity();
+    const Vec2 from = pixel(center);
+    float most = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 to = center;
+        // Half the box's size along each axis: near enough to its middle for a perspective camera, far enough that
+        // the step is not lost in rounding.
+        to[axis] += size[axis] * 0.5f;
+        const Vec4 clip = viewProjection * model * Vec4(to, 1);
+        if (!(clip.w > 1e-6f)) return std::numeric_limits<float>::infinity();
+        most = std::max(most, glm::length(pixel(to) - from) / (size[axis] * 0.5f));
+    }
+    return std::isfinite(most) ? most : std::numeric_limits<float>::infinity();
+}
+
+namespace {
+
 void DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
     static std::vector<MeshGroup> groups;
     size_t used = 0;
+    const Vec2i window = glm::max(Vec2i(Screen::size()), Vec2i(1));
     for (const auto& renderer : World::FindAll<MeshRenderer>()) {
         if (!renderer->running() || !renderer->mesh || !Sees(camera, renderer->gameObject())) continue;
         if (renderer->color().a <= 0) continue;
         const bool unlit = renderer->material()->shader() == Material::Shader::Unlit;
         const Color c = renderer->color();
         const bool seeThrough = c.a < 1;
-        auto group = std::find_if(groups.begin(), groups.begin() + ptrdiff_t(used), [&](const MeshGroup& g) {
-            return g.mesh == renderer->mesh && g.seeThrough == seeThrough;
-        });
+        const Mat4 model = renderer->transform().localToWorld();
+        // A small figure draws a lighter level of its mesh, which looks the same at its size.
+        const Shared<Mesh>& mesh =
+            renderer->mesh->levels.empty()
+                ? renderer->mesh
+                : Mesh::ForScale(renderer->mesh,
+                                 PixelsPerUnit(viewProjection, model, renderer->mesh->bounds(), window));
+        auto group = std::find_if(groups.begin(), groups.begin() + ptrdiff_t(used),
+                                  [&](const MeshGroup& g) { return g.mesh == mesh && g.seeThrough == seeThrough; });
         if (group == groups.begin() + ptrdiff_t(used)) {
             if (used == groups.size()) groups.emplace_back();
             group = groups.begin() + ptrdiff_t(used++);
-            group->mesh = renderer->mesh;
+            group->mesh = mesh;
             group->seeThrough = seeThrough;
             group->instances.clear();
         }
-        group->instances.push_back({renderer->transform().localToWorld(), Vec4(c.r, c.g, c.b, c.a),
-                                    Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
+        group->instances.push_back(
+            {model, Vec4(c.r, c.g, c.b, c.a), Vec4(unlit ? 1 : 0, renderer->rim, renderer->emission, 0)});
     }
     // The see-through ones after all the solid ones, so that a blush or a pane of glass is laid over what stands
     // behind it whichever mesh comes first; otherwise in the order the scene holds them, the same from run to run.
@@ -304,6 +339,7 @@ void Draw() {
     UiDrawing::FitCanvases();
     Gpu::TakeDrawCalls();
     Gpu::TakeClears();
+    Gpu::TakeMeshTriangles();
 
     glBindFramebuffer(GL_FRAMEBUFFER, g_targets.multisampled);
     glViewport(0, 0, size.x, size.y);
@@ -375,6 +411,7 @@ void Draw() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g_stats.drawCalls = Gpu::TakeDrawCalls();
+    g_stats.meshTriangles = Gpu::TakeMeshTriangles();
     g_stats.clears = Gpu::TakeClears();
     g_stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // Nothing changed: what the window shows is still right.

@@ -20,6 +20,8 @@ struct Frame {
 
 struct Stats {
     int drawCalls = 0;
+    /// Triangles of meshes sent, counted again in each rectangle a mesh is drawn into.
+    int64_t meshTriangles = 0;
     /// How many times it cleared depth or stencil.
     int clears = 0;
     /// Seconds of CPU time spent issuing the last frame, and until the GPU had finished it when it was read back.
@@ -40,6 +42,9 @@ void Invalidate();
 /// latest first. The whole window when nobody knows what it holds (an age of 0, or older than is remembered).
 std::vector<Damage::Box> ToShow(const std::vector<Damage::Box>& changed,
                                 const std::vector<std::vector<Damage::Box>>& shownBefore, int age, Vec2i size);
+/// Window pixels to one unit of a mesh's own space at the middle of its `bounds`, along the axis that `model` and the
+/// camera stretch most: what decides how light a level of it may be drawn. Infinite for a mesh behind the camera's eye.
+float PixelsPerUnit(const Mat4& viewProjection, const Mat4& model, const Bounds& bounds, Vec2i window);
 /// Reads back the last frame drawn.
 Frame ReadPixels();
 bool SavePng(const std::string& path);

@@ -96,6 +96,9 @@ bool g_uploadedThisFrame = false, g_wholeFrame = false;
 /// Enough for a few pictures of the size the game's are, so that a menu that pops in a dozen buttons at once spreads
 /// their uploads over a few frames and none of those frames waits long for the rasteriser.
 constexpr size_t kUploadBytesPerFrame = 3 << 20;
+/// Up to this, a picture's smaller levels take a frame a fraction of a millisecond, less than waiting a frame for the
+/// loader to make them would be worth: an icon popping in shows with its button.
+constexpr size_t kLevelsHereBytes = 256 << 10;
 
 }  // namespace
 
@@ -112,17 +115,36 @@ struct Texture::Decoding {
     std::atomic<bool> wanted = false;
     /// Its pixels have gone up, or its texture let them go.
     std::atomic<bool> taken = false;
+    /// Its smaller levels are to follow its pixels: a draw past its scene's first frame shows it small.
+    bool withLevels = false;
+    /// Its file gave the whole picture, which `shown` speaks of; a second turn then only makes the levels.
+    bool whole = false;
 
     size_t bytesDecoded() const { return size_t(size.x) * size_t(size.y) * 4; }
 
     void Run() {
-        std::vector<uint8_t> decoded = DecodeFile(*bytes, size);
-        Premultiply(decoded);
-        const Texture::Shown where =
-            decoded.size() == bytesDecoded() ? Texture::ShownOf(decoded.data(), size) : Texture::Shown{};
+        std::vector<uint8_t> work;
+        bool decoded = false, levels = false;
+        {
+            const std::lock_guard lock(mutex);
+            decoded = whole;
+            levels = withLevels;
+            if (decoded) work = std::move(pixels);
+        }
+        Texture::Shown where;
+        if (!decoded) {
+            work = DecodeFile(*bytes, size);
+            Premultiply(work);
+            if (work.size() == bytesDecoded()) where = Texture::ShownOf(work.data(), size);
+        }
+        const bool full = work.size() == bytesDecoded();
+        if (levels && full) AddSmallerLevels(work, size);
         const std::lock_guard lock(mutex);
-        pixels = std::move(decoded);
-        shown = where;
+        pixels = std::move(work);
+        if (!decoded) {
+            shown = where;
+            whole = full;
+        }
         done = true;
         finished.notify_all();
     }
@@ -145,13 +167,18 @@ public:
         return loader;
     }
 
-    void Add(const std::shared_ptr<Texture::Decoding>& decoding) {
+    /// `first` for a picture that a draw waits for.
+    void Add(const std::shared_ptr<Texture::Decoding>& decoding, bool first = false) {
         {
             const std::lock_guard lock(m_mutex);
             if (m_threads.empty()) {
                 for (int i = 0; i < kThreads; ++i) m_threads.emplace_back([this] { Work(); });
             }
-            m_queue.push_back(decoding);
+            if (first) {
+                m_queue.push_front(decoding);
+            } else {
+                m_queue.push_back(decoding);
+            }
             ++m_asked;
         }
         m_wake.notify_one();
@@ -253,7 +280,11 @@ private:
                 const std::lock_guard lock(m_mutex);
                 m_decodingBytes -= next->bytesDecoded();
                 --m_busy;
-                if (!next->taken) m_waiting.push_back(next);
+                // A second turn, for the smaller levels, finds it listed already.
+                if (!next->taken &&
+                    std::ranges::none_of(m_waiting, [&](const auto& held) { return held.lock() == next; })) {
+                    m_waiting.push_back(next);
+                }
                 ++m_done;
             }
             m_idle.notify_all();
@@ -444,10 +475,12 @@ int Texture::LevelsUnseen() const {
     return count;
 }
 
-bool Texture::NeedsMipmaps() const {
+bool Texture::NeedsMipmaps() const { return NeedsMipmapsAt(m_uploadedWidth); }
+
+bool Texture::NeedsMipmapsAt(int uploadedWidth) const {
     if (m_single) return false;
-    if (m_drawnUnmeasured || m_smallestScale <= 0 || m_uploadedWidth <= 0) return true;
-    return m_smallestScale * float(m_width) / float(m_uploadedWidth) < 0.75f;
+    if (m_drawnUnmeasured || m_smallestScale <= 0 || uploadedWidth <= 0) return true;
+    return m_smallestScale * float(m_width) / float(uploadedWidth) < 0.75f;
 }
 
 void Texture::MakeMipmaps() {
@@ -508,6 +541,20 @@ bool Texture::UploadDecoded(bool now) {
     {
         std::unique_lock lock(m_decoding->mutex);
         now = now || g_lockstep || g_wholeFrame;
+        // Past a scene's first frame a draw does not stop for the smaller levels that a large picture needs: the
+        // loader makes them as it decodes the picture, or in a turn of their own once it has, and the picture goes up
+        // a frame later.
+        const bool levelsThere = m_decoding->done && m_decoding->pixels.size() == BytesWithLevels({m_width, m_height});
+        const bool levelsAhead =
+            !now && m_decoding->bytesDecoded() > kLevelsHereBytes && NeedsMipmapsAt(m_width) && !levelsThere;
+        if (levelsAhead) m_decoding->withLevels = true;
+        if (levelsAhead && m_decoding->done && m_decoding->whole) {
+            m_decoding->done = false;
+            m_decoding->wanted = true;
+            lock.unlock();
+            PictureLoader::Get().Add(m_decoding, true);
+            return false;
+        }
         if (!m_decoding->done) {
             // A draw waits for it: it goes before pictures that are only expected to show.
             const bool first = !m_decoding->wanted.exchange(true);
@@ -521,7 +568,7 @@ bool Texture::UploadDecoded(bool now) {
         g_uploadedThisFrame = true;
         pixels = std::move(m_decoding->pixels);
         m_decoding->taken = true;
-        if (pixels.size() == m_decoding->bytesDecoded()) {
+        if (m_decoding->whole) {
             m_shown = m_decoding->shown;
             m_shownKnown = true;
         }
@@ -540,9 +587,10 @@ bool Texture::UploadDecoded(bool now) {
     m_growing = false;
     const bool had = m_mipmapped;
     m_mipmapped = NeedsMipmaps();
-    // Past a scene's first frame, which waits for all its pictures anyway, the smaller levels are made here rather than
-    // by the GPU, whose own way waits for all that the frame drew so far. Made on the loader's threads, they would add
-    // a third to every picture waiting to go up; in the first frame, the GPU's way takes less memory.
+    // Past a scene's first frame, which waits for all its pictures anyway, the smaller levels are made without the
+    // GPU, whose own way waits for all that the frame drew so far: for a large picture on the loader's threads, once a
+    // draw has said how small it shows (not ahead, where they would add a third to every picture waiting to go up),
+    // and here for a small one or a draw that cannot wait. In the first frame, the GPU's way takes less memory.
     if (m_mipmapped && !g_wholeFrame) AddSmallerLevels(pixels, size);
     GLsizei levels = 1;
     for (Vec2i at = size; at.x > 1 || at.y > 1; at = glm::max(at / 2, Vec2i(1))) ++levels;
@@ -727,11 +775,11 @@ Texture::Shown Texture::ShownOf(const uint8_t* rgba, Vec2i size) {
 }
 
 const Texture::Shown* Texture::shown() const {
-    // Decoded ahead of its first draw: known before it goes up, on the clock. In lockstep only from the frame it goes up
-    // in, as when the loader finishes must not change what a frame draws.
+    // Decoded ahead of its first draw: known before it goes up, on the clock. In lockstep only from the frame it goes
+    // up in, as when the loader finishes must not change what a frame draws.
     if (!m_shownKnown && m_encoded && m_decoding && !g_lockstep) {
         const std::lock_guard lock(m_decoding->mutex);
-        if (m_decoding->done && m_decoding->pixels.size() == m_decoding->bytesDecoded()) {
+        if (m_decoding->done && m_decoding->whole) {
             m_shown = m_decoding->shown;
             m_shownKnown = true;
         }

@@ -118,6 +118,8 @@ public:
 private:
     /// Whether it is drawn smaller than its texels on the GPU, so that it needs their smaller levels.
     bool NeedsMipmaps() const;
+    /// The same, were `uploadedWidth` texels across on the GPU.
+    bool NeedsMipmapsAt(int uploadedWidth) const;
     /// How many of its largest levels the draws of its scene's first frame never sample, so that it can go up
     /// without them.
     int LevelsUnseen() const;

@@ -72,7 +72,9 @@ TEST_F(FigureLook, OneHundredCubesTakeAHandfulOfDrawCalls) {
     Shoot("hundred");
     ASSERT_TRUE(hundred.IsReady());
     EXPECT_EQ(hundred.Cubes().size(), 100u);
-    EXPECT_LE(Renderer::lastFrame().drawCalls, 12);
+    // A mesh draws in one call for each of its levels that the figure's parts are seen at: the eyes at the back are
+    // smaller than those in front.
+    EXPECT_LE(Renderer::lastFrame().drawCalls, 14);
 }
 
 TEST_F(FigureLook, NoLightShowsBetweenTheCubesOfAFigure) {

@@ -33,6 +33,20 @@ protected:
     static bool Near(Color a, Color b) {
         return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
     }
+    /// A picture file of stripes a texel wide, white and clear in turn, of odd size: drawn at an eighth of its size,
+    /// each pixel is half white.
+    static std::string StripesFile(Vec2i size) {
+        std::vector<uint8_t> stripes(size_t(size.x) * size.y * 4, 0);
+        for (size_t i = 0; i < stripes.size(); i += 8) std::fill_n(&stripes[i], 4, uint8_t(255));
+        const auto file =
+            std::filesystem::temp_directory_path() / ("tallycubes-stripes-" + std::to_string(getpid()) + ".png");
+        EXPECT_TRUE(WritePng(file.string(), size.x, size.y, stripes));
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        std::filesystem::remove(file);
+        return bytes;
+    }
     GameObject* canvas = nullptr;
 };
 
@@ -215,18 +229,8 @@ TEST_F(CanvasDrawing, APictureFileIsDecodedOnceAheadOfDrawingWhateverSizeItGrows
 }
 
 TEST_F(CanvasDrawing, APictureDrawnSmallShowsSmallerLevelsMadeWithoutTheGpu) {
-    // Stripes a texel wide, white and clear in turn, on a picture of odd size: drawn at an eighth of its size, each
-    // pixel is half white.
     const Vec2i size{129, 65};
-    std::vector<uint8_t> stripes(size_t(size.x) * size.y * 4, 0);
-    for (size_t i = 0; i < stripes.size(); i += 8) std::fill_n(&stripes[i], 4, uint8_t(255));
-    const auto file =
-        std::filesystem::temp_directory_path() / ("tallycubes-stripes-" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(WritePng(file.string(), size.x, size.y, stripes));
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    std::filesystem::remove(file);
+    const std::string bytes = StripesFile(size);
     Draw();  // past the first frame of the scene, which waits for all it shows
     const int madeOnGpu = Texture::levelsMadeOnGpu();
     Image& small = Box(*canvas, {0, 0}, {16, 8}, Color{1, 1, 1, 1});
@@ -234,6 +238,37 @@ TEST_F(CanvasDrawing, APictureDrawnSmallShowsSmallerLevelsMadeWithoutTheGpu) {
     const auto frame = Draw();
     EXPECT_EQ(Texture::levelsMadeOnGpu(), madeOnGpu) << "the frame waits for no levels to be made";
     EXPECT_TRUE(Near(frame.Pixel(640, 360), Color{0.5f, 0.5f, 0.5f, 1})) << frame.Pixel(640, 360).r;
+}
+
+TEST_F(CanvasDrawing, OnTheClockTheLoaderMakesTheSmallerLevelsOfALargePictureThatPopsInSmall) {
+    Texture::SetLockstep(false);
+    Draw();
+    // Decoded ahead while they wait, flat, to pop in: nothing said yet how small they show. Each is drawn at an eighth
+    // of its size, a large picture on the left and an icon on the right.
+    const auto popping = [&](Vec2i size, Vec2 at) -> Image& {
+        Image& image = Box(*canvas, at, Vec2(size) / 8.0f, Color{1, 1, 1, 1});
+        image.sprite = Sprite::Create(Texture::FromImage(StripesFile(size)), {Vec2(0), Vec2(size)});
+        image.transform().SetLocalScale(Vec3(0));
+        return image;
+    };
+    Image& large = popping({513, 257}, {-200, 0});
+    Image& icon = popping({129, 65}, {200, 0});
+    Draw();
+    Texture::WaitForDecoding();
+    // They pop in while the loader is held: the frame makes the icon's levels, but does not stop for the large one's.
+    large.transform().SetLocalScale(Vec3(1));
+    icon.transform().SetLocalScale(Vec3(1));
+    Texture::HoldDecoding(true);
+    const auto meeting = Draw();
+    Texture::HoldDecoding(false);
+    const bool largeUpAtOnce = large.sprite->texture()->uploaded();
+    Texture::WaitForDecoding();
+    const auto after = Draw();
+    Texture::SetLockstep(true);
+    EXPECT_FALSE(largeUpAtOnce);
+    EXPECT_TRUE(Near(meeting.Pixel(640 - 200, 360), Color{0, 0, 0, 1})) << "left out for the loader";
+    EXPECT_TRUE(Near(meeting.Pixel(640 + 200, 360), Color{0.5f, 0.5f, 0.5f, 1})) << meeting.Pixel(640 + 200, 360).r;
+    EXPECT_TRUE(Near(after.Pixel(640 - 200, 360), Color{0.5f, 0.5f, 0.5f, 1})) << after.Pixel(640 - 200, 360).r;
 }
 
 TEST_F(CanvasDrawing, OnTheClockPicturesThatAreNotReadyWaitAndUploadsAreSpreadOverFrames) {
