@@ -318,11 +318,20 @@ void Request(std::vector<std::string> addresses, Delivery delivery) {
     }
     order->urgent = urgent;
     if (!missing.empty()) {
-        const std::lock_guard lock(all.mutex);
-        order->remaining = int(missing.size());
-        for (const size_t index : missing) all.queue.emplace_back(order, index);
+        {
+            const std::lock_guard lock(all.mutex);
+            order->remaining = int(missing.size());
+            for (const size_t index : missing) all.queue.emplace_back(order, index);
+        }
+        // Only as many loaders as there are new entries are woken: a scene asks for hundreds of things at once, most
+        // of them already here, and waking every loader for each costs the main thread a system call and the loaders
+        // a fight for the queue's lock.
+        if (missing.size() == 1) {
+            all.work.notify_one();
+        } else {
+            all.work.notify_all();
+        }
     }
-    all.work.notify_all();
     all.orders.push_back(std::move(order));
 }
 
