@@ -178,10 +178,16 @@ void Work(std::shared_ptr<const Pack> pack) {
         }
         auto& [order, index] = job;
         Shared<Asset> asset = LoadEntry(*pack, order->addresses[index], 0);
-        const std::lock_guard lock(all.mutex);
-        order->results[index] = std::move(asset);
-        --order->remaining;
-        all.finished.notify_all();
+        {
+            const std::lock_guard lock(all.mutex);
+            order->results[index] = std::move(asset);
+            --order->remaining;
+            // Let go of the order while the list of orders still holds it: held past the lock, it would keep what it
+            // carries alive after its delivery for as long as this thread is kept from running, and a sound that has
+            // played, or a picture its scene let go of, would stay in memory and be found again in place of loaded.
+            order.reset();
+            all.finished.notify_all();
+        }
     }
 }
 
