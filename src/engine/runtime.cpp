@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <future>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -84,6 +85,9 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, kTrimWhileLoading);
 #endif
+    // The pack's catalogue is read while the window and its driver come up, which take far longer, so that the
+    // first picture waits for neither alone.
+    auto pack = std::async(std::launch::async, OpenPack, options.pack);
     m_systems->headless = options.headless;
     // The game ends in order on a signal, as when its window is closed; a run without a window is a tool's or a
     // test's, which a signal stops at once.
@@ -95,9 +99,15 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     Online::Configure(options.config);
     Log::SetFile((Paths::State() / "tallycubes.log").string());
     Random::Seed(options.seed.value_or(std::random_device{}()));
-    const auto pack = OpenPack(options.pack);
-    m_systems->window =
-        std::make_unique<Window>(Window::Options{"Tallycubes", options.size, options.fullscreen, options.headless});
+    try {
+        m_systems->window =
+            std::make_unique<Window>(Window::Options{"Tallycubes", options.size, options.fullscreen, options.headless});
+    } catch (...) {
+        // Damaged content is told of first, as it always was.
+        pack.get();
+        throw;
+    }
+    const std::shared_ptr<const Pack> opened = pack.get();
     Input::Install();
     Window* window = m_systems->window.get();
     Input::SetEventListener([window](const SDL_Event& event) { window->HandleEvent(event); });
@@ -106,7 +116,7 @@ Runtime::Runtime(const RuntimeOptions& options) : m_systems(std::make_unique<Sys
     // On the clock, a picture that is still being decoded turns up a frame later rather than holding the frame up.
     Texture::SetLockstep(options.headless);
     RegisterMediaKinds();
-    Content::Mount(pack, options.headless);
+    Content::Mount(opened, options.headless);
 }
 
 Runtime::~Runtime() {

@@ -178,10 +178,16 @@ void Work(std::shared_ptr<const Pack> pack) {
         }
         auto& [order, index] = job;
         Shared<Asset> asset = LoadEntry(*pack, order->addresses[index], 0);
-        const std::lock_guard lock(all.mutex);
-        order->results[index] = std::move(asset);
-        --order->remaining;
-        all.finished.notify_all();
+        {
+            const std::lock_guard lock(all.mutex);
+            order->results[index] = std::move(asset);
+            --order->remaining;
+            // Let go of the order while the list of orders still holds it: held past the lock, it would keep what it
+            // carries alive after its delivery for as long as this thread is kept from running, and a sound that has
+            // played, or a picture its scene let go of, would stay in memory and be found again in place of loaded.
+            order.reset();
+            all.finished.notify_all();
+        }
     }
 }
 
@@ -318,11 +324,20 @@ void Request(std::vector<std::string> addresses, Delivery delivery) {
     }
     order->urgent = urgent;
     if (!missing.empty()) {
-        const std::lock_guard lock(all.mutex);
-        order->remaining = int(missing.size());
-        for (const size_t index : missing) all.queue.emplace_back(order, index);
+        {
+            const std::lock_guard lock(all.mutex);
+            order->remaining = int(missing.size());
+            for (const size_t index : missing) all.queue.emplace_back(order, index);
+        }
+        // Only as many loaders as there are new entries are woken: a scene asks for hundreds of things at once, most
+        // of them already here, and waking every loader for each costs the main thread a system call and the loaders
+        // a fight for the queue's lock.
+        if (missing.size() == 1) {
+            all.work.notify_one();
+        } else {
+            all.work.notify_all();
+        }
     }
-    all.work.notify_all();
     all.orders.push_back(std::move(order));
 }
 

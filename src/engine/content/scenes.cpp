@@ -69,6 +69,10 @@ SceneLoad Load(const std::string& name, bool allowActivation) {
         stage->coming->scene.reset();
     }
     stage->coming = state;
+    // What the running scene's loads left behind goes back to the system while the next one loads. Not as the next
+    // one takes over: the old scene's objects, just freed, would be handed back only to be taken again at once, and
+    // walking the heaps then holds up the new scene's every allocation for milliseconds.
+    Content::HandBackFreed();
     if (!Content::Exists(state->address)) {
         Log::Error("[Scenes] there is no scene '{}'", name);
         Strand(name);
@@ -114,9 +118,6 @@ void Update() {
     SceneBuilder builder(stage->active->data, World::sceneRoot());
     builder.Wake();
     state->done = true;
-    // The old scene's pictures were decoded on the loader's threads; hand what they freed back to the system, so that
-    // going to and fro between scenes does not grow the game.
-    Content::HandBackFreed();
 }
 
 void SetHome(const std::string& home) {
