@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 using Hub::HubGlobals;
 
@@ -42,30 +43,18 @@ std::string Show(const Rect& rect) {
 }
 
 /// The main menu or a land, settled, on a screen of one shape: the buttons held in its corners and the sky behind them.
-class HubScreenOnScreen : public ::testing::TestWithParam<Shape> {
+class HubScreenOnScreen : public ::testing::TestWithParam<Shape>, protected PlaytestGame {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-hub-layout-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 5;
-        options.runtime.dataDir = m_folder;
-        options.runtime.size = GetParam().size;
-        m_game = std::make_unique<Playtest>(options);
         // The seasonal buttons slide into the menu's bottom corners last.
-        m_game->Handle("step 12");
+        StartGame("hub-layout", 5, 12, GetParam().size);
         if (GetParam().land > 0) {
             HubGlobals::LoadPathwayMenu(GetParam().land - 1);
             m_game->Handle("step 8");
             ASSERT_EQ(Scenes::activeName(), HubGlobals::PathwaySceneName(GetParam().land - 1));
         }
     }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { EndGame(); }
 
     struct Corner {
         std::string path;
@@ -111,8 +100,6 @@ protected:
         return props;
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 // A corner button stands clear of the window's edges by as much as the way back does.

@@ -17,7 +17,7 @@
 class PlaytestGame {
 public:
     /// `name` tells this test's profile folder from the others'.
-    void StartGame(const std::string& name, uint32_t seed, float settle = 4) {
+    void StartGame(const std::string& name, uint32_t seed, float settle = 4, Vec2i size = {1280, 720}) {
         m_folder = std::filesystem::temp_directory_path() / ("tallycubes-" + name + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(m_folder);
         Options options;
@@ -25,6 +25,7 @@ public:
         options.runtime.headless = true;
         options.runtime.seed = seed;
         options.runtime.dataDir = m_folder;
+        options.runtime.size = size;
         m_game = std::make_unique<Playtest>(options);
         m_game->Handle("step " + std::to_string(settle));
     }

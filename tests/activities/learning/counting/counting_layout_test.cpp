@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
@@ -40,19 +41,10 @@ struct Screen {
 };
 
 /// A question's beds or buses and groups as the game lays them out on a screen of that shape, once they have popped in.
-class CountingLayoutOnScreen : public ::testing::TestWithParam<Screen> {
+class CountingLayoutOnScreen : public ::testing::TestWithParam<Screen>, protected PlaytestGame {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-counting-layout-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 5;
-        options.runtime.dataDir = m_folder;
-        options.runtime.size = GetParam().size;
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 4");
+        StartGame("counting-layout", 5, 4, GetParam().size);
         ASSERT_NE(m_game->Handle(std::string("launch ") + GetParam().record).find("\"ok\":true"), std::string::npos);
         for (int i = 0; i < 60 && !Question(); ++i) m_game->Handle("step 0.5");
         m_game->Handle("step 6");
@@ -61,10 +53,7 @@ protected:
             m_game->Handle("step 1");
         }
     }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { EndGame(); }
     static CountingStateQuestion* Question() {
         const auto activity = World::Find<CountingActivity>();
         const auto machine = activity ? activity->gameObject().Get<StateMachine>() : nullptr;
@@ -72,8 +61,6 @@ protected:
         return current ? current->FindComponent<CountingStateQuestion>() : nullptr;
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 TEST_P(CountingLayoutOnScreen, EverythingIsInViewApartBigEnoughAndALetGoGroupLandsInItsBed) {

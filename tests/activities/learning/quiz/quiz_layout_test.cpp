@@ -12,32 +12,21 @@
 #include "hub/media/simple_video_player.h"
 #include "playtest/playtest.h"
 #include "support/paths.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
 /// The quiz's intro clip as it plays, slid in, on a screen of one shape.
-class QuizIntroOnScreen : public ::testing::TestWithParam<Vec2i> {
+class QuizIntroOnScreen : public ::testing::TestWithParam<Vec2i>, protected PlaytestGame {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("tallycubes-quiz-layout-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_folder);
-        Options options;
-        options.runtime.pack = PackFile();
-        options.runtime.headless = true;
-        options.runtime.seed = 5;
-        options.runtime.dataDir = m_folder;
-        options.runtime.size = GetParam();
-        m_game = std::make_unique<Playtest>(options);
-        m_game->Handle("step 4");
+        StartGame("quiz-layout", 5, 4, GetParam());
         ASSERT_NE(m_game->Handle("launch quiz_bonds_2").find("\"ok\":true"), std::string::npos);
         for (int i = 0; i < 100 && !Clip(); ++i) m_game->Handle("step 0.05");
         // The clip slides in over 0.75 s once its first picture is up, and plays for three seconds.
         m_game->Handle("step 1");
     }
-    void TearDown() override {
-        m_game.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { EndGame(); }
     static GameObject* Clip() {
         const auto player = World::Find<SimpleVideoPlayer>();
         GameObject* clip = player ? &player->gameObject() : nullptr;
@@ -57,8 +46,6 @@ protected:
         return Rect{glm::min(a, b), glm::max(a, b)};
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<Playtest> m_game;
 };
 
 // While the clip plays a child must still see the way back and the sound button whole, and a tap on any part of them
