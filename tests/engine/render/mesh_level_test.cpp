@@ -55,16 +55,7 @@ TEST(MeshLevels, EachLighterLevelHasFewerTrianglesAndServesOnlySmallerSizes) {
 
 class MeshLevelDrawing : public RenderFixture {
 protected:
-    /// An orthographic camera that shows 3.2 × 1.8 world units, one unit 100 pixels.
-    static Camera& MakeCamera() {
-        auto& object = GameObject::Create("Camera");
-        object.transform().SetPosition({0, 0, -10});
-        auto& camera = object.Add<Camera>();
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(0.9f);
-        camera.SetBackgroundColor(Color{0.2f, 0.5f, 0.9f, 1});
-        return camera;
-    }
+    static Camera& MakeCamera() { return MakeOrthographicCamera(Color{0.2f, 0.5f, 0.9f, 1}); }
     /// A frame with one ball of `mesh`, `pixels` across, turned a little.
     static Renderer::Frame Ball(const Shared<Mesh>& mesh, float pixels) {
         auto& ball = GameObject::Create("Ball");

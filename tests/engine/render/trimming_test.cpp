@@ -15,16 +15,7 @@ protected:
         Batcher::TrimPictures(true);
         RenderFixture::TearDown();
     }
-    /// An orthographic camera that shows 3.2 × 1.8 world units, one unit 100 pixels, on a grey ground.
-    static Camera& MakeCamera() {
-        auto& object = GameObject::Create("Camera");
-        object.transform().SetPosition({0, 0, -10});
-        auto& camera = object.Add<Camera>();
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(0.9f);
-        camera.SetBackgroundColor(Color{0.3f, 0.4f, 0.5f, 1});
-        return camera;
-    }
+    static Camera& MakeCamera() { return MakeOrthographicCamera(Color{0.3f, 0.4f, 0.5f, 1}); }
     /// A picture file of `texels` square with clear margins: a hard-edged disc of half its size, off centre so that
     /// each margin is another width, with a soft rim. Its smaller levels spread the hard edge some texels out.
     static Shared<Sprite> Disc(int texels) {
