@@ -81,17 +81,22 @@ TEST_F(PixelFacts, SortingLayerAndOrderBeatDistance) {
     EXPECT_TRUE(Near(Draw().Pixel(160, 90), Color{1, 0, 0, 1}));
 }
 
+/// A square white picture `texels` across in a red frame `frame` texels thick, sliced `border` texels in from each edge.
+Shared<Sprite> FramedPanel(int texels, int frame, float border) {
+    auto texture = Texture::Create(texels, texels);
+    for (int y = 0; y < texels; ++y) {
+        for (int x = 0; x < texels; ++x) {
+            const bool red = x < frame || y < frame || x >= texels - frame || y >= texels - frame;
+            texture->SetPixel(x, y, red ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
+        }
+    }
+    return Sprite::Create(texture, {Vec2(0), Vec2(float(texels))}, Vec2(0.5f), 100, Vec4(border));
+}
+
 TEST_F(PixelFacts, SlicedSpriteKeepsItsCorners) {
     MakeCamera();
     // White with a 10-texel red frame, stretched to 3 × 1.6 units: the frame stays 10 pixels thick.
-    auto texture = Texture::Create(40, 40);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 40; ++x) {
-            const bool frame = x < 10 || y < 10 || x >= 30 || y >= 30;
-            texture->SetPixel(x, y, frame ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
-        }
-    }
-    auto& panel = Place(Sprite::Create(texture, {Vec2(0), Vec2(40)}, Vec2(0.5f), 100, Vec4(10)), {0, 0, 0});
+    auto& panel = Place(FramedPanel(40, 10, 10), {0, 0, 0});
     panel.drawMode = SpriteDrawMode::Sliced;
     panel.size = {3, 1.6f};
     const auto frame = Draw();
@@ -109,14 +114,7 @@ TEST_F(PixelFacts, SlicedSpriteSmallerThanItsMiddleKeepsItsFrameSharp) {
     // A 4-texel red frame around white, its borders 24 texels, drawn at 50 × 50 pixels: the middle's 16 texels
     // squeeze into 2 pixels each way. The frame halfway along a side must look as it does beside the corners,
     // not smeared into the white as a picture shrunk eightfold would be.
-    auto texture = Texture::Create(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const bool frame = x < 4 || y < 4 || x >= 60 || y >= 60;
-            texture->SetPixel(x, y, frame ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
-        }
-    }
-    auto& panel = Place(Sprite::Create(texture, {Vec2(0), Vec2(64)}, Vec2(0.5f), 100, Vec4(24)), {0, 0, 0});
+    auto& panel = Place(FramedPanel(64, 4, 24), {0, 0, 0});
     panel.drawMode = SpriteDrawMode::Sliced;
     panel.size = {0.5f, 0.5f};
     Draw();
