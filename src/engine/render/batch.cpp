@@ -28,6 +28,14 @@ float Reach(float least, bool turned) {
     return std::exp2(level + 1);
 }
 
+/// The level of a picture drawn at `least` screen pixels a texel along the axis that shrinks it most whose texels
+/// are 1 to 2 a pixel; -1 when how large it shows cannot be told.
+int LevelAt(float least) {
+    if (!(least > 0) || !std::isfinite(least)) return -1;
+    if (least >= 1) return 0;
+    return std::min(int(std::floor(std::log2(1 / least))), 15);
+}
+
 /// Room for a rectangle cut by eight sides, which leaves at most eight corners, and for rounding.
 constexpr int kMostCorners = 16;
 
@@ -201,6 +209,10 @@ void Batcher::Picture(const Mat4& matrix, Rect local, Rect uv, Color color, cons
     SpriteVariant variant(look.outlineThickness > 0 ? SpriteVariant::Outline : SpriteVariant::Picture);
     // A flat colour has no gradient to band; a scale that cannot be told is taken as stretched.
     variant.dither = m_texture && m_texture != White() && !(shown > 0 && shown < kStretched);
+    // Pictures of one texture at other sizes go in runs of their own, each read from its level.
+    if (s_pickLevels && m_texture && m_texture != White()) {
+        variant.level = int8_t(LevelAt(std::min(scales.x, scales.y)));
+    }
     SetVariant(variant);
     if (m_texture) {
         // An outline reaches a number of the GPU's texels, so an outlined picture stays whole.

@@ -41,6 +41,9 @@ struct SpriteVariant {
     bool grey = false;
     /// Some of its pictures leave out their texels at or below an alpha.
     bool cutoff = false;
+    /// The one level of the picture's own (0 its full size) that its pictures are read from, where they are all drawn
+    /// at one steady size that a batcher could tell; -1 lets the GPU choose for each pixel and blend two levels.
+    int8_t level = -1;
 
     constexpr SpriteVariant(Kind drawn = Picture) : kind(drawn) {}
     bool operator==(const SpriteVariant&) const = default;
@@ -88,6 +91,10 @@ public:
 
     /// Off draws every picture's whole rectangle, clear texels and all, as a check.
     static void TrimPictures(bool allowed);
+    /// On, a picture drawn smaller than its texels is read from one level, that of 1 to 2 texels a pixel, rather than
+    /// blended from two: on a software rasteriser, which pays for the second level and for finding them in every
+    /// pixel.
+    static void PickLevels(bool allowed) { s_pickLevels = allowed; }
 
 private:
     void Push(const SpriteVertex (&corners)[4]);
@@ -99,6 +106,7 @@ private:
     /// out, or when it cannot be told what shows; none when nothing does.
     size_t Trimmed(const Mat4& matrix, Rect local, Rect uv, float least, Vec2 (&places)[8], Vec2 (&uvs)[8]) const;
     static inline bool s_trim = true;
+    static inline bool s_pickLevels = false;
     /// Tells a frame that is being kept what these vertices draw and where, and how many indices draw them.
     void NotePiece(const SpriteVertex* vertices, size_t count, size_t indices);
     /// Leaves the `count` vertices from `first` where they were last frame when they have hardly moved since.

@@ -206,6 +206,8 @@ struct Programs {
     GLuint spriteArray = 0, spriteVertices = 0, spriteIndices = 0;
     GLuint meshArray = 0, instances = 0;
     GLuint copy = 0, copyArray = 0, copyVertices = 0;
+    /// Reads a picture from one level that a draw chose, whichever its own filter.
+    GLuint oneLevel = 0;
     /// Bytes each stream buffer can hold: it grows to the largest draw and stays, so that a draw refills it in place
     /// rather than have the driver free and allocate its store again, several times a frame.
     size_t spriteVertexBytes = 0, spriteIndexBytes = 0, instanceBytes = 0;
@@ -284,6 +286,10 @@ Programs& Ready() {
 
     glGenVertexArrays(1, &p.meshArray);
     glGenBuffers(1, &p.instances);
+
+    glGenSamplers(1, &p.oneLevel);
+    glSamplerParameteri(p.oneLevel, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(p.oneLevel, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
     p.copy = Link(kCopyVertex, kCopyFragment);
     glUseProgram(p.copy);
@@ -406,6 +412,18 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     glActiveTexture(GL_TEXTURE0);
     // A picture that is not up yet is left out of this frame, but a mask's shape is never left out.
     if (!texture.Bind(writes)) return;
+    // One level, the same for every pixel, spares the rasteriser finding it and reading and blending a second.
+    const bool oneLevel = variant.level >= 0 && texture.uploadedLevels() > 1;
+    if (oneLevel) {
+        const auto level =
+            float(std::clamp(int(variant.level) - texture.levelsLeftOut(), 0, texture.uploadedLevels() - 1));
+        const GLint wrap = texture.wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(p.oneLevel, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(p.oneLevel, GL_TEXTURE_WRAP_T, wrap);
+        glSamplerParameterf(p.oneLevel, GL_TEXTURE_MIN_LOD, level);
+        glSamplerParameterf(p.oneLevel, GL_TEXTURE_MAX_LOD, level);
+        glBindSampler(0, p.oneLevel);
+    }
     ApplyStencil(stencil);
     glBindVertexArray(p.spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, p.spriteVertices);
@@ -432,6 +450,7 @@ void IssueSprites(const Mat4& viewProjection, const std::vector<SpriteVertex>& v
     }
     glBindVertexArray(0);
     ApplyStencil({});
+    if (oneLevel) glBindSampler(0, 0);
 }
 
 /// `dither` for a draw with a figure large enough on the window for its light to band.

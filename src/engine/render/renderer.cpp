@@ -352,6 +352,8 @@ void Draw() {
     Gpu::BeginRecording(size);
     const Color black{0, 0, 0, 1};
     Gpu::Clear(&black, true, true);
+    // A graphics card blends two levels at no cost; a software rasteriser pays for it in every pixel.
+    Batcher::PickLevels(SoftwareRasteriser());
     Batcher batcher;
     for (const auto& camera : Camera::All()) {
         ClearFor(*camera);

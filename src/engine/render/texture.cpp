@@ -477,6 +477,22 @@ int Texture::LevelsUnseen() const {
 
 bool Texture::NeedsMipmaps() const { return NeedsMipmapsAt(m_uploadedWidth); }
 
+int Texture::uploadedLevels() const {
+    if (!m_mipmapped || m_uploadedWidth <= 0) return m_uploadedWidth > 0 ? 1 : 0;
+    int levels = 1;
+    for (int most = std::max(m_uploadedWidth, m_uploadedHeight); most > 1; most /= 2) ++levels;
+    return levels;
+}
+
+int Texture::levelsLeftOut() const {
+    int count = 0;
+    while (m_uploadedWidth > 0 && count < 30 &&
+           (std::max(m_width >> count, 1) > m_uploadedWidth || std::max(m_height >> count, 1) > m_uploadedHeight)) {
+        ++count;
+    }
+    return count;
+}
+
 bool Texture::NeedsMipmapsAt(int uploadedWidth) const {
     if (m_single) return false;
     if (m_drawnUnmeasured || m_smallestScale <= 0 || uploadedWidth <= 0) return true;

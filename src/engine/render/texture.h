@@ -79,6 +79,10 @@ public:
     bool uploaded() const { return m_uploadedWidth > 0; }
     /// The texels it holds on the GPU across.
     int uploadedWidth() const { return m_uploadedWidth; }
+    /// How many levels it holds on the GPU: 1 without smaller ones.
+    int uploadedLevels() const;
+    /// How many of its own largest levels it went up without.
+    int levelsLeftOut() const;
     /// Tells it that it was just drawn at `pixelsPerTexel` screen pixels a texel, so that it makes its smaller levels
     /// only once it is drawn smaller than its texels.
     void NoteDrawnScale(float pixelsPerTexel);

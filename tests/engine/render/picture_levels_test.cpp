@@ -34,10 +34,17 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    /// Stripes a texel wide, white and clear in turn: drawn smaller than its texels, each pixel is half white.
-    std::string StripesFile(int size) const {
+    /// Upright stripes `width` texels wide, white and clear in turn.
+    static std::vector<uint8_t> Stripes(int size, int width) {
         std::vector<uint8_t> stripes(size_t(size) * size * 4, 0);
-        for (size_t i = 0; i < stripes.size(); i += 8) std::fill_n(&stripes[i], 4, uint8_t(255));
+        for (size_t i = 0; i < stripes.size() / 4; ++i) {
+            if (i % size_t(2 * width) < size_t(width)) std::fill_n(&stripes[i * 4], 4, uint8_t(255));
+        }
+        return stripes;
+    }
+    /// Stripes a texel wide, white and clear in turn: drawn smaller than its texels, each pixel is half white.
+    std::string StripesFile(int size, int width = 1) const {
+        const std::vector<uint8_t> stripes = Stripes(size, width);
         const auto file = m_folder / "stripes.png";
         EXPECT_TRUE(WritePng(file.string(), size, size, stripes));
         std::ifstream in(file, std::ios::binary);
@@ -55,6 +62,15 @@ protected:
         auto& image = object.Add<Image>();
         image.sprite = Sprite::Create(Texture::FromImage(bytes), {Vec2(0), Vec2(256)});
         return image;
+    }
+    /// The most and least red along the middle row of the picture drawn in a square of `side` pixels.
+    static std::pair<float, float> RedAcross(const Renderer::Frame& frame, int side) {
+        float most = 0, least = 1;
+        for (int x = 640 - side / 2 + 3; x < 640 + side / 2 - 3; ++x) {
+            most = std::max(most, frame.Pixel(x, 360).r);
+            least = std::min(least, frame.Pixel(x, 360).r);
+        }
+        return {most, least};
     }
     static bool HalfWhite(Color color) { return std::abs(color.r - 0.5f) < 0.03f; }
 
@@ -97,6 +113,20 @@ TEST_F(PictureLevels, DrawnLargerLaterItShowsWhatItHasUntilItGoesUpWhole) {
     const auto whole = Draw();
     const float left = whole.Pixel(640 - 100, 360).r, right = whole.Pixel(640 - 99, 360).r;
     EXPECT_GT(std::abs(left - right), 0.8f) << left << " " << right;
+}
+
+TEST_F(PictureLevels, APictureShownWellBelowItsSizeIsReadFromTheLevelOfOneToTwoTexelsAPixel) {
+    // Stripes two texels wide: its next level has them a texel wide, the one after is an even grey. Drawn at 0.35,
+    // between the two, the first shows as stripes; a blend of both would halve their contrast.
+    for (const bool file : {true, false}) {
+        Image& image = SceneWithPicture(StripesFile(256, 2), 90);
+        if (!file) image.sprite = Sprite::Create(Texture::FromPixels(256, 256, Stripes(256, 2)), {Vec2(0), Vec2(256)});
+        const auto frame = Draw();
+        EXPECT_EQ(image.sprite->texture()->uploadedWidth(), file ? 128 : 256);
+        const auto [most, least] = RedAcross(frame, 90);
+        EXPECT_GT(most - least, 0.6f) << (file ? "from a file, up without its largest level" : "its own pixels") << ": "
+                                      << most << " to " << least;
+    }
 }
 
 }  // namespace
