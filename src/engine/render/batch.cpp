@@ -28,12 +28,16 @@ float Reach(float least, bool turned) {
     return std::exp2(level + 1);
 }
 
-/// The level of a picture drawn at `least` screen pixels a texel along the axis that shrinks it most whose texels
-/// are 1 to 2 a pixel; -1 when how large it shows cannot be told.
+/// Past this many texels a pixel of the level it is read from, a picture's hard edges step, and crawl as it turns or
+/// bobs: the next level is read instead, a little softer, as blending the two would mostly have it anyway.
+constexpr float kMostTexelsAPixel = 1.68f;
+
+/// The level of a picture drawn at `least` screen pixels a texel along the axis that shrinks it most whose texels are
+/// from 0.84 to 1.68 a pixel (0 for one drawn larger); -1 when how large it shows cannot be told.
 int LevelAt(float least) {
     if (!(least > 0) || !std::isfinite(least)) return -1;
-    if (least >= 1) return 0;
-    return std::min(int(std::floor(std::log2(1 / least))), 15);
+    const float level = std::floor(std::log2(1 / least) - std::log2(kMostTexelsAPixel) + 1);
+    return int(std::clamp(level, 0.0f, 15.0f));
 }
 
 /// Room for a rectangle cut by eight sides, which leaves at most eight corners, and for rounding.

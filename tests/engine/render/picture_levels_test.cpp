@@ -115,7 +115,7 @@ TEST_F(PictureLevels, DrawnLargerLaterItShowsWhatItHasUntilItGoesUpWhole) {
     EXPECT_GT(std::abs(left - right), 0.8f) << left << " " << right;
 }
 
-TEST_F(PictureLevels, APictureShownWellBelowItsSizeIsReadFromTheLevelOfOneToTwoTexelsAPixel) {
+TEST_F(PictureLevels, APictureShownWellBelowItsSizeIsReadFromOneLevel) {
     // Stripes two texels wide: its next level has them a texel wide, the one after is an even grey. Drawn at 0.35,
     // between the two, the first shows as stripes; a blend of both would halve their contrast.
     for (const bool file : {true, false}) {
