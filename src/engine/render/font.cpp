@@ -304,7 +304,7 @@ const Font::Glyph* Font::FindIndex(unsigned index) {
             glyph.box = {{drawing->left, drawing->top - float(height)}, {drawing->left + float(width), drawing->top}};
             glyph.uv = {Vec2(at) / float(m_atlasSize), Vec2(at + Vec2i(width, height)) / float(m_atlasSize)};
             glyph.empty = false;
-            m_atlas->Apply();
+            m_atlas->ApplyRows(at.y, height);
         } else {
             Log::Error("[Font] the atlas is full; glyph {} is left out", index);
         }

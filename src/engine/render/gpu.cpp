@@ -167,8 +167,12 @@ void main() {
 }
 )";
 
-// The still layers go back into a rectangle texel for texel, unblended: a copy drawn in the frame's own target, so
-// that the rasteriser need not finish its work and switch targets for each rectangle as a blit between two would.
+// The still layers go back into a rectangle texel for texel, unblended: a copy drawn in the frame's own target. On a
+// software rasteriser a blit from the still picture copies the memory itself in half a millisecond, but the frame as
+// a whole then costs more: blitting every rectangle before anything else is drawn took the still menu from about 52 to
+// 64 % of a core, and blitting each in its turn made the rasteriser finish and switch targets for each. Nor is this
+// draw ever taken as a plain copy by the rasteriser's own fast path: with or without depth and stencil in the target,
+// fetched or sampled, each texel is shaded, at about five times the cost of a flat fill.
 constexpr const char* kCopyVertex = R"(
 layout(location = 0) in vec2 a_position;
 void main() { gl_Position = vec4(a_position, 0.0, 1.0); }

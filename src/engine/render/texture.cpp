@@ -33,6 +33,7 @@ std::vector<uint8_t> DecodeFile(const std::string& bytes, Vec2i size);
 
 std::atomic<int> g_decodes{0};
 int g_levelsOnGpu = 0;
+int64_t g_rowsSent = 0;
 
 /// The bytes of a picture of `size` texels with all its smaller levels.
 size_t BytesWithLevels(Vec2i size) {
@@ -335,6 +336,8 @@ int Texture::decodes() { return g_decodes.load(); }
 
 int Texture::levelsMadeOnGpu() { return g_levelsOnGpu; }
 
+int64_t Texture::rowsSent() { return g_rowsSent; }
+
 namespace {
 std::atomic<int> g_alive{0};
 }  // namespace
@@ -386,6 +389,19 @@ unsigned Texture::NextVersion() {
 void Texture::Apply() { Changed(); }
 
 void Texture::Changed() {
+    m_dirty = true;
+    m_dirtyRows = Vec2i(0);
+    m_version = NextVersion();
+}
+
+void Texture::ApplyRows(int first, int count) {
+    const int from = std::clamp(first, 0, m_height), to = std::clamp(first + count, from, m_height);
+    if (from == to) return;
+    // Rows add to rows; once the whole is to go, it all goes.
+    const bool whole = m_dirty && m_dirtyRows.y <= m_dirtyRows.x;
+    if (!whole) {
+        m_dirtyRows = m_dirty ? Vec2i(std::min(m_dirtyRows.x, from), std::max(m_dirtyRows.y, to)) : Vec2i(from, to);
+    }
     m_dirty = true;
     m_version = NextVersion();
 }
@@ -640,9 +656,14 @@ bool Texture::UploadDecoded(bool now) {
 void Texture::UploadOwn() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool same = m_uploadedWidth == m_width && m_uploadedHeight == m_height;
+    // What is up already and unchanged stays: only the rows that changed go.
+    const Vec2i rows = same && m_dirtyRows.y > m_dirtyRows.x ? m_dirtyRows : Vec2i(0, m_height);
+    m_dirtyRows = Vec2i(0);
+    g_rowsSent += rows.y - rows.x;
     if (m_single) {
         if (same) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, m_width, rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
+                            m_pixels.data() + size_t(rows.x) * size_t(m_width));
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_width, m_height, 0, GL_RED, GL_UNSIGNED_BYTE, m_pixels.data());
         }
@@ -650,15 +671,17 @@ void Texture::UploadOwn() {
     } else {
         // Premultiplied on the way up, so that filtering never bleeds the colour of clear texels into edges. An
         // opaque picture, such as a video's, is the same premultiplied and goes up as it is.
+        const size_t rowBytes = size_t(m_width) * 4, start = size_t(rows.x) * rowBytes;
         std::vector<uint8_t> premultiplied;
         if (!m_opaque) {
-            premultiplied = m_pixels;
+            premultiplied.assign(m_pixels.begin() + ptrdiff_t(start),
+                                 m_pixels.begin() + ptrdiff_t(size_t(rows.y) * rowBytes));
             Premultiply(premultiplied);
         }
-        const uint8_t* texels = m_opaque ? m_pixels.data() : premultiplied.data();
+        const uint8_t* texels = m_opaque ? m_pixels.data() + start : premultiplied.data();
         // A picture that changes in place, such as a video's, keeps its storage.
         if (same) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, m_width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         }

@@ -65,6 +65,9 @@ public:
     void SetOpaque(bool opaque) { m_opaque = opaque; }
     /// Sends changed pixels to the GPU before the next draw.
     void Apply();
+    /// Sends only `count` rows from `first` (from the bottom, as the pixels run) before the next draw, when the rest is
+    /// already up as it is: a glyph added to an atlas sends its own rows rather than the whole atlas.
+    void ApplyRows(int first, int count);
 
     /// The GL name, uploading first when needed. 0 while a picture from a file cannot go up yet (it is still being
     /// decoded, or this frame's share of uploads is spent): draw nothing with it then. `now` waits for the decoder and
@@ -114,6 +117,8 @@ public:
     /// How many times in this run the GPU made a picture's smaller levels; those of picture files are made as they go
     /// up, without it.
     static int levelsMadeOnGpu();
+    /// Rows of texels sent to the GPU in this run by textures that keep their own pixels.
+    static int64_t rowsSent();
     /// How many textures are in memory now.
     static int alive();
 
@@ -153,6 +158,8 @@ private:
     /// It went up without its largest levels and is now drawn large enough to need them.
     bool m_growing = false;
     bool m_dirty = true, m_wrapChanged = true, m_single = false;
+    /// The rows to send when only some changed, from the first to past the last; all of them when empty.
+    Vec2i m_dirtyRows{0};
     mutable Shown m_shown;
     mutable bool m_shownKnown = false;
 };

@@ -7,8 +7,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,6 +22,7 @@ extern "C" {
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/video/frame_rows.h"
 
@@ -70,10 +73,14 @@ struct VideoClipPlayer::Decoder {
     std::deque<Frame> frames;
     bool ended = false, failed = false;
     std::atomic<bool> stopping = false;
+    /// Window pixels the picture covers, 0 when not known: a frame is made no larger than that, so that a clip shown
+    /// smaller than it was made is scaled here, off the main thread, rather than sent up whole and shrunk each frame.
+    std::atomic<int> shownWidth = 0, shownHeight = 0;
     std::string problem;
     std::thread thread;
 
-    explicit Decoder(Shared<VideoAsset> source) : clip(std::move(source)) {
+    Decoder(Shared<VideoAsset> source, Vec2i shown)
+        : clip(std::move(source)), shownWidth(shown.x), shownHeight(shown.y) {
         thread = std::thread([this] { Run(); });
     }
     ~Decoder() {
@@ -139,9 +146,12 @@ struct VideoClipPlayer::Decoder {
                     Fail("its pictures have no sensible size");
                     return false;
                 }
+                // Bicubic, as a frame is often made smaller here: it keeps the edges as sharp as the GPU's own
+                // sampling of the whole frame did.
+                const Vec2i size =
+                    FrameSize({decoded->width, decoded->height}, {shownWidth.load(), shownHeight.load()});
                 scaler = sws_getCachedContext(scaler, decoded->width, decoded->height, AVPixelFormat(decoded->format),
-                                              decoded->width, decoded->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                              nullptr, nullptr);
+                                              size.x, size.y, AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr, nullptr, nullptr);
                 if (!scaler) {
                     Fail("its pictures cannot be converted");
                     return false;
@@ -154,8 +164,8 @@ struct VideoClipPlayer::Decoder {
                     if (stopping) return false;
                 }
                 Frame frame;
-                frame.width = decoded->width;
-                frame.height = decoded->height;
+                frame.width = size.x;
+                frame.height = size.y;
                 // A frame without a usable stamp follows the one before at the stream's own pace.
                 const int64_t stamp = decoded->best_effort_timestamp;
                 const double stamped = stamp == AV_NOPTS_VALUE ? -1 : double(stamp) * av_q2d(base);
@@ -219,7 +229,7 @@ void VideoClipPlayer::Play() {
             Finish();
             return;
         }
-        m_decoder = std::make_unique<Decoder>(clip);
+        m_decoder = std::make_unique<Decoder>(clip, ShownPixels());
     });
 }
 
@@ -239,6 +249,9 @@ void VideoClipPlayer::OnUpdate() {
     if (!m_playing || m_paused) return;
     if (!m_clip || !Content::Exists(m_clip.address)) return Finish();
     if (!m_decoder) return;  // still loading
+    const Vec2i shown = ShownPixels();
+    m_decoder->shownWidth = shown.x;
+    m_decoder->shownHeight = shown.y;
     m_time += Time::delta();
     bool over = false;
     bool took = false;
@@ -287,6 +300,31 @@ void VideoClipPlayer::Show(std::vector<uint8_t> pixels) {
     // The texture's pixels are the frame itself: the player keeps no copy of its own.
     PutOnTexture(m_texture, m_width, m_height, std::move(pixels));
     if (const Ref<RawImage> screen = Get<RawImage>()) screen->texture = m_texture;
+}
+
+Vec2i VideoClipPlayer::ShownPixels() const {
+    const Ref<RectTransform> rect = this->rect();
+    if (!Get<RawImage>() || !rect) return Vec2i(0);
+    const Rect local = rect->localRect();
+    const Mat4 toWorld = transform().localToWorld();
+    const Ref<Canvas> canvas = gameObject().GetInParent<Canvas>();
+    const auto pixel = [&](Vec2 at) {
+        const Vec3 world(toWorld * Vec4(at, 0, 1));
+        return canvas ? canvas->WorldToScreen(world) : Vec2(world);
+    };
+    const Vec2 corner = pixel(local.min);
+    const Vec2 size(glm::length(pixel({local.max.x, local.min.y}) - corner),
+                    glm::length(pixel({local.min.x, local.max.y}) - corner));
+    if (!std::isfinite(size.x) || !std::isfinite(size.y)) return Vec2i(0);
+    return Vec2i(glm::ceil(size));
+}
+
+Vec2i VideoClipPlayer::FrameSize(Vec2i clip, Vec2i shown) {
+    if (shown.x <= 0 || shown.y <= 0 || clip.x <= 0 || clip.y <= 0) return clip;
+    // The clip's own shape, as large as it needs to be to give each pixel of the picture a texel of its own.
+    const double fraction = std::max(double(shown.x) / clip.x, double(shown.y) / clip.y);
+    if (fraction >= 1) return clip;
+    return glm::max(Vec2i(int(std::ceil(clip.x * fraction)), int(std::ceil(clip.y * fraction))), Vec2i(2));
 }
 
 const std::vector<uint8_t>& VideoClipPlayer::framePixels() const {

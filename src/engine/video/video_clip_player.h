@@ -7,6 +7,7 @@
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/maths.h"
 
 class Texture;
 
@@ -37,6 +38,9 @@ public:
     int frameHeight() const { return m_height; }
     /// Counts the frames shown so far, so that a picture knows when to upload again.
     int frameNumber() const { return m_frameNumber; }
+    /// The size a frame of a `clip` of that size is made at for a picture covering `shown` window pixels: the clip's
+    /// shape, no larger than the picture needs nor than the clip is; the clip's own for a picture of no known size.
+    static Vec2i FrameSize(Vec2i clip, Vec2i shown);
 
     AssetReference m_clip;
     bool m_playOnAwake = false;
@@ -49,6 +53,8 @@ private:
     void Finish();
     /// Puts the frame on the texture, and that on a raw image of the same object when there is one.
     void Show(std::vector<uint8_t> pixels);
+    /// The window pixels the raw image of this object covers, across and up; 0 without one.
+    Vec2i ShownPixels() const;
 
     std::unique_ptr<Decoder> m_decoder;
     Shared<Texture> m_texture;

@@ -7,7 +7,10 @@
 
 #include "engine/content/content.h"
 #include "engine/content/pack.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/media_files.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -94,6 +97,47 @@ TEST_F(VideoClipPlayerTest, PlaysAClipThroughToItsEndOnGameTime) {
     ASSERT_EQ(m_watcher->finishedAt.size(), 1u);
     EXPECT_NEAR(m_watcher->finishedAt[0], 1.0, 0.15);
     EXPECT_FALSE(m_player->isPlaying());
+}
+
+// A clip shown smaller than it was made is scaled where it is decoded: each of its frames then goes up to the GPU no
+// larger than the picture it makes, rather than whole to be shrunk there.
+TEST_F(VideoClipPlayerTest, FramesAreMadeAtTheSizeTheirPictureIsShown) {
+    auto& canvas = GameObject::CreateRect("Canvas");
+    canvas.Add<Canvas>();
+    auto& screen = GameObject::CreateRect("Screen", canvas);
+    screen.Add<RawImage>();
+    m_player = &screen.Add<VideoClipPlayer>();
+    struct Case {
+        Vec2 shown;
+        Vec2i frame;
+    } cases[] = {
+        {{32, 18}, {32, 18}},   // half the clip's size
+        {{24, 24}, {43, 24}},   // a square keeps the clip's shape, tall enough to fill it
+        {{200, 90}, {64, 36}},  // larger than the clip: the clip's own, never scaled up
+    };
+    for (const Case& c : cases) {
+        screen.rect()->SetSizeDelta(c.shown);
+        Play("clips/cubes");
+        Step(0.5f);
+        EXPECT_EQ(m_player->frameWidth(), c.frame.x) << c.shown.x << "x" << c.shown.y;
+        EXPECT_EQ(m_player->frameHeight(), c.frame.y) << c.shown.x << "x" << c.shown.y;
+        EXPECT_EQ(m_player->framePixels().size(), size_t(c.frame.x) * c.frame.y * 4);
+        ASSERT_TRUE(screen.Get<RawImage>()->texture);
+        EXPECT_EQ(screen.Get<RawImage>()->texture->width(), c.frame.x);
+    }
+    // the middle of the half-sized frame is still the red cube's
+    screen.rect()->SetSizeDelta({32, 18});
+    Play("clips/cubes");
+    Step(0.5f);
+    const uint8_t* middle = &m_player->framePixels()[(9 * 32 + 16) * 4];
+    EXPECT_GT(middle[0], 180);
+    EXPECT_LT(middle[1], 100);
+}
+
+TEST(VideoFrameSize, IsTheClipsOwnWithoutAKnownPictureSize) {
+    EXPECT_EQ(VideoClipPlayer::FrameSize({1280, 720}, {0, 0}), Vec2i(1280, 720));
+    EXPECT_EQ(VideoClipPlayer::FrameSize({1280, 720}, {960, 540}), Vec2i(960, 540));
+    EXPECT_EQ(VideoClipPlayer::FrameSize({1280, 720}, {1, 1}), Vec2i(2, 2));
 }
 
 TEST_F(VideoClipPlayerTest, AMissingOrUndecodableClipCountsAsPlayedToItsEnd) {
