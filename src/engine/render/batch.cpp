@@ -33,11 +33,12 @@ float Reach(float least, bool turned) {
 constexpr float kMostTexelsAPixel = 1.68f;
 
 /// The level of a picture drawn at `least` screen pixels a texel along the axis that shrinks it most whose texels are
-/// from 0.84 to 1.68 a pixel (0 for one drawn larger); -1 when how large it shows cannot be told.
+/// from 0.84 to 1.68 a pixel; -1, for the GPU to choose, when how large it shows cannot be told, or when that level is
+/// the picture's own: the GPU then reads mostly that level anyway, and one level alone saved nothing there.
 int LevelAt(float least) {
     if (!(least > 0) || !std::isfinite(least)) return -1;
     const float level = std::floor(std::log2(1 / least) - std::log2(kMostTexelsAPixel) + 1);
-    return int(std::clamp(level, 0.0f, 15.0f));
+    return level >= 1 ? int(std::min(level, 15.0f)) : -1;
 }
 
 /// Room for a rectangle cut by eight sides, which leaves at most eight corners, and for rounding.

@@ -91,7 +91,7 @@ public:
 
     /// Off draws every picture's whole rectangle, clear texels and all, as a check.
     static void TrimPictures(bool allowed);
-    /// On, a picture drawn smaller than its texels is read from one level, of about 1 to 1.7 texels a pixel, rather
+    /// On, a picture drawn well below its size is read from one level, of about 1 to 1.7 texels a pixel, rather
     /// than blended from two: on a software rasteriser, which pays for the second level and for finding them in every
     /// pixel.
     static void PickLevels(bool allowed) { s_pickLevels = allowed; }
